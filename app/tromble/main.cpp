@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("tromble " TROMBLE_VERSION);
+    return 0;
+}
