@@ -3,6 +3,7 @@
 /// +X right), angles in degrees. Quaternion arithmetic is glm's; a positive angle about +Y turns
 /// +Z towards +X (clockwise seen from above). Euler angles apply Z, then X, then Y.
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 

@@ -1,0 +1,104 @@
+#pragma once
+/// Base class of everything that hangs on a GameObject.
+///
+/// Lifecycle, as the World drives it (see docs/architecture.md, "Frame loop"):
+/// - Awake: once, when the component comes into being on an active object, or on the first
+///   activation of an inactive one. Runs synchronously inside AddComponent, Instantiate or
+///   SetActive(true). For a loaded scene every Awake and OnEnable runs before any Start.
+/// - OnEnable / OnDisable: each time the component becomes enabled and active in the hierarchy,
+///   or stops being so (SetActive, enabled flag, destruction). Synchronous.
+/// - OnApplicationPause(false) once just before Start, then on every app pause and resume.
+/// - Start: once, deferred to before the component's first Update (never if it is destroyed
+///   or disabled before then).
+/// - FixedUpdate per fixed step, Update and LateUpdate per frame, while enabled and started.
+/// - OnDestroy: when the engine deletes a component that was awakened.
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    /// Name of the object this component is on.
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    /// The component's own enabled flag. Transforms are always enabled.
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Type name as registered for content ("Rigidbody", "PlayerCharacter").
+    virtual const char* TypeName() const { return "Component"; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    /// Starts a routine on this component; its first segment runs before this returns.
+    /// Refused (logged, empty handle) when the object is not active in the hierarchy.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    /// Stops every routine started on this component.
+    void StopAllCoroutines();
+
+    /// Deferred lifecycle state, read by the World.
+    bool awakened() const { return m_awakened; }
+    bool started() const { return m_started; }
+    bool destroyRequested() const { return m_destroyRequested; }
+    const std::shared_ptr<Lifetime>& LifetimeToken() const { return m_lifetime; }
+    std::uint64_t InstanceId() const { return m_instanceId; }
+
+    // Messages. Overriding them is how a component reacts; the engine calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    /// Whether the component's Update/LateUpdate/FixedUpdate should be called; a component
+    /// that overrides none of them can return false to save the per-frame call.
+    virtual bool WantsUpdates() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* m_gameObject = nullptr;
+    std::shared_ptr<Lifetime> m_lifetime = std::make_shared<Lifetime>();
+    std::uint64_t m_instanceId = 0;
+    bool m_enabled = true;
+    bool m_awakened = false;
+    bool m_started = false;
+    bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_destroyRequested = false;
+};
+
+}  // namespace engine

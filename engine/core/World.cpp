@@ -1,0 +1,412 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : m_previous(g_current) { g_current = this; }
+
+World::~World() {
+    // Tear everything down with the usual messages, so components can unsubscribe.
+    for (auto& object : m_objects) {
+        if (!object->destroyRequested()) Destroy(object.get());
+    }
+    ProcessDestruction();
+    for (auto& record : m_routines) {
+        if (record->root) record->root.destroy();
+    }
+    m_routines.clear();
+    if (g_current == this) g_current = m_previous;
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Get() {
+    if (!g_current) {
+        Log::Error("No World exists: engine objects used before the engine started");
+        std::abort();
+    }
+    return *g_current;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateGameObject(const std::string& name, bool active) {
+    auto object = std::make_unique<GameObject>(name);
+    object->m_activeSelf = active;
+    GameObject* created = object.get();
+    Adopt(std::move(object));
+    return created;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> object) {
+    GameObject* adopted = object.get();
+    adopted->m_world = this;
+    adopted->m_instanceId = NextInstanceId();
+    adopted->m_sceneId = adopted->transform().parent() ? adopted->transform().parent()->gameObject().sceneId()
+                                                         : m_activeSceneId;
+    for (auto& component : adopted->m_components) component->m_instanceId = NextInstanceId();
+    m_objects.push_back(std::move(object));
+    const Transform* parent = adopted->transform().parent();
+    adopted->UpdateActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyRequested()) return;
+    if (delaySeconds > 0.0f) {
+        m_timedDestroys.push_back({Ref<GameObject>(object), m_time.time + delaySeconds});
+        return;
+    }
+    object->VisitHierarchy(true, [](const GameObject& o) {
+        const_cast<GameObject&>(o).m_destroyRequested = true;
+        return true;
+    });
+    m_destroyPending = true;
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyRequested()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Cannot destroy the Transform of '" + component->name() + "'; destroy the object instead");
+        return;
+    }
+    component->m_destroyRequested = true;
+    m_componentDestroys.emplace_back(component);
+    m_destroyPending = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject& root = object->transform().root()->gameObject();
+    root.VisitHierarchy(true, [](const GameObject& o) {
+        const_cast<GameObject&>(o).m_sceneId = kPersistentScene;
+        return true;
+    });
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& object : m_objects)
+        if (object->activeInHierarchy() && object->name() == name) return object.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle messages
+
+void World::RunAwake(Component& component) {
+    if (component.m_awakened) return;
+    component.m_awakened = true;
+    component.Awake();
+    if (!component.m_started && !dynamic_cast<Transform*>(&component)) m_pendingStart.emplace_back(&component);
+}
+
+void World::RunEnable(Component& component) {
+    if (component.m_enabledCalled || !component.m_enabled || !component.m_awakened) return;
+    component.m_enabledCalled = true;
+    component.OnEnable();
+}
+
+void World::RunDisable(Component& component) {
+    if (!component.m_enabledCalled) return;
+    component.m_enabledCalled = false;
+    component.OnDisable();
+}
+
+void World::RunStarts() {
+    // Index loop: a Start may create objects whose components start in this same pass.
+    std::vector<Ref<Component>> waiting;
+    for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Ref<Component> ref = m_pendingStart[i];
+        Component* component = ref.Get();
+        if (!component || component->m_started || component->destroyRequested()) continue;
+        if (!component->isActiveAndEnabled()) {
+            waiting.push_back(ref);
+            continue;
+        }
+        component->m_started = true;
+        component->OnApplicationPause(false);
+        if (component->isActiveAndEnabled()) component->Start();
+    }
+    m_pendingStart = std::move(waiting);
+}
+
+template <class F>
+void World::ForEachUpdatable(F&& call) {
+    const std::size_t objectCount = m_objects.size();
+    for (std::size_t i = 0; i < objectCount; ++i) {
+        GameObject& object = *m_objects[i];
+        if (!object.activeInHierarchy()) continue;
+        const std::size_t componentCount = object.m_components.size();
+        for (std::size_t c = 0; c < componentCount && object.activeInHierarchy(); ++c) {
+            Component& component = *object.m_components[c];
+            if (component.m_started && component.m_enabled && !component.m_destroyRequested &&
+                component.WantsUpdates())
+                call(component);
+        }
+    }
+}
+
+void World::SetApplicationPaused(bool paused) {
+    ForEachUpdatable([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void World::Step(float unscaledDeltaTime) {
+    TimeState& t = m_time;
+    ++t.frameCount;
+    t.unscaledDeltaTime = std::max(0.0f, unscaledDeltaTime);
+    t.unscaledTime += t.unscaledDeltaTime;
+    t.deltaTime = std::min(t.unscaledDeltaTime, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+    if (t.deltaTime > 0.0f) t.smoothDeltaTime += (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+
+    if (inputHook) inputHook();
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+    ForEachUpdatable([](Component& component) { component.Update(); });
+    ResumeRoutines(false);
+    for (auto& system : m_systems) system->AfterRoutines(t.deltaTime);
+    ForEachUpdatable([](Component& component) { component.LateUpdate(); });
+    for (auto& system : m_systems) system->AfterLateUpdate(t.deltaTime);
+    ProcessDestruction();
+    if (!m_pendingScene.empty()) {
+        const std::string scene = std::move(m_pendingScene);
+        m_pendingScene.clear();
+        LoadSceneInternal(scene);
+    }
+    for (auto& system : m_systems) system->Render();
+    ResumeRoutines(true);
+}
+
+void World::RunFixedSteps() {
+    TimeState& t = m_time;
+    t.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    // A small tolerance keeps float rounding from skipping a step at exact multiples.
+    while (t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime && t.fixedDeltaTime > 0.0f) {
+        if (steps == t.maxFixedStepsPerFrame) {
+            t.fixedAccumulator = 0.0;  // drop the backlog rather than spiral
+            break;
+        }
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        ForEachUpdatable([](Component& component) { component.FixedUpdate(); });
+        for (auto& system : m_systems) system->FixedStep(t.fixedDeltaTime);
+        t.inFixedStep = false;
+        ++steps;
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner.gameObject().activeInHierarchy() || owner.destroyRequested()) {
+        Log::Warning("Routine couldn't be started because the object '" + owner.name() + "' is inactive");
+        return {};
+    }
+    auto record = std::make_shared<RoutineRecord>();
+    record->root = routine.Release();
+    record->root.promise().record = record.get();
+    record->current = record->root;
+    record->owner = &owner;
+    record->ownerAlive = owner.LifetimeToken();
+    record->order = ++m_routineOrder;
+    m_routines.push_back(record);
+    Resume(*record);
+    return RoutineHandle(record);
+}
+
+void World::Resume(RoutineRecord& record) {
+    record.wait = RoutineWait{};
+    record.running = true;
+    record.current.resume();
+    record.running = false;
+    if ((record.done || record.stopped) && record.root) {
+        record.root.destroy();
+        record.root = {};
+        record.done = true;
+    }
+}
+
+void World::SuspendCurrent(RoutineRecord& record, RoutineWait wait) {
+    wait.sinceFrame = m_time.frameCount;
+    if (wait.kind == RoutineWait::Kind::ScaledSeconds) wait.until += m_time.time;
+    if (wait.kind == RoutineWait::Kind::RealSeconds) wait.until += m_time.unscaledTime;
+    record.wait = std::move(wait);
+}
+
+void World::StopRoutine(const RoutineHandle& handle) {
+    auto record = handle.Record().lock();
+    if (!record || record->done) return;
+    record->stopped = true;
+    if (!record->running && record->root) {
+        record->root.destroy();
+        record->root = {};
+        record->done = true;
+    }
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+    for (auto& record : m_routines)
+        if (record->owner == &owner) StopRoutine(RoutineHandle(record));
+}
+
+void World::StopRoutinesOf(const GameObject& object) {
+    for (auto& record : m_routines)
+        if (!record->done && !record->ownerAlive.expired() && &record->owner->gameObject() == &object)
+            StopRoutine(RoutineHandle(record));
+}
+
+std::size_t World::RunningRoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(m_routines.begin(), m_routines.end(),
+                                                  [](const auto& r) { return !r->done; }));
+}
+
+bool World::WaitSatisfied(const RoutineRecord& record) const {
+    const RoutineWait& wait = record.wait;
+    if (m_time.frameCount <= wait.sinceFrame) return false;
+    switch (wait.kind) {
+        case RoutineWait::Kind::ScaledSeconds: return m_time.timeScale > 0.0f && m_time.time + 1e-9 >= wait.until;
+        case RoutineWait::Kind::RealSeconds: return m_time.unscaledTime + 1e-9 >= wait.until;
+        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
+        case RoutineWait::Kind::EndOfFrame:
+        case RoutineWait::Kind::None: return false;
+    }
+    return false;
+}
+
+void World::ResumeRoutines(bool endOfFrame) {
+    // Snapshot by count: routines started while resuming wait for the next pass.
+    const std::size_t count = m_routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineRecord> record = m_routines[i];
+        if (record->done || record->stopped || record->running) continue;
+        const bool waitsForEnd = record->wait.kind == RoutineWait::Kind::EndOfFrame;
+        if (endOfFrame != waitsForEnd) continue;
+        // Each record is visited once per pass, so a routine that waits for the end of the
+        // frame again during this pass resumes at the end of the next frame.
+        if (!endOfFrame && !WaitSatisfied(*record)) continue;
+        Resume(*record);
+    }
+    SweepRoutines();
+}
+
+void World::SweepRoutines() {
+    std::erase_if(m_routines, [](const auto& record) { return record->done; });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::ProcessDestruction() {
+    const double now = m_time.time;
+    for (auto& timed : m_timedDestroys) {
+        if (timed.object && timed.at <= now) {
+            Destroy(timed.object.Get());
+            timed.object.Reset();
+        }
+    }
+    std::erase_if(m_timedDestroys, [](const TimedDestroy& timed) { return !timed.object; });
+
+    // OnDisable/OnDestroy may destroy more: loop until nothing is pending.
+    while (m_destroyPending) {
+        m_destroyPending = false;
+        auto componentDestroys = std::move(m_componentDestroys);
+        m_componentDestroys.clear();
+        for (auto& ref : componentDestroys)
+            if (Component* component = ref.Get(); component && !component->gameObject().destroyRequested())
+                DestroyComponentNow(*component);
+
+        std::vector<GameObject*> roots;
+        for (auto& object : m_objects) {
+            if (!object->destroyRequested()) continue;
+            const Transform* parent = object->transform().parent();
+            if (!parent || !parent->gameObject().destroyRequested()) roots.push_back(object.get());
+        }
+        for (GameObject* root : roots) DestroyNow(*root);
+        std::erase_if(m_objects, [](const auto& object) { return !object->m_lifetime->alive; });
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    GameObject& object = component.gameObject();
+    RunDisable(component);
+    if (component.m_awakened) component.OnDestroy();
+    StopRoutinesOf(component);
+    component.m_lifetime->alive = false;
+    std::erase_if(object.m_components, [&component](const auto& c) { return c.get() == &component; });
+}
+
+void World::DestroyNow(GameObject& object) {
+    // Disable messages first for the whole subtree, then destroy messages, then delete.
+    if (object.activeInHierarchy()) {
+        object.m_activeSelf = false;
+        object.UpdateActiveInHierarchy(false);
+    }
+    std::vector<GameObject*> subtree;
+    object.VisitHierarchy(true, [&subtree](const GameObject& o) {
+        subtree.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    for (GameObject* member : subtree) {
+        for (std::size_t i = 0; i < member->m_components.size(); ++i) {
+            Component& component = *member->m_components[i];
+            StopRoutinesOf(component);
+            if (component.m_awakened) {
+                component.m_awakened = false;  // OnDestroy runs once even if destruction nests
+                component.OnDestroy();
+            }
+        }
+    }
+    object.transform().DetachFromParent();
+    for (GameObject* member : subtree) {
+        member->m_lifetime->alive = false;
+        for (auto& component : member->m_components) component->m_lifetime->alive = false;
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::LoadScene(const std::string& sceneName) { m_pendingScene = sceneName; }
+
+bool World::LoadSceneNow(const std::string& sceneName) {
+    m_pendingScene.clear();
+    return LoadSceneInternal(sceneName);
+}
+
+void World::TearDownScene(int sceneId) {
+    for (auto& object : m_objects)
+        if (object->sceneId() == sceneId && !object->transform().parent()) Destroy(object.get());
+    ProcessDestruction();
+    for (auto& system : m_systems) system->SceneUnloaded(sceneId);
+}
+
+bool World::LoadSceneInternal(const std::string& sceneName) {
+    if (!m_sceneLoader) {
+        Log::Error("Scene '" + sceneName + "' cannot be loaded: no scene loader is set");
+        return false;
+    }
+    const int oldScene = m_activeSceneId;
+    TearDownScene(oldScene);
+    m_activeSceneId = m_nextSceneId++;
+    m_activeSceneName = sceneName;
+    m_time.levelLoadTime = m_time.time;
+    if (!m_sceneLoader(*this, sceneName)) {
+        Log::Error("Scene '" + sceneName + "' could not be loaded");
+        return false;
+    }
+    Log::Info("Scene loaded: " + sceneName);
+    if (onSceneLoaded) onSceneLoaded(sceneName);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Event.h"
+
+using namespace engine;
+using coretest::Journal;
+using coretest::Recorder;
+
+namespace {
+
+using Lifecycle = coretest::WorldTest;
+using Strings = std::vector<std::string>;
+
+TEST_F(Lifecycle, LoadedSceneAwakesAndEnablesEverythingBeforeAnyStart) {
+    world.SetSceneLoader([this](World& w, const std::string&) {
+        for (const char* label : {"a", "b"}) {
+            GameObject* object = w.CreateGameObject(label, false);
+            object->AddComponent<Recorder>(label);
+        }
+        for (auto& object : w.Objects()) object->SetActive(true);
+        return true;
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Test"));
+    Frames(1);
+    EXPECT_EQ(Journal(), (Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                                  "a.Update", "b.Update"}));
+}
+
+TEST_F(Lifecycle, AddComponentAwakesSynchronouslyAndStartIsDeferred) {
+    Recorder* recorder = MakeRecorder("x");
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable"}));
+    EXPECT_FALSE(recorder->started());
+    Frames(1);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.Start", "x.Update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivationOnly) {
+    Recorder* recorder = MakeRecorder("x", false);
+    Frames(2);
+    EXPECT_TRUE(Journal().empty());
+    recorder->gameObject().SetActive(true);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable"}));
+    recorder->gameObject().SetActive(false);
+    recorder->gameObject().SetActive(true);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable"}));
+}
+
+TEST_F(Lifecycle, ActiveSelfAndActiveInHierarchyDiffer) {
+    Recorder* parent = MakeRecorder("p");
+    Recorder* child = MakeRecorder("c");
+    child->transform().SetParent(&parent->transform());
+    parent->gameObject().SetActive(false);
+    EXPECT_TRUE(child->gameObject().activeSelf());
+    EXPECT_FALSE(child->gameObject().activeInHierarchy());
+    EXPECT_EQ(Journal().back(), "c.OnDisable");
+    EXPECT_EQ(parent->GetComponentInChildren<Recorder>(true), parent);
+    parent->enabled();
+}
+
+TEST_F(Lifecycle, ComponentDestroyedBeforeStartNeverStarts) {
+    Recorder* recorder = MakeRecorder("x");
+    world.Destroy(recorder);
+    Frames(1);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredAndHandlesReadAbsentAfterwards) {
+    struct Destroyer : Component {
+        Ref<GameObject> victim;
+        bool foundAfterDestroy = false;
+        void Update() override {
+            if (!victim) return;
+            World::Get().Destroy(victim.Get());
+            foundAfterDestroy = World::Get().Find("victim") != nullptr;
+        }
+    };
+    GameObject* victim = world.CreateGameObject("victim");
+    Ref<GameObject> handle(victim);
+    auto* destroyer = world.CreateGameObject("d")->AddComponent<Destroyer>();
+    destroyer->victim = handle;
+    Frames(1);
+    EXPECT_TRUE(destroyer->foundAfterDestroy);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(world.Find("victim"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyingParentDestroysChildrenAndTimedDestroyWaitsScaledTime) {
+    Recorder* parent = MakeRecorder("p");
+    Recorder* child = MakeRecorder("c");
+    child->transform().SetParent(&parent->transform());
+    Ref<Recorder> childRef(child);
+    world.Destroy(&parent->gameObject(), 0.5f);
+    Frames(20);
+    EXPECT_TRUE(childRef);
+    Frames(15);
+    EXPECT_FALSE(childRef);
+}
+
+TEST_F(Lifecycle, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
+    world.SetSceneLoader([](World& w, const std::string& name) {
+        w.CreateGameObject("in-" + name);
+        return name != "Broken";
+    });
+    ASSERT_TRUE(world.LoadSceneNow("One"));
+    GameObject* keeper = world.CreateGameObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    world.LoadScene("Two");
+    EXPECT_NE(world.Find("in-One"), nullptr);  // replaced at the end of the frame
+    Frames(1);
+    EXPECT_EQ(world.Find("in-One"), nullptr);
+    EXPECT_NE(world.Find("in-Two"), nullptr);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_EQ(world.ActiveSceneName(), "Two");
+}
+
+TEST_F(Lifecycle, OneStartupResumeBeforeStartThenPauseNotifications) {
+    struct PauseRecorder : Component {
+        std::vector<bool> calls;
+        void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    };
+    auto* recorder = world.CreateGameObject("x")->AddComponent<PauseRecorder>();
+    Frames(2);
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(recorder->calls, (std::vector<bool>{false, true, false}));
+}
+
+TEST(EventTest, InvokesInSubscriptionOrderOverASnapshot) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    int second = 0;
+    event.Subscribe([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.Unsubscribe(second);                                    // still called this time
+        event.Subscribe([&](int) { calls.push_back("late"); });       // first called next time
+    });
+    second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    EXPECT_TRUE(event.HasSubscribers());
+    event.Invoke(1);
+    EXPECT_EQ(calls, (Strings{"first 1", "second 1"}));
+    {
+        auto scoped = event.SubscribeScoped([&](int) { calls.push_back("scoped"); });
+        EXPECT_EQ(event.SubscriberCount(), 3);
+    }
+    EXPECT_EQ(event.SubscriberCount(), 2);
+    event.Clear();
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(TransformTest, ParentingWithAndWithoutKeepingTheWorldPose) {
+    World world;
+    GameObject* parent = world.CreateGameObject("p");
+    GameObject* child = world.CreateGameObject("c");
+    parent->transform().SetPosition(Vec3(10, 0, 0));
+    parent->transform().SetRotation(Euler(0, 90, 0));
+    child->transform().SetPosition(Vec3(0, 0, 5));
+
+    child->transform().SetParent(&parent->transform(), true);
+    EXPECT_NEAR(child->transform().position().z, 5.0f, 1e-4f);
+    EXPECT_NEAR(child->transform().position().x, 0.0f, 1e-4f);
+
+    child->transform().SetParent(nullptr);
+    child->transform().SetLocalPosition(Vec3(0, 0, 1));
+    child->transform().SetParent(&parent->transform(), false);
+    // Local (0,0,1) under a parent yawed 90 degrees lies at +X of the parent.
+    EXPECT_NEAR(child->transform().position().x, 11.0f, 1e-4f);
+    parent->transform().SetPosition(Vec3(0, 3, 0));
+    EXPECT_NEAR(child->transform().position().y, 3.0f, 1e-4f);
+
+    EXPECT_EQ(parent->transform().Find("c"), &child->transform());
+    EXPECT_EQ(parent->transform().Find("missing"), nullptr);
+    child->transform().SetParent(nullptr);
+    ScopedLogCapture log;
+    parent->transform().SetParent(&child->transform());
+    child->transform().SetParent(&parent->transform());  // now a cycle: refused
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "own descendant"));
+}
+
+}  // namespace
