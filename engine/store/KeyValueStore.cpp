@@ -24,12 +24,19 @@ const char* TypeName(int type) {
     return names[type];
 }
 
-std::optional<int> ParseTypeName(const unsigned char* text) {
-    if (text == nullptr) return std::nullopt;
+std::optional<int> ParseTypeName(const std::string& text) {
     for (int type = 0; type < 3; ++type) {
-        if (std::string(reinterpret_cast<const char*>(text)) == TypeName(type)) return type;
+        if (text == TypeName(type)) return type;
     }
     return std::nullopt;
+}
+
+/// A column's bytes as text (empty for NULL), embedded NULs kept.
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    if (text == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
 }
 
 struct StatementDeleter {
@@ -69,8 +76,7 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* errorCod
     int rc = statement ? sqlite3_step(statement.get()) : sqlite3_errcode(db);
     if (errorCode != nullptr) *errorCode = (rc == SQLITE_ROW || rc == SQLITE_DONE) ? SQLITE_OK : rc;
     if (rc != SQLITE_ROW) return std::nullopt;
-    const unsigned char* text = sqlite3_column_text(statement.get(), 0);
-    return std::string(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+    return ColumnText(statement.get(), 0);
 }
 
 /// True when a `prefs` table exists with other columns than the ones this store writes.
@@ -82,12 +88,8 @@ bool HasForeignPrefsTable(sqlite3* db) {
     int index = 0;
     while (sqlite3_step(info.get()) == SQLITE_ROW) {
         if (index >= 3) return true;
-        auto text = [&](int column) {
-            const unsigned char* value = sqlite3_column_text(info.get(), column);
-            return std::string(value != nullptr ? reinterpret_cast<const char*>(value) : "");
-        };
         const Column& column = expected[index++];
-        if (text(1) != column.name || text(2) != column.type ||
+        if (ColumnText(info.get(), 1) != column.name || ColumnText(info.get(), 2) != column.type ||
             (sqlite3_column_int(info.get(), 5) != 0) != column.primaryKey) {
             return true;
         }
@@ -258,7 +260,7 @@ T KeyValueStore::Read(const std::string& key, ValueType type, T defaultValue, Re
     if (!m_statements) return defaultValue;
     StatementUse use(m_statements->select.get(), key);
     if (sqlite3_step(use.Get()) != SQLITE_ROW) return defaultValue;
-    const std::optional<int> stored = ParseTypeName(sqlite3_column_text(use.Get(), 0));
+    const std::optional<int> stored = ParseTypeName(ColumnText(use.Get(), 0));
     const char* wanted = TypeName(static_cast<int>(type));
     if (stored != static_cast<int>(type)) {
         Log::Warning("Saved key '" + key + "' holds " +
@@ -307,9 +309,7 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     return Read(key, ValueType::String, defaultValue,
                 [](sqlite3_stmt* row, int column) -> std::optional<std::string> {
         if (sqlite3_column_type(row, column) != SQLITE_TEXT) return std::nullopt;
-        const unsigned char* text = sqlite3_column_text(row, column);
-        return std::string(reinterpret_cast<const char*>(text),
-                           static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        return ColumnText(row, column);
     });
 }
 
