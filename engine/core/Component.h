@@ -45,9 +45,6 @@ public:
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    /// Type name as registered for content ("Rigidbody", "PlayerCharacter").
-    virtual const char* TypeName() const { return "Component"; }
-
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;

@@ -11,7 +11,6 @@ namespace engine {
 
 class Transform final : public Component {
 public:
-    const char* TypeName() const override { return "Transform"; }
     bool WantsUpdates() const override { return false; }
 
     Vec3 localPosition() const { return m_localPosition; }

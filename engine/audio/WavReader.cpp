@@ -1,0 +1,123 @@
+#include "engine/audio/WavReader.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr std::uint16_t FormatPcm = 1;
+constexpr std::uint16_t FormatExtensible = 0xFFFE;
+
+std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint32_t>(ReadU16(bytes, offset)) |
+           (static_cast<std::uint32_t>(ReadU16(bytes, offset + 2)) << 16);
+}
+
+bool HasTag(std::span<const std::uint8_t> bytes, std::size_t offset, const char* tag) {
+    return offset + 4 <= bytes.size() && std::memcmp(bytes.data() + offset, tag, 4) == 0;
+}
+
+struct WavFormat {
+    std::uint16_t format = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint16_t bitsPerSample = 0;
+};
+
+bool ParseFormat(std::span<const std::uint8_t> chunk, WavFormat& format, std::string& error) {
+    if (chunk.size() < 16) {
+        error = "'fmt ' chunk is too short";
+        return false;
+    }
+    format.format = ReadU16(chunk, 0);
+    format.channels = ReadU16(chunk, 2);
+    format.sampleRate = ReadU32(chunk, 4);
+    format.bitsPerSample = ReadU16(chunk, 14);
+    // The extensible header names the real format in the first two bytes of its sub-format GUID.
+    if (format.format == FormatExtensible && chunk.size() >= 26) format.format = ReadU16(chunk, 24);
+    return true;
+}
+
+bool CheckFormat(const WavFormat& format, std::string& error) {
+    if (format.format != FormatPcm) {
+        error = "unsupported encoding " + std::to_string(format.format) + " (only PCM is read)";
+    } else if (format.channels != 1 && format.channels != 2) {
+        error = "unsupported channel count " + std::to_string(format.channels);
+    } else if (format.bitsPerSample != 8 && format.bitsPerSample != 16) {
+        error = "unsupported sample size (" + std::to_string(format.bitsPerSample) + " bits)";
+    } else if (format.sampleRate == 0 || format.sampleRate > 384000) {
+        error = "implausible sample rate " + std::to_string(format.sampleRate);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, const WavFormat& format) {
+    const std::size_t bytesPerSample = format.bitsPerSample / 8;
+    const std::size_t frameBytes = bytesPerSample * format.channels;
+    const std::size_t count = (data.size() / frameBytes) * format.channels;
+    std::vector<std::int16_t> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] = bytesPerSample == 1
+            ? static_cast<std::int16_t>((data[i] - 128) * 256)
+            : static_cast<std::int16_t>(ReadU16(data, i * 2));
+    }
+    return samples;
+}
+
+}  // namespace
+
+bool LooksLikeWav(std::span<const std::uint8_t> bytes) {
+    return HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE");
+}
+
+std::optional<PcmSamples> ReadWav(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (!LooksLikeWav(bytes)) {
+        error = "not a RIFF/WAVE file";
+        return std::nullopt;
+    }
+    WavFormat format;
+    bool haveFormat = false;
+    std::span<const std::uint8_t> data;
+    bool haveData = false;
+    // Chunks follow the 12-byte header; each is padded to an even size.
+    for (std::size_t offset = 12; offset + 8 <= bytes.size();) {
+        const std::uint32_t size = ReadU32(bytes, offset + 4);
+        const std::size_t payload = offset + 8;
+        if (size > bytes.size() - payload) {
+            error = "chunk '" + std::string(reinterpret_cast<const char*>(bytes.data() + offset), 4) +
+                    "' is truncated (" + std::to_string(bytes.size() - payload) + " of " +
+                    std::to_string(size) + " bytes)";
+            return std::nullopt;
+        }
+        const auto chunk = bytes.subspan(payload, size);
+        if (HasTag(bytes, offset, "fmt ")) {
+            if (!ParseFormat(chunk, format, error)) return std::nullopt;
+            haveFormat = true;
+        } else if (HasTag(bytes, offset, "data")) {
+            data = chunk;
+            haveData = true;
+        }
+        offset = payload + size + (size & 1u);
+    }
+    if (!haveFormat) error = "no 'fmt ' chunk";
+    else if (!haveData) error = "no 'data' chunk";
+    if (!haveFormat || !haveData || !CheckFormat(format, error)) return std::nullopt;
+
+    PcmSamples pcm;
+    pcm.sampleRate = static_cast<int>(format.sampleRate);
+    pcm.channels = format.channels;
+    pcm.samples = DecodeSamples(data, format);
+    if (pcm.samples.empty()) {
+        error = "no samples in the 'data' chunk";
+        return std::nullopt;
+    }
+    return pcm;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/content/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> DefaultRoots() {
+    std::vector<std::string> roots;
+    if (const char* env = std::getenv("TROMBLE_CONTENT_DIR"); env && *env) {
+        std::stringstream list(env);
+        for (std::string dir; std::getline(list, dir, ':');)
+            if (!dir.empty()) roots.push_back(dir);
+    }
+    roots.push_back(TROMBLE_SOURCE_DIR "/content");
+    roots.push_back(TROMBLE_BUILD_DIR "/generated");
+    return roots;
+}
+
+std::vector<std::string>& RootList() {
+    static std::vector<std::string> roots = DefaultRoots();
+    return roots;
+}
+
+bool IsSafeAssetPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void Assets::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+const std::vector<std::string>& Assets::Roots() { return RootList(); }
+
+std::optional<std::string> Assets::Resolve(const std::string& assetPath, const std::vector<std::string>& extensions) {
+    if (!IsSafeAssetPath(assetPath)) {
+        Log::Error("Asset path '" + assetPath + "' is not a relative content path");
+        return std::nullopt;
+    }
+    for (const std::string& root : RootList()) {
+        for (const std::string& extension : extensions) {
+            std::filesystem::path file = std::filesystem::path(root) / (assetPath + extension);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(file, error)) return file.string();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) {
+        Log::Error("Cannot read file '" + filePath + "'");
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::unordered_map<std::type_index, Assets::Entry>& Assets::Registry() {
+    static std::unordered_map<std::type_index, Entry> registry;
+    return registry;
+}
+
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string& assetPath, bool reportMissing) {
+    auto it = Registry().find(type);
+    if (it == Registry().end()) {
+        Log::Error("No loader is registered for the asset type of '" + assetPath + "'");
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    if (auto cached = entry.cache.find(assetPath); cached != entry.cache.end()) return cached->second;
+    const auto file = Resolve(assetPath, entry.extensions);
+    if (!file) {
+        if (reportMissing) Log::Error("Asset not found: '" + assetPath + "'");
+        return nullptr;
+    }
+    auto asset = entry.load(*file, assetPath);
+    if (asset) entry.cache.emplace(assetPath, asset);
+    return asset;
+}
+
+void Assets::ClearCache() {
+    for (auto& [type, entry] : Registry()) entry.cache.clear();
+}
+
+}  // namespace engine

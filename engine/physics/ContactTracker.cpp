@@ -1,0 +1,110 @@
+// Contact and trigger events
+//
+// Rules:
+// - Events are per collider pair, not per body: a body with three colliders that all touch a
+//   trigger produces three enters, and each leaves with its own exit.
+// - A pair is a trigger pair when either collider is a trigger; otherwise a collision pair.
+//   Which pairs can touch at all (layers, static against static, ...) is decided by the world
+//   before contacts reach this tracker.
+// - Each step compares the pairs touching now with those touching after the previous step:
+//   new pairs enter, kept pairs stay, missing pairs exit. A kept pair whose kind changed (a
+//   collider became a trigger) exits as the old kind and enters as the new one.
+// - Disabling or removing a collider ends its pairs at once (EndPairsOf): their exits come first
+//   in the next step's events, and the pair is forgotten, so a collider re-enabled inside a
+//   volume, even before the next step, enters again.
+// - Order is deterministic: the pending exits of ended pairs sorted by pair, then one merge walk
+//   over the pairs in ascending (a, b) id order. Ids follow creation order, so two worlds built
+//   the same way report the same events in the same order.
+// - Both lists are sorted vectors swapped each step (a double buffer): no per-step allocation
+//   once they have grown.
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool PairLess(const ObservedContact& x, const ObservedContact& y) {
+    return x.a != y.a ? x.a < y.a : x.b < y.b;
+}
+
+bool SamePair(const ObservedContact& x, const ObservedContact& y) { return x.a == y.a && x.b == y.b; }
+
+enum class Phase { Enter, Stay, Exit };
+
+ContactEvent MakeEvent(const ObservedContact& contact, Phase phase) {
+    static constexpr ContactEventType kCollision[] = {ContactEventType::CollisionEnter, ContactEventType::CollisionStay,
+                                                      ContactEventType::CollisionExit};
+    static constexpr ContactEventType kTrigger[] = {ContactEventType::TriggerEnter, ContactEventType::TriggerStay,
+                                                    ContactEventType::TriggerExit};
+    ContactEvent event;
+    event.type = (contact.trigger ? kTrigger : kCollision)[static_cast<int>(phase)];
+    event.colliderA = contact.a;
+    event.colliderB = contact.b;
+    event.userDataA = contact.userDataA;
+    event.userDataB = contact.userDataB;
+    event.point = contact.point;
+    event.normalOnA = contact.normalOnA;
+    event.relativeSpeed = phase == Phase::Exit ? 0.0f : contact.relativeSpeed;
+    return event;
+}
+
+}  // namespace
+
+const char* ContactEventTypeName(ContactEventType type) {
+    switch (type) {
+        case ContactEventType::CollisionEnter: return "CollisionEnter";
+        case ContactEventType::CollisionStay: return "CollisionStay";
+        case ContactEventType::CollisionExit: return "CollisionExit";
+        case ContactEventType::TriggerEnter: return "TriggerEnter";
+        case ContactEventType::TriggerStay: return "TriggerStay";
+        case ContactEventType::TriggerExit: return "TriggerExit";
+    }
+    return "Unknown";
+}
+
+void ContactTracker::Update(std::vector<ObservedContact>& observed, std::vector<ContactEvent>& events) {
+    std::stable_sort(m_pendingExits.begin(), m_pendingExits.end(), PairLess);
+    for (const ObservedContact& ended : m_pendingExits) {
+        events.push_back(MakeEvent(ended, Phase::Exit));
+    }
+    m_pendingExits.clear();
+
+    std::stable_sort(observed.begin(), observed.end(), PairLess);
+    observed.erase(std::unique(observed.begin(), observed.end(), SamePair), observed.end());
+
+    auto previous = m_pairs.begin();
+    auto current = observed.begin();
+    while (previous != m_pairs.end() || current != observed.end()) {
+        if (current == observed.end() || (previous != m_pairs.end() && PairLess(*previous, *current))) {
+            events.push_back(MakeEvent(*previous++, Phase::Exit));
+        } else if (previous == m_pairs.end() || PairLess(*current, *previous)) {
+            events.push_back(MakeEvent(*current++, Phase::Enter));
+        } else {
+            if (previous->trigger == current->trigger) {
+                events.push_back(MakeEvent(*current, Phase::Stay));
+            } else {
+                events.push_back(MakeEvent(*previous, Phase::Exit));
+                events.push_back(MakeEvent(*current, Phase::Enter));
+            }
+            ++previous;
+            ++current;
+        }
+    }
+    m_pairs.swap(observed);
+    observed.clear();
+}
+
+void ContactTracker::EndPairsOf(ColliderId collider) {
+    const auto ended = [collider](const ObservedContact& pair) { return pair.a == collider || pair.b == collider; };
+    std::copy_if(m_pairs.begin(), m_pairs.end(), std::back_inserter(m_pendingExits), ended);
+    m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(), ended), m_pairs.end());
+}
+
+void ContactTracker::Clear() {
+    m_pairs.clear();
+    m_pendingExits.clear();
+}
+
+}  // namespace engine

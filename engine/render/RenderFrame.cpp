@@ -1,0 +1,10 @@
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+void FrameData::Clear() {
+    passes.clear();
+    overlay.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/EventList.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 3 };
+
+}  // namespace
+
+TROMBLE_ENUM(Mood, {"Calm", 0}, {"Angry", 3});
+
+namespace {
+
+struct Spring {
+    float stiffness = 1.0f;
+    int coils = 3;
+    static void Reflect(FieldList<Spring>& fields) {
+        fields.Field("stiffness", &Spring::stiffness).Field("coils", &Spring::coils);
+    }
+};
+
+struct Probe : Component {
+    int m_count = 7;
+    float m_speed = 1.5f;
+    bool m_flag = false;
+    std::string m_text = "default";
+    Mood m_mood = Mood::Calm;
+    Vec3 m_offset{0.0f};
+    Color m_tint;
+    std::vector<int> m_numbers;
+    std::vector<Spring> m_springs;
+    Ref<GameObject> m_target;
+    Ref<Probe> m_other;
+    LayerMask m_mask = LayerMask::Nothing();
+    EventList m_onFire;
+    std::vector<std::string>* calls = nullptr;
+    bool fieldsSeenInAwake = false;
+
+    void Awake() override { fieldsSeenInAwake = m_count != 7; }
+    void Say(std::string word) { Log::Info("Probe says " + word); lastWord = word; }
+    void Count(int by) { m_count += by; }
+    std::string lastWord;
+
+    static void Reflect(TypeBuilder<Probe>& type) {
+        type.Field("m_count", &Probe::m_count)
+            .Field("m_speed", &Probe::m_speed)
+            .Field("m_flag", &Probe::m_flag)
+            .Field("m_text", &Probe::m_text)
+            .Field("m_mood", &Probe::m_mood)
+            .Field("m_offset", &Probe::m_offset)
+            .Field("m_tint", &Probe::m_tint)
+            .Field("m_numbers", &Probe::m_numbers)
+            .Field("m_springs", &Probe::m_springs)
+            .Field("m_target", &Probe::m_target)
+            .Field("m_other", &Probe::m_other)
+            .Field("m_mask", &Probe::m_mask)
+            .Field("m_onFire", &Probe::m_onFire);
+        type.Operation("Say", &Probe::Say).Operation("Count", &Probe::Count);
+    }
+};
+TROMBLE_COMPONENT(Probe);
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("tromble-content-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "templates");
+        std::filesystem::create_directories(dir / "scenes");
+        Assets::SetRoots({dir.string()});
+        Assets::ClearCache();
+        Layers::SetName(8, "Ground");
+    }
+    void TearDown() override {
+        Assets::ClearCache();
+        std::filesystem::remove_all(dir);
+        Layers::ResetToDefaults();
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(dir / relative) << text;
+    }
+    bool Build(const std::string& text) { return SceneLoader::BuildScene(world, SceneLoader::Parse(text, "test.json"), "test.json"); }
+    Probe* ProbeOn(const std::string& name) {
+        GameObject* object = world.Find(name);
+        return object ? object->GetComponent<Probe>() : nullptr;
+    }
+
+    std::filesystem::path dir;
+    World world;
+};
+
+TEST_F(SceneLoaderTest, ReadsEveryKindOfFieldBeforeAwake) {
+    ASSERT_TRUE(Build(R"J({"objects": [
+      {"id": "a", "name": "A", "tag": "Player", "layer": "Ground", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Probe", "m_count": 3, "m_speed": 2.5, "m_flag": true, "m_text": "提示",
+          "m_mood": "Angry", "m_offset": [1, 0, -1], "m_tint": "#FF000080", "m_numbers": [1, 2, 3],
+          "m_springs": [{"stiffness": 4, "coils": 9}, {}], "m_target": "@b", "m_other": {"ref": "b"},
+          "m_mask": ["Ground", "Default"]}],
+       "children": [{"name": "Child", "active": false}]},
+      {"id": "b", "name": "B", "components": [{"type": "Probe"}]}
+    ]})J"));
+    Probe* probe = ProbeOn("A");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->fieldsSeenInAwake);
+    EXPECT_EQ(probe->m_count, 3);
+    EXPECT_FLOAT_EQ(probe->m_speed, 2.5f);
+    EXPECT_TRUE(probe->m_flag);
+    EXPECT_EQ(probe->m_text, "提示");
+    EXPECT_EQ(probe->m_mood, Mood::Angry);
+    EXPECT_EQ(probe->m_offset, Vec3(1, 0, -1));
+    EXPECT_NEAR(probe->m_tint.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(probe->m_numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(probe->m_springs.size(), 2u);
+    EXPECT_EQ(probe->m_springs[0].coils, 9);
+    EXPECT_EQ(probe->m_springs[1].coils, 3);
+    EXPECT_EQ(probe->m_target.Get(), world.Find("B"));
+    EXPECT_EQ(probe->m_other.Get(), ProbeOn("B"));
+    EXPECT_TRUE(probe->m_mask.Contains(8));
+    EXPECT_TRUE(probe->m_mask.Contains(0));
+    EXPECT_FALSE(probe->m_mask.Contains(1));
+    GameObject& a = probe->gameObject();
+    EXPECT_EQ(a.tag(), "Player");
+    EXPECT_EQ(a.layer(), 8);
+    EXPECT_NEAR(a.transform().forward().x, 1.0f, 1e-5f);
+    Transform* child = a.transform().Find("Child");
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->gameObject().activeSelf());
+}
+
+TEST_F(SceneLoaderTest, BadContentIsReportedAndLoadingGoesOn) {
+    struct Case {
+        const char* name;
+        const char* objects;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown type", R"J({"name": "X", "components": [{"type": "Nope"}]})J", "unknown component type 'Nope'"},
+        {"unknown field", R"J({"name": "X", "components": [{"type": "Probe", "m_nope": 1}]})J", "field 'm_nope': unknown field"},
+        {"wrong type", R"J({"name": "X", "components": [{"type": "Probe", "m_count": "many"}]})J", "expected an integer"},
+        {"fraction", R"J({"name": "X", "components": [{"type": "Probe", "m_count": 1.5}]})J", "expected an integer"},
+        {"dangling", R"J({"name": "X", "components": [{"type": "Probe", "m_target": "@ghost"}]})J", "unknown id 'ghost'"},
+        {"enum", R"J({"name": "X", "components": [{"type": "Probe", "m_mood": "Sleepy"}]})J", "unknown enum member"},
+        {"vector", R"J({"name": "X", "components": [{"type": "Probe", "m_offset": [1, 2]}]})J", "vector of 3 numbers"},
+        {"layer", R"J({"name": "X", "layer": "Lava"})J", "unknown layer"},
+        {"object key", R"J({"name": "X", "colour": 1})J", "unknown object key"},
+        {"missing template", R"J({"name": "X", "template": "templates/Missing"})J", "could not be loaded"},
+        {"event op", R"J({"id": "x", "name": "X", "components": [{"type": "Probe", "m_onFire": [{"target": "@x", "component": "Probe", "op": "Fly"}]}]})J", "unknown operation Probe.Fly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLogCapture log;
+        World caseWorld;
+        const std::string text = std::string(R"J({"objects": [)J") + c.objects + R"J(, {"name": "Survivor", "components": [{"type": "Probe", "m_count": 2}]}]})J";
+        EXPECT_TRUE(SceneLoader::BuildScene(caseWorld, SceneLoader::Parse(text, "bad.json"), "bad.json"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << "log did not mention: " << c.message;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.json: object '"));
+        GameObject* survivor = caseWorld.Find("Survivor");
+        ASSERT_NE(survivor, nullptr);
+        EXPECT_EQ(survivor->GetComponent<Probe>()->m_count, 2);
+        if (GameObject* x = caseWorld.Find("X"); x && x->GetComponent<Probe>()) {
+            EXPECT_EQ(x->GetComponent<Probe>()->m_count, 7);
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, MalformedJsonAndMissingSceneFailCleanly) {
+    ScopedLogCapture log;
+    Write("scenes/Broken.json", R"J({"objects": [ {"name": )J");
+    EXPECT_FALSE(SceneLoader::LoadScene(world, "Broken"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Broken.json: malformed JSON at byte"));
+    EXPECT_FALSE(SceneLoader::LoadScene(world, "Nowhere"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' not found"));
+    EXPECT_EQ(Assets::Resolve("../etc/passwd", {""}), std::nullopt);
+}
+
+TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
+    Write("templates/Can.json", R"J({"object": {"id": "root", "name": "Can", "components": [{"type": "Probe", "m_count": 1, "m_target": "@label"}],
+        "children": [{"id": "label", "name": "Label", "components": [{"type": "Probe", "m_text": "soda"}]}]}})J");
+    ASSERT_TRUE(Build(R"J({"objects": [
+      {"id": "can1", "template": "templates/Can", "name": "Can (1)", "position": [5, 0, 0],
+       "components": [{"type": "Probe", "m_count": 10}],
+       "overrides": [{"path": "Label", "components": [{"type": "Probe", "m_text": "cola"}]}]},
+      {"name": "Watcher", "components": [{"type": "Probe", "m_target": "@can1/label"}]}
+    ]})J"));
+    Probe* can = ProbeOn("Can (1)");
+    ASSERT_NE(can, nullptr);
+    EXPECT_EQ(can->m_count, 10);
+    EXPECT_EQ(can->transform().position(), Vec3(5, 0, 0));
+    ASSERT_TRUE(can->m_target);
+    EXPECT_EQ(can->m_target->GetComponent<Probe>()->m_text, "cola");
+    EXPECT_EQ(ProbeOn("Watcher")->m_target.Get(), can->m_target.Get());
+
+    auto prefab = Assets::Load<Prefab>("templates/Can");
+    ASSERT_TRUE(prefab);
+    GameObject* copy = Instantiate(*prefab, Vec3(0, 1, 0), IdentityQuat());
+    ASSERT_NE(copy, nullptr);
+    Probe* copyProbe = copy->GetComponent<Probe>();
+    EXPECT_TRUE(copyProbe->awakened());  // synchronous
+    EXPECT_EQ(copyProbe->m_count, 1);
+    EXPECT_EQ(copyProbe->m_target->GetComponent<Probe>()->m_text, "soda");
+}
+
+TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {
+    ASSERT_TRUE(Build(R"J({"objects": [
+      {"id": "t", "name": "Target", "components": [{"type": "Probe"}]},
+      {"id": "f", "name": "Fuse", "components": [{"type": "Probe", "m_onFire": [
+          {"target": "@t", "component": "Probe", "op": "Count", "arg": 5},
+          {"target": "@t", "component": "Probe", "op": "Say", "arg": "boom"},
+          {"target": "@t", "component": "GameObject", "op": "SetActive", "arg": false}]}]}
+    ]})J"));
+    Probe* fuse = ProbeOn("Fuse");
+    Probe* target = ProbeOn("Target");
+    int codeListener = 0;
+    fuse->m_onFire.AddListener([&] { codeListener = target->m_count; });
+    fuse->m_onFire.Invoke();
+    EXPECT_EQ(target->m_count, 12);
+    EXPECT_EQ(target->lastWord, "boom");
+    EXPECT_FALSE(target->gameObject().activeSelf());
+    EXPECT_EQ(codeListener, 12);
+}
+
+}  // namespace
