@@ -65,9 +65,8 @@ Image Image::FromStb(unsigned char* data, int width, int height, const std::stri
 
 Image Image::Load(const std::string& path) {
     int width = 0, height = 0, channels = 0;
-    stbi_set_flip_vertically_on_load(0);
-    return FromStb(stbi_load(path.c_str(), &width, &height, &channels, 4), width, height,
-                   "'" + path + "'");
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    return FromStb(data, width, height, "'" + path + "'");
 }
 
 Image Image::Decode(const std::vector<std::uint8_t>& bytes) {

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtx/string_cast.hpp>
+
+#include "engine/render/Font.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+const Color kClear{0.1f, 0.2f, 0.3f, 1.0f};
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec4(tolerance)));
+}
+
+// One hidden window and GL device for the whole suite, under SDL's offscreen driver.
+class GlRenderDeviceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        s_window = Window::Create(options, &s_error).release();
+        if (s_window) {
+            s_device = GlRenderDevice::Create(&s_error).release();
+        }
+    }
+    static void TearDownTestSuite() {
+        delete s_device;
+        delete s_window;
+        s_device = nullptr;
+        s_window = nullptr;
+    }
+    void SetUp() override {
+        if (!s_device) GTEST_SKIP() << "no OpenGL 3.3 context here: " << s_error;
+        device().SetFog({});
+        device().SetLight({});
+    }
+
+    GlRenderDevice& device() { return *s_device; }
+
+    // Draws `items` seen by a camera at (0, 0, -5) looking along +Z, and reads the frame back.
+    Image Draw(const std::vector<DrawItem>& items, CameraView camera = Camera()) {
+        device().BeginFrame({kWidth, kHeight}, kClear);
+        device().AddCamera(camera).items = items;
+        device().EndFrame();
+        return device().ReadPixels({0, 0, kWidth, kHeight});
+    }
+
+    static CameraView Camera() {
+        CameraView camera;
+        camera.position = {0, 0, -5};
+        camera.clearColor = kClear;
+        return camera;
+    }
+
+    DrawItem Cube(Vec3 position, Color color, bool lit = false) {
+        DrawItem item;
+        item.mesh = device().PrimitiveMesh(PrimitiveType::Cube);
+        item.world = glm::translate(Mat4(1.0f), position);
+        item.material.color = color;
+        item.material.lit = lit;
+        return item;
+    }
+
+    static std::string s_error;
+    static Window* s_window;
+    static GlRenderDevice* s_device;
+};
+std::string GlRenderDeviceTest::s_error;
+Window* GlRenderDeviceTest::s_window = nullptr;
+GlRenderDevice* GlRenderDeviceTest::s_device = nullptr;
+
+TEST_F(GlRenderDeviceTest, CubeAtTheCentreShowsItsColourAndTheCornerTheClearColour) {
+    const Color red(1, 0, 0, 1);
+    const Image frame = Draw({Cube({0, 0, 0}, red)});
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), red)) << glm::to_string(frame.GetPixel(kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(frame.GetPixel(0, 0), kClear));
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth - 1, kHeight - 1), kClear));
+    EXPECT_GT(device().LastStats().drawCalls, 0);
+}
+
+TEST_F(GlRenderDeviceTest, ObjectsAtPlusXAppearOnTheRightAndPlusYAtTheTop) {
+    const Color green(0, 1, 0, 1);
+    const Image right = Draw({Cube({1.5f, 0, 0}, green)});
+    EXPECT_TRUE(Near(right.GetPixel(kWidth * 3 / 4, kHeight / 2), green));
+    EXPECT_TRUE(Near(right.GetPixel(kWidth / 4, kHeight / 2), kClear));
+    const Image up = Draw({Cube({0, 1.2f, 0}, green)});
+    EXPECT_TRUE(Near(up.GetPixel(kWidth / 2, kHeight / 4), green));
+    EXPECT_TRUE(Near(up.GetPixel(kWidth / 2, kHeight * 3 / 4), kClear));
+}
+
+TEST_F(GlRenderDeviceTest, BackFacesAreCulledUnlessDoubleSided) {
+    DrawItem quad;
+    quad.mesh = device().PrimitiveMesh(PrimitiveType::Quad);
+    quad.world = glm::scale(Mat4(1.0f), Vec3(3.0f));
+    quad.material.lit = false;
+    const Vec2 centre(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(Draw({quad}).GetPixel(centre.x, centre.y), Colors::White));  // faces -Z, the camera
+    CameraView behind = Camera();
+    behind.position = {0, 0, 5};
+    behind.rotation = AngleAxis(180.0f, Vectors::Up);
+    EXPECT_TRUE(Near(Draw({quad}, behind).GetPixel(centre.x, centre.y), kClear));
+    quad.material.doubleSided = true;
+    EXPECT_TRUE(Near(Draw({quad}, behind).GetPixel(centre.x, centre.y), Colors::White));
+}
+
+TEST_F(GlRenderDeviceTest, LitFacesTowardsTheLightAreBrighter) {
+    LightSettings light;
+    light.direction = {0, 0, 1};  // shining along +Z, onto the cube's face towards the camera
+    light.intensity = 1.0f;
+    light.ambient = Color(0.2f, 0.2f, 0.2f, 1.0f);
+    device().SetLight(light);
+    const Image front = Draw({Cube({0, 0, 0}, Colors::White, true)});
+    EXPECT_TRUE(Near(front.GetPixel(kWidth / 2, kHeight / 2), Color(1.0f, 1.0f, 1.0f, 1.0f)));
+    light.direction = {0, 0, -1};  // from behind: only ambient reaches the visible face
+    device().SetLight(light);
+    const Image back = Draw({Cube({0, 0, 0}, Colors::White, true)});
+    EXPECT_TRUE(Near(back.GetPixel(kWidth / 2, kHeight / 2), Color(0.2f, 0.2f, 0.2f, 1.0f)));
+}
+
+TEST_F(GlRenderDeviceTest, FogSwitchChangesAFarObjectsColour) {
+    const Color red(1, 0, 0, 1);
+    const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    FogSettings fog;
+    fog.color = grey;
+    fog.start = 5.0f;
+    fog.end = 20.0f;
+    device().SetFog(fog);
+    DrawItem far = Cube({0, 0, 25}, red);
+    far.world = glm::scale(far.world, Vec3(4.0f));
+    const Image off = Draw({far});
+    device().SetFogEnabled(true);
+    const Image on = Draw({far});
+    const Color near = Draw({Cube({0, 0, -1}, red)}).GetPixel(kWidth / 2, kHeight / 2);  // 4 units away
+    EXPECT_TRUE(Near(off.GetPixel(kWidth / 2, kHeight / 2), red));
+    EXPECT_TRUE(Near(on.GetPixel(kWidth / 2, kHeight / 2), grey));
+    EXPECT_TRUE(Near(near, red));
+}
+
+TEST_F(GlRenderDeviceTest, BlendedItemsMixWithWhatIsBehindThem) {
+    DrawItem glass = Cube({0, 0, -1}, Color(0, 0, 1, 0.5f));
+    const Image frame = Draw({glass, Cube({0, 0, 1}, Color(1, 0, 0, 1))});  // glass added first, nearer
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), Color(0.5f, 0, 0.5f, 1), 0.04f));
+}
+
+TEST_F(GlRenderDeviceTest, CamerasDrawInOrderIntoTheirViewports) {
+    device().BeginFrame({kWidth, kHeight}, kClear);
+    CameraView overlayCamera = Camera();
+    overlayCamera.order = 1;
+    overlayCamera.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    overlayCamera.clear = CameraClear::Depth;
+    device().AddCamera(overlayCamera).items.push_back(Cube({0, 0, 0}, Color(0, 1, 0, 1)));
+    device().AddCamera(Camera()).items.push_back(Cube({0, 0, 0}, Color(1, 0, 0, 1)));
+    device().EndFrame();
+    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2 - 2, kHeight / 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth * 3 / 4, kHeight / 2), Color(0, 1, 0, 1)));
+}
+
+TEST_F(GlRenderDeviceTest, ChineseTextDrawsInsideItsRectOnly) {
+    auto font = Font::Load("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    if (!font) GTEST_SKIP() << "CJK font not installed";
+    const RectF rect{20, 40, 120, 40};
+    device().BeginFrame({kWidth, kHeight}, Colors::Black);
+    OverlayText text;
+    text.font = font.get();
+    text.text = "提示: 哦 不!";
+    text.rect = rect;
+    text.style.size = 18;
+    text.style.horizontal = HorizontalAlign::Center;
+    text.style.vertical = VerticalAlign::Middle;
+    device().AddOverlay(text);
+    device().EndFrame();
+    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool lit = frame.GetPixel(x, y).r > 0.1f;
+            (rect.Contains(Vec2(x + 0.5f, y + 0.5f)) ? inside : outside) += lit;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(device().LastStats().overlayGlyphs, 6);
+}
+
+TEST_F(GlRenderDeviceTest, OverlayQuadsAreClippedAndTextured) {
+    Image checker(2, 1);
+    checker.SetPixel(0, 0, Color(1, 1, 0, 1));
+    checker.SetPixel(1, 0, Color(0, 1, 1, 1));
+    TextureOptions options;
+    options.smooth = false;
+    const TextureId texture = device().CreateTexture(checker, options);
+    device().BeginFrame({kWidth, kHeight}, Colors::Black);
+    OverlayQuad quad;
+    quad.rect = {0, 0, 80, 40};
+    quad.texture = texture;
+    device().AddOverlay(quad);
+    OverlayQuad clipped;
+    clipped.rect = {0, 60, 160, 60};
+    clipped.clip = {0, 60, 40, 60};
+    device().AddOverlay(clipped);
+    device().EndFrame();
+    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    EXPECT_TRUE(Near(frame.GetPixel(10, 20), Color(1, 1, 0, 1)));  // left texel
+    EXPECT_TRUE(Near(frame.GetPixel(70, 20), Color(0, 1, 1, 1)));  // right texel
+    EXPECT_TRUE(Near(frame.GetPixel(20, 90), Colors::White));
+    EXPECT_TRUE(Near(frame.GetPixel(100, 90), Colors::Black));
+    device().DestroyTexture(texture);
+}
+
+TEST_F(GlRenderDeviceTest, CapturedFrameIsWrittenAsPngAndReadsBackTopRowFirst) {
+    device().BeginFrame({kWidth, kHeight}, Colors::Black);
+    OverlayQuad top;
+    top.rect = {0, 0, float(kWidth), 10};
+    top.color = Color(1, 0, 0, 1);
+    device().AddOverlay(top);
+    device().EndFrame();
+    s_window->Present();  // the capture reads the device's own target, still there after presenting
+    const Image shot = device().ReadPixels({0, 0, kWidth, 20});
+    const auto path = (std::filesystem::temp_directory_path() / "tromble_gl_capture.png").string();
+    ASSERT_TRUE(shot.WritePng(path));
+    const Image read = Image::Load(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(read.Width(), kWidth);
+    ASSERT_EQ(read.Height(), 20);
+    EXPECT_TRUE(Near(read.GetPixel(5, 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(read.GetPixel(5, 15), Colors::Black));
+    const TextureId texture = device().CaptureTexture({0, 0, 16, 16});
+    EXPECT_EQ(device().TextureSize(texture), IVec2(16, 16));
+    device().DestroyTexture(texture);
+}
+
+TEST_F(GlRenderDeviceTest, BillboardsLinesAndWorldTextDraw) {
+    auto font = Font::Load("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    device().BeginFrame({kWidth, kHeight}, Colors::Black);
+    CameraPass& pass = device().AddCamera(Camera());
+    pass.camera.clearColor = Colors::Black;
+    Billboard particle;
+    particle.position = {-1.5f, 0, 0};
+    particle.color = Color(1, 0, 0, 1);
+    pass.billboards.push_back({TextureId::None, false, {particle}});
+    pass.lines.push_back({{{-2, -1.5f, 0}, {2, -1.5f, 0}}, 0.3f, Color(0, 1, 0, 1)});
+    WorldText label;
+    label.font = font.get();
+    label.text = "不";
+    label.world = glm::translate(Mat4(1.0f), Vec3(1.5f, 0, 0));
+    label.height = 1.5f;
+    if (font) pass.texts.push_back(label);
+    device().EndFrame();
+    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    const Vec3 billboard = WorldToScreenPoint(Camera(), {kWidth, kHeight}, {-1.5f, 0, 0});
+    const Vec3 line = WorldToScreenPoint(Camera(), {kWidth, kHeight}, {0, -1.5f, 0});
+    EXPECT_TRUE(Near(frame.GetPixel(int(billboard.x), int(billboard.y)), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(frame.GetPixel(int(line.x), int(line.y)), Color(0, 1, 0, 1)));
+    if (font) {
+        int lit = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kWidth * 5 / 8; x < kWidth; ++x) lit += frame.GetPixel(x, y).r > 0.5f && frame.GetPixel(x, y).g > 0.5f;
+        EXPECT_GT(lit, 20);
+        EXPECT_EQ(device().LastStats().worldGlyphs, 1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
