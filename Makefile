@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
-RUN_ARGS ?=
+RUN_ARGS ?= --seconds 5
 
 .PHONY: all deps configure build run test test-sanitize bench clean
 

@@ -1,0 +1,28 @@
+#pragma once
+// What the run loop needs from the outside world: frame timing, events and presentation.
+// The headless front end has no window: every frame lasts exactly 1/60 s.
+
+namespace tromble::app {
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    /// Polls window and input events. False when the player closed the game.
+    virtual bool BeginFrame() = 0;
+    /// Real seconds the coming frame stands for.
+    virtual float FrameSeconds() = 0;
+    /// Shows the finished frame and waits for the next one (pacing).
+    virtual void EndFrame() = 0;
+    /// Writes the last finished frame as PNG; false when there is nothing to capture.
+    virtual bool SaveScreenshot(const char* path) = 0;
+};
+
+class HeadlessFrontEnd final : public FrontEnd {
+public:
+    bool BeginFrame() override { return true; }
+    float FrameSeconds() override { return 1.0f / 60.0f; }
+    void EndFrame() override {}
+    bool SaveScreenshot(const char* path) override;
+};
+
+}  // namespace tromble::app

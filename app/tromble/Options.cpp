@@ -1,0 +1,113 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace tromble::app {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: tromble [options]\n"
+           "  --headless            run without a window or audio device, 1/60 s per frame\n"
+           "  --scene NAME          start in scene NAME instead of \"Init\"\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds (headless: S * 60 frames)\n"
+           "  --script FILE         play scripted pointer and key input from FILE\n"
+           "  --seed N              seed the random source (headless runs are then reproducible)\n"
+           "  --data-dir DIR        keep saved progress in DIR (default $XDG_DATA_HOME/tromble)\n"
+           "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --report FILE         write a JSON summary of the run\n"
+           "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --fullscreen          start in fullscreen\n"
+           "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--dev") {
+            options.development = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--scene") {
+            if (!value(text)) return std::nullopt;
+            options.scene = text;
+        } else if (arg == "--frames") {
+            long long frames = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                error = "--frames needs a whole number of frames, got '" + std::string(text) + "'";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seconds) || seconds < 0) {
+                error = "--seconds needs a number of seconds, got '" + std::string(text) + "'";
+                return std::nullopt;
+            }
+            options.seconds = seconds;
+        } else if (arg == "--seed") {
+            unsigned long long seed = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed needs a whole number, got '" + std::string(text) + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--script") {
+            if (!value(text)) return std::nullopt;
+            options.scriptFile = text;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return std::nullopt;
+            options.dataDir = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            options.screenshotFile = text;
+        } else if (arg == "--report") {
+            if (!value(text)) return std::nullopt;
+            options.reportFile = text;
+        } else if (arg == "--log-level") {
+            if (!value(text)) return std::nullopt;
+            if (!engine::ParseLogLevel(text, options.logLevel)) {
+                error = "--log-level must be debug, info, warning or error, got '" + std::string(text) + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace tromble::app

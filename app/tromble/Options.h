@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the tromble executable.
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace tromble::app {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    bool development = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string scene = "Init";
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string scriptFile;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;
+    std::string screenshotFile;
+    std::string reportFile;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+/// Parses argv; on a bad option returns nothing and sets `error` to a one-line message.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+const char* UsageText();
+
+}  // namespace tromble::app

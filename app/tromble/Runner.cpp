@@ -1,0 +1,115 @@
+#include "Runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace tromble::app {
+namespace {
+
+// A portrait phone screen: the shape the game's layouts are made for.
+constexpr int kScreenWidth = 720;
+constexpr int kScreenHeight = 1280;
+constexpr float kScreenDpi = 320.0f;
+
+bool InstallScript(const Options& options) {
+    if (options.scriptFile.empty()) return true;
+    std::vector<std::string> errors;
+    auto script = engine::ScriptedInput::LoadFile(options.scriptFile, errors);
+    if (!script) {
+        std::fprintf(stderr, "tromble: the script '%s' cannot be played:\n", options.scriptFile.c_str());
+        for (const std::string& error : errors) std::fprintf(stderr, "  %s\n", error.c_str());
+        return false;
+    }
+    engine::Input::SetSource(std::move(script));
+    return true;
+}
+
+std::optional<long long> FrameLimit(const Options& options) {
+    if (options.frames) return options.frames;
+    if (options.seconds) return static_cast<long long>(std::llround(*options.seconds * 60.0));
+    return std::nullopt;
+}
+
+bool WriteReport(const std::string& file, const engine::World& world, long long frames) {
+    nlohmann::json report;
+    report["scene"] = world.ActiveSceneName();
+    report["frames"] = frames;
+    report["seconds"] = world.Time().unscaledTime;
+    report["errors"] = engine::Log::Count(engine::LogLevel::Error);
+    report["warnings"] = engine::Log::Count(engine::LogLevel::Warning);
+    engine::RunReport::Fill(report);
+    std::ofstream out(file);
+    out << report.dump(2) << '\n';
+    if (!out) {
+        std::fprintf(stderr, "tromble: cannot write the report '%s'\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    engine::Log::SetMinimumLevel(options.logLevel);
+    engine::Application::SetDevelopmentBuild(options.development);
+    engine::Application::SetHeadless(true);
+    if (!options.headless) engine::Log::Info("The window front end is not built yet; running headless");
+    std::unique_ptr<FrontEnd> frontEnd = std::make_unique<HeadlessFrontEnd>();
+
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    engine::OpenStore(dataDir);
+    engine::Application::SetPersistentDataPath(dataDir.string());
+    engine::Random::Seed(options.seed.value_or(options.headless ? 0 : std::random_device{}()));
+    if (!InstallScript(options)) return 2;
+    engine::Input::FeedScreen(kScreenWidth, kScreenHeight, kScreenDpi);
+    engine::ProjectSettings::Load();
+
+    engine::World world;
+    engine::SceneLoader::Install(world);
+    long long frames = 0;
+    world.inputHook = [&world, &frames] { engine::Input::BeginFrame(world.Time().unscaledTime, frames); };
+    if (!world.LoadSceneNow(options.scene)) {
+        std::fprintf(stderr, "tromble: the scene '%s' could not be loaded\n", options.scene.c_str());
+        return 1;
+    }
+
+    const std::optional<long long> limit = FrameLimit(options);
+    while (!limit || frames < *limit) {
+        if (!frontEnd->BeginFrame()) break;
+        world.Step(frontEnd->FrameSeconds());
+        ++frames;
+        frontEnd->EndFrame();
+        if (engine::Application::QuitRequested()) break;
+    }
+    // Leaving the game counts as a suspension, so timers keep counting while it is closed.
+    world.SetApplicationPaused(true);
+
+    int status = 0;
+    if (!options.screenshotFile.empty() && !frontEnd->SaveScreenshot(options.screenshotFile.c_str())) {
+        std::fprintf(stderr, "tromble: no frame to write to '%s'\n", options.screenshotFile.c_str());
+        status = 1;
+    }
+    if (!options.reportFile.empty() && !WriteReport(options.reportFile, world, frames)) status = 1;
+    return status;
+}
+
+bool HeadlessFrontEnd::SaveScreenshot(const char* path) {
+    engine::Log::Error(std::string("Screenshot '") + path + "': nothing is drawn in this build");
+    return false;
+}
+
+}  // namespace tromble::app

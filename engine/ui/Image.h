@@ -1,0 +1,18 @@
+#pragma once
+/// A UI image: a coloured (optionally sprite-filled) rectangle of a canvas.
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Image : public Component {
+public:
+    Color color = Color::White();
+    /// Whether the image takes pointer hits (and so blocks what lies under it).
+    bool raycastTarget = true;
+
+    bool WantsUpdates() const override { return false; }
+    static void Reflect(TypeBuilder<Image>& type);
+};
+
+}  // namespace engine
