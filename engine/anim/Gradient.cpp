@@ -16,21 +16,24 @@ void SortAndClamp(std::vector<Key>& keys) {
                      [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-// Value of sorted keys at `time`; `Value Key::*field` picks colour or alpha.
-template <typename Key, typename Value>
-Value SampleKeys(const std::vector<Key>& keys, Value Key::*field, float time, GradientMode mode,
-                 Value fallback) {
+// Value of sorted keys at `time`; `value(key)` picks the colour or the alpha.
+template <typename Key, typename ValueOf>
+auto SampleKeys(const std::vector<Key>& keys, ValueOf value, float time, GradientMode mode,
+                decltype(value(keys.front())) fallback) {
     if (keys.empty()) return fallback;
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float t, const Key& key) { return t < key.time; });
-    if (next == keys.begin()) return keys.front().*field;
-    if (next == keys.end()) return keys.back().*field;
+    if (next == keys.begin()) return value(keys.front());
+    if (next == keys.end()) return value(keys.back());
     const Key& k0 = *(next - 1);
-    if (mode == GradientMode::Fixed) return k0.*field;
+    if (mode == GradientMode::Fixed) return value(k0);
     const Key& k1 = *next;
     const float s = (time - k0.time) / (k1.time - k0.time);
-    return k0.*field + (k1.*field - k0.*field) * s;
+    return value(k0) + (value(k1) - value(k0)) * s;
 }
+
+Vec3 Rgb(const GradientColorKey& key) { return Vec3(key.color.r, key.color.g, key.color.b); }
+float Alpha(const GradientAlphaKey& key) { return key.alpha; }
 
 // Reads a key array whose entries are arrays of exactly N numbers.
 template <size_t N>
@@ -66,11 +69,11 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
     SortAndClamp(m_alphaKeys);
 }
 
-Vec4 Gradient::Evaluate(float time) const {
+Color Gradient::Evaluate(float time) const {
     time = Clamp01(time);
-    const Vec3 color = SampleKeys(m_colorKeys, &GradientColorKey::color, time, m_mode, Vec3(1.0f));
-    const float alpha = SampleKeys(m_alphaKeys, &GradientAlphaKey::alpha, time, m_mode, 1.0f);
-    return Vec4(color, alpha);
+    const Vec3 rgb = SampleKeys(m_colorKeys, Rgb, time, m_mode, Vec3(1.0f));
+    const float alpha = SampleKeys(m_alphaKeys, Alpha, time, m_mode, 1.0f);
+    return Color(rgb.r, rgb.g, rgb.b, alpha);
 }
 
 bool Gradient::FromJson(const nlohmann::json& json, const std::string& context,
@@ -92,7 +95,7 @@ bool Gradient::FromJson(const nlohmann::json& json, const std::string& context,
         return false;
     }
     std::vector<GradientColorKey> colorKeys;
-    for (const auto& row : colorRows) colorKeys.push_back({row[0], Vec3(row[1], row[2], row[3])});
+    for (const auto& row : colorRows) colorKeys.push_back({row[0], Color(row[1], row[2], row[3])});
     std::vector<GradientAlphaKey> alphaKeys;
     for (const auto& row : alphaRows) alphaKeys.push_back({row[0], row[1]});
     gradient = Gradient(std::move(colorKeys), std::move(alphaKeys),

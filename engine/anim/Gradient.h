@@ -2,7 +2,7 @@
 /// A colour gradient over [0, 1]: colour keys (time, r, g, b) and alpha keys (time, a), evaluated
 /// separately and joined into one RGBA colour. Used for timed colour effects such as a flash that
 /// fades out.
-#include "engine/core/Math.h"
+#include "engine/core/Color.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,7 +13,7 @@ namespace engine {
 
 struct GradientColorKey {
     float time = 0.0f;  ///< 0 to 1
-    Vec3 color{1.0f};   ///< r, g, b in 0 to 1
+    Color color;        ///< r, g, b in 0 to 1; the alpha is the alpha keys' business
 };
 
 struct GradientAlphaKey {
@@ -32,9 +32,9 @@ public:
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
              GradientMode mode = GradientMode::Blend);
 
-    /// RGBA colour at `time`, clamped to [0, 1]. Before the first key and after the last one the
+    /// Colour at `time`, clamped to [0, 1]. Before the first key and after the last one the
     /// end key's value holds. No colour keys give white, no alpha keys give alpha 1.
-    Vec4 Evaluate(float time) const;
+    Color Evaluate(float time) const;
 
     const std::vector<GradientColorKey>& ColorKeys() const { return m_colorKeys; }
     const std::vector<GradientAlphaKey>& AlphaKeys() const { return m_alphaKeys; }

@@ -1,36 +1,20 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "tests/engine/anim/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 using namespace engine;
 
 namespace {
 
-// Writes clip files into a fresh folder that is removed afterwards.
+// Clip files written into a fresh folder that is removed afterwards.
 class ClipFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("anim-clip-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    std::string Write(const std::string& name, const std::string& text) const { return m_folder.Write(name, text); }
 
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = (m_folder / name).string();
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    std::filesystem::path m_folder;
+    animtest::TempFolder m_folder;
 };
 
 const PropertyWrite* FindWrite(const std::vector<PropertyWrite>& writes, std::string_view path,
@@ -129,7 +113,7 @@ TEST_F(ClipFiles, BadFilesAreLoggedWithTheFileNameAndNeverCrash) {
     };
     for (const BadFile& test : cases) {
         ScopedLogCapture log;
-        const std::string path = test.text ? Write("bad.json", test.text) : (m_folder / "absent.json").string();
+        const std::string path = test.text ? Write("bad.json", test.text) : m_folder.Path("absent.json");
         const auto clip = AnimationClip::LoadFile(path);
         EXPECT_EQ(clip != nullptr, test.loads) << test.what;
         EXPECT_TRUE(log.Contains(LogLevel::Error, path)) << test.what;
