@@ -96,6 +96,7 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
+    bool m_updates = true;  // WantsUpdates(), cached when the component is added
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ GameObject::GameObject(std::string name) : m_name(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     m_transform = transform.get();
     m_transform->m_gameObject = this;
+    m_transform->m_updates = false;
     m_components.push_back(std::move(transform));
 }
 
@@ -27,6 +28,7 @@ void GameObject::SetLayer(int layer) {
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->m_gameObject = this;
+    added->m_updates = added->WantsUpdates();
     if (m_world) added->m_instanceId = m_world->NextInstanceId();
     m_components.push_back(std::move(component));
     if (m_activeInHierarchy && m_world) {

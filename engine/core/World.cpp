@@ -144,8 +144,7 @@ void World::ForEachUpdatable(F&& call) {
         const std::size_t componentCount = object.m_components.size();
         for (std::size_t c = 0; c < componentCount && object.activeInHierarchy(); ++c) {
             Component& component = *object.m_components[c];
-            if (component.m_started && component.m_enabled && !component.m_destroyRequested &&
-                component.WantsUpdates())
+            if (component.m_updates && component.m_started && component.m_enabled && !component.m_destroyRequested)
                 call(component);
         }
     }
@@ -289,7 +288,8 @@ void World::ResumeRoutines(bool endOfFrame) {
     // Snapshot by count: routines started while resuming wait for the next pass.
     const std::size_t count = m_routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineRecord> record = m_routines[i];
+        // The record outlives this pass: records are only dropped by the sweep below.
+        RoutineRecord* record = m_routines[i].get();
         if (record->done || record->stopped || record->running) continue;
         const bool waitsForEnd = record->wait.kind == RoutineWait::Kind::EndOfFrame;
         if (endOfFrame != waitsForEnd) continue;
