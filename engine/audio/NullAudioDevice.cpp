@@ -13,16 +13,6 @@ VoiceId NullAudioDevice::CreateVoice() {
 
 void NullAudioDevice::DestroyVoice(VoiceId voice) { m_voices.erase(voice); }
 
-NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) {
-    auto it = m_voices.find(voice);
-    return it == m_voices.end() ? nullptr : &it->second;
-}
-
-const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) const {
-    auto it = m_voices.find(voice);
-    return it == m_voices.end() ? nullptr : &it->second;
-}
-
 void NullAudioDevice::SetSettings(VoiceId voice, const VoiceSettings& settings) {
     if (Voice* v = Find(voice)) v->settings = settings;
 }

@@ -4,6 +4,7 @@
 /// voice's pitch, so a clip stops playing after `Length() / pitch` seconds of updates, exactly
 /// as it would be heard. Used headless, when no sound card opens, and in tests.
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceLookup.h"
 
 #include <optional>
 #include <unordered_map>
@@ -52,8 +53,8 @@ private:
         std::vector<Sound> oneShots;
     };
 
-    Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice) { return FindVoice(m_voices, voice); }
+    const Voice* Find(VoiceId voice) const { return FindVoice(m_voices, voice); }
     static void Advance(Voice& voice, float seconds);
 
     std::unordered_map<VoiceId, Voice> m_voices;

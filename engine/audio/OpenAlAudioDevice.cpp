@@ -92,16 +92,6 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
     CheckAl("closing the device");
 }
 
-OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) {
-    auto it = m_voices.find(voice);
-    return it == m_voices.end() ? nullptr : &it->second;
-}
-
-const OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) const {
-    auto it = m_voices.find(voice);
-    return it == m_voices.end() ? nullptr : &it->second;
-}
-
 VoiceId OpenAlAudioDevice::CreateVoice() {
     const ALuint source = AcquireSource();
     if (source == 0) return NoVoice;

@@ -8,6 +8,7 @@
 /// positions and directions cross over with Z negated. Flat voices and stereo clips play
 /// relative to the listener with no attenuation.
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceLookup.h"
 
 #include <memory>
 #include <unordered_map>
@@ -63,8 +64,8 @@ private:
     };
 
     explicit OpenAlAudioDevice(std::unique_ptr<Context> context);
-    Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice) { return FindVoice(m_voices, voice); }
+    const Voice* Find(VoiceId voice) const { return FindVoice(m_voices, voice); }
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     unsigned AcquireSource();
     void ReleaseSource(unsigned source);

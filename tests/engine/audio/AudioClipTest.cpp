@@ -1,0 +1,239 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "tools/sfxgen/WavWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+using namespace engine;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void PutU16(Bytes& out, unsigned value) {
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+void PutU32(Bytes& out, std::uint32_t value) {
+    PutU16(out, value & 0xFFFF);
+    PutU16(out, value >> 16);
+}
+void PutTag(Bytes& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
+/// A hand-made WAV file, so tests can vary every header field the reader looks at.
+struct WavSpec {
+    unsigned format = 1;
+    unsigned channels = 1;
+    std::uint32_t rate = 22050;
+    unsigned bits = 16;
+    Bytes data;
+    bool withFmt = true;
+    bool withData = true;
+    Bytes extraChunkBeforeData;  // an unknown chunk the reader must skip
+};
+
+Bytes MakeWav(const WavSpec& spec) {
+    Bytes body;
+    PutTag(body, "WAVE");
+    if (spec.withFmt) {
+        PutTag(body, "fmt ");
+        PutU32(body, 16);
+        PutU16(body, spec.format);
+        PutU16(body, spec.channels);
+        PutU32(body, spec.rate);
+        PutU32(body, spec.rate * spec.channels * spec.bits / 8);
+        PutU16(body, spec.channels * spec.bits / 8);
+        PutU16(body, spec.bits);
+    }
+    if (!spec.extraChunkBeforeData.empty()) {
+        PutTag(body, "LIST");
+        PutU32(body, static_cast<std::uint32_t>(spec.extraChunkBeforeData.size()));
+        body.insert(body.end(), spec.extraChunkBeforeData.begin(), spec.extraChunkBeforeData.end());
+        if (spec.extraChunkBeforeData.size() % 2) body.push_back(0);
+    }
+    if (spec.withData) {
+        PutTag(body, "data");
+        PutU32(body, static_cast<std::uint32_t>(spec.data.size()));
+        body.insert(body.end(), spec.data.begin(), spec.data.end());
+    }
+    Bytes file;
+    PutTag(file, "RIFF");
+    PutU32(file, static_cast<std::uint32_t>(body.size()));
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+Bytes Samples16(std::initializer_list<int> values) {
+    Bytes out;
+    for (int v : values) PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    return out;
+}
+
+std::filesystem::path TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("tromble_audio_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(AudioClipTest, GeneratorOutputRoundTripsThroughTheReader) {
+    // A sweep covering the whole range, including both clipping limits.
+    std::vector<float> synthesised(4410);
+    for (std::size_t i = 0; i < synthesised.size(); ++i) {
+        const float t = static_cast<float>(i) / 44100.0f;
+        synthesised[i] = 1.2f * std::sin(2.0f * std::numbers::pi_v<float> * (200.0f + 3000.0f * t) * t);
+    }
+    const Bytes file = sfxgen::EncodeWav(synthesised, 44100);
+
+    ScopedLogCapture log(LogLevel::Error);
+    auto clip = AudioClip::Decode(file, "sweep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+    EXPECT_EQ(clip->Name(), "sweep");
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_EQ(clip->Channels(), 1);
+    ASSERT_EQ(clip->FrameCount(), synthesised.size());
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    for (std::size_t i = 0; i < synthesised.size(); ++i) {
+        const float expected = std::clamp(synthesised[i], -1.0f, 1.0f) * 32767.0f;
+        ASSERT_NEAR(clip->Samples()[i], expected, 0.5f) << "sample " << i;
+    }
+}
+
+TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
+    WavSpec spec;
+    spec.bits = 8;
+    spec.channels = 2;
+    spec.rate = 8000;
+    spec.data = {0, 255, 128, 64};           // two frames, left/right
+    spec.extraChunkBeforeData = {1, 2, 3};  // odd size: padded
+    auto clip = AudioClip::Decode(MakeWav(spec), "eight");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->FrameCount(), 2u);
+    EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 8000.0f);
+    const std::vector<std::int16_t> expected{-32768, 32512, 0, -16384};
+    EXPECT_EQ(clip->Samples(), expected);
+}
+
+TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
+    WavSpec spec;
+    spec.data = Samples16({0, 1, -1, 32767, -32768, 258});
+    auto clip = AudioClip::Decode(MakeWav(spec), "signed");
+    ASSERT_NE(clip, nullptr);
+    const std::vector<std::int16_t> expected{0, 1, -1, 32767, -32768, 258};
+    EXPECT_EQ(clip->Samples(), expected);
+}
+
+TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
+    auto wav = [](auto change) {
+        WavSpec spec;
+        spec.data = Samples16({1, 2, 3, 4});
+        change(spec);
+        return MakeWav(spec);
+    };
+    Bytes truncatedData = wav([](WavSpec&) {});
+    truncatedData.resize(truncatedData.size() - 3);
+    Bytes riffOnly = wav([](WavSpec&) {});
+    riffOnly.resize(12);
+
+    const struct {
+        const char* label;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "empty file"},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, "neither a WAV nor an Ogg Vorbis file"},
+        {"header only", riffOnly, "no 'fmt ' chunk"},
+        {"no fmt", wav([](WavSpec& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
+        {"no data", wav([](WavSpec& s) { s.withData = false; }), "no 'data' chunk"},
+        {"truncated data", truncatedData, "is truncated"},
+        {"compressed", wav([](WavSpec& s) { s.format = 2; }), "unsupported encoding 2"},
+        {"24-bit", wav([](WavSpec& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
+        {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
+        {"zero rate", wav([](WavSpec& s) { s.rate = 0; }), "implausible sample rate 0"},
+        {"no samples", wav([](WavSpec& s) { s.data.clear(); }), "no samples"},
+        {"odd byte only", wav([](WavSpec& s) { s.data = {7}; }), "no samples"},
+        {"broken ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0}, "not a readable Ogg Vorbis stream"},
+    };
+    for (const auto& c : cases) {
+        ScopedLogCapture log(LogLevel::Error);
+        EXPECT_EQ(AudioClip::Decode(c.bytes, "bad"), nullptr) << c.label;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio: cannot load clip 'bad'")) << c.label;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.label << ": wanted '" << c.reason << "'";
+    }
+}
+
+TEST(AudioClipTest, FromSamplesChecksItsInput) {
+    ScopedLogCapture log(LogLevel::Error);
+    EXPECT_EQ(AudioClip::FromSamples("mono3", PcmSamples{22050, 3, {1, 2, 3}}), nullptr);
+    EXPECT_EQ(AudioClip::FromSamples("rate", PcmSamples{0, 1, {1}}), nullptr);
+    EXPECT_EQ(AudioClip::FromSamples("empty", PcmSamples{22050, 2, {1}}), nullptr);
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 3);
+
+    // A trailing half frame is dropped; ids tell clips apart.
+    auto a = AudioClip::FromSamples("a", PcmSamples{100, 2, {1, 2, 3, 4, 5}});
+    auto b = AudioClip::FromSamples("b", PcmSamples{100, 1, {1}});
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->FrameCount(), 2u);
+    EXPECT_FLOAT_EQ(a->Length(), 0.02f);
+    EXPECT_NE(a->Id(), b->Id());
+}
+
+TEST(AudioClipTest, LoadFileNamesTheClipAfterTheFileAndReportsThePathOnFailure) {
+    const auto dir = TempDir("load");
+    WriteFile(dir / "Beep.wav", sfxgen::EncodeWav(std::vector<float>(2205, 0.5f), 22050));
+    WriteFile(dir / "Broken.wav", {'R', 'I', 'F', 'F'});
+
+    auto clip = AudioClip::LoadFile(dir / "Beep.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "Beep");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+
+    ScopedLogCapture log(LogLevel::Error);
+    EXPECT_EQ(AudioClip::LoadFile(dir / "Broken.wav"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(dir / "Missing.wav"), nullptr);
+    ASSERT_EQ(log.CountAt(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains((dir / "Broken.wav").string()));
+    EXPECT_TRUE(log.Contains("cannot open the file"));
+}
+
+TEST(AudioClipTest, FindAndLoadSearchesRootsInOrderAndTriesEndings) {
+    const auto dir = TempDir("find");
+    const std::filesystem::path content = dir / "content";
+    const std::filesystem::path generated = dir / "generated";
+    WriteFile(generated / "sounds" / "Revive01.wav", sfxgen::EncodeWav(std::vector<float>(100, 0.1f), 22050));
+    WriteFile(content / "sounds" / "Both.wav", sfxgen::EncodeWav(std::vector<float>(200, 0.1f), 22050));
+    WriteFile(generated / "sounds" / "Both.wav", sfxgen::EncodeWav(std::vector<float>(300, 0.1f), 22050));
+    const std::vector<std::filesystem::path> roots{content, generated};
+
+    auto revive = AudioClip::FindAndLoad(roots, "sounds/Revive01");
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->FrameCount(), 100u);
+    auto both = AudioClip::FindAndLoad(roots, "sounds/Both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->FrameCount(), 200u) << "the first root wins";
+    auto withEnding = AudioClip::FindAndLoad(roots, "sounds/Revive01.wav");
+    ASSERT_NE(withEnding, nullptr);
+
+    ScopedLogCapture log(LogLevel::Error);
+    EXPECT_EQ(AudioClip::FindAndLoad(roots, "sounds/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains("'sounds/Nothing'"));
+    EXPECT_TRUE(log.Contains(generated.string()));
+}
