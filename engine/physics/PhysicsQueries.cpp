@@ -35,42 +35,43 @@ btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, 
     return world.fuzzyZero() ? world : world.normalized();
 }
 
-struct ClosestRay final : btCollisionWorld::RayResultCallback {
-    QueryFilter filter;
-    const ColliderRecord* collider = nullptr;
-    btVector3 normal{0, 0, 0};
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const ColliderRecord* hit = filter.Accept(result.m_collisionObject, nullptr, ChildIndex(result.m_localShapeInfo));
-        if (!hit || result.m_hitFraction >= m_closestHitFraction) {
-            return m_closestHitFraction;
-        }
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        collider = hit;
-        normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        return result.m_hitFraction;
-    }
-};
-
-struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
+// The closest accepted hit of a cast, shared by the ray and the sweep callbacks.
+struct ClosestHit {
     QueryFilter filter;
     const ColliderRecord* collider = nullptr;
     btVector3 point{0, 0, 0};
     btVector3 normal{0, 0, 0};
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const ColliderRecord* hit = filter.Accept(result.m_hitCollisionObject, nullptr, ChildIndex(result.m_localShapeInfo));
-        if (!hit || result.m_hitFraction >= m_closestHitFraction) {
-            return m_closestHitFraction;
+    // Keeps the hit when it passes the filter and lies closer than `closest`; returns the
+    // closest fraction, as Bullet's callbacks must.
+    btScalar Offer(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info, btScalar fraction,
+                   const btVector3& hitPoint, const btVector3& hitNormal, bool normalInWorldSpace, btScalar& closest) {
+        const ColliderRecord* hit = fraction < closest ? filter.Accept(object, nullptr, ChildIndex(info)) : nullptr;
+        if (hit) {
+            closest = fraction;
+            collider = hit;
+            point = hitPoint;
+            normal = WorldNormal(object, hitNormal, normalInWorldSpace);
         }
-        m_closestHitFraction = result.m_hitFraction;
-        collider = hit;
-        point = result.m_hitPointLocal;
-        normal = WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        return result.m_hitFraction;
+        return closest;
+    }
+};
+
+struct ClosestRay final : btCollisionWorld::RayResultCallback {
+    ClosestHit best;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return best.filter.MayPass(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        return best.Offer(result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction, btVector3(0, 0, 0),
+                          result.m_hitNormalLocal, normalInWorldSpace, m_closestHitFraction);
+    }
+};
+
+struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
+    ClosestHit best;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return best.filter.MayPass(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        return best.Offer(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction,
+                          result.m_hitPointLocal, result.m_hitNormalLocal, normalInWorldSpace, m_closestHitFraction);
     }
 };
 
@@ -129,13 +130,14 @@ std::optional<CastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir
     const float distance = std::min(maxDistance, kMaxCastDistance);
     const Vec3 end = origin + glm::normalize(direction) * distance;
     ClosestRay callback;
-    callback.filter = QueryFilter{layerMask, m_impl->HitTriggers(triggers)};
+    callback.best.filter = QueryFilter{layerMask, m_impl->HitTriggers(triggers)};
     m_impl->world->rayTest(ToBt(origin), ToBt(end), callback);
-    if (!callback.collider) {
+    if (!callback.best.collider) {
         return std::nullopt;
     }
     const float travelled = callback.m_closestHitFraction * distance;
-    return CastHit{callback.collider->id, origin + glm::normalize(direction) * travelled, FromBt(callback.normal), travelled};
+    return CastHit{callback.best.collider->id, origin + glm::normalize(direction) * travelled,
+                   FromBt(callback.best.normal), travelled};
 }
 
 std::optional<CastHit> PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
@@ -152,14 +154,14 @@ std::optional<CastHit> PhysicsWorld::SphereCast(const Vec3& origin, float radius
     const Vec3 end = origin + glm::normalize(direction) * distance;
     btSphereShape sphere(radius);
     ClosestSweep callback;
-    callback.filter = QueryFilter{layerMask, m_impl->HitTriggers(triggers)};
+    callback.best.filter = QueryFilter{layerMask, m_impl->HitTriggers(triggers)};
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(end));
     m_impl->world->convexSweepTest(&sphere, from, to, callback, 0);
-    if (!callback.collider) {
+    if (!callback.best.collider) {
         return std::nullopt;
     }
-    return CastHit{callback.collider->id, FromBt(callback.point), FromBt(callback.normal),
+    return CastHit{callback.best.collider->id, FromBt(callback.best.point), FromBt(callback.best.normal),
                    callback.m_closestHitFraction * distance};
 }
 

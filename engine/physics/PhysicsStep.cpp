@@ -96,6 +96,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             observed.push_back(ObservedContact{first->id, second->id, trigger, first->desc.userData,
                                                second->desc.userData, FromBt(where), normalOnFirst,
                                                RelativeSpeed(*first, *second, where)});
+            break;  // a manifold holds one collider pair (compound children get their own)
         }
     }
 }

@@ -436,6 +436,33 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 // ----- PhysicsWorld: bodies -----
 
+namespace {
+
+// A field of a body's description, or its zero value for an unknown body (logged).
+template <typename T>
+T ReadDesc(const PhysicsWorld::Impl& impl, BodyId id, T BodyDesc::*field, const char* operation) {
+    const BodyRecord* body = impl.FindBody(id, operation);
+    return body ? body->desc.*field : T{};
+}
+
+// Writes a field of a body's description; returns the body for follow-ups, null when unknown.
+template <typename T>
+BodyRecord* WriteDesc(PhysicsWorld::Impl& impl, BodyId id, T BodyDesc::*field, T value, const char* operation) {
+    BodyRecord* body = impl.FindBody(id, operation);
+    if (body) {
+        body->desc.*field = value;
+    }
+    return body;
+}
+
+template <typename T>
+T ReadColliderDesc(const PhysicsWorld::Impl& impl, ColliderId id, T ColliderDesc::*field, const char* operation) {
+    const ColliderRecord* collider = impl.FindCollider(id, operation);
+    return collider ? collider->desc.*field : T{};
+}
+
+}  // namespace
+
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     auto body = std::make_unique<BodyRecord>();
     body->id = BodyId{m_impl->nextBodyId++};
@@ -480,10 +507,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 
 bool PhysicsWorld::IsValid(BodyId body) const { return m_impl->bodies.count(body.value) != 0; }
 
-BodyMotion PhysicsWorld::GetMotion(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetMotion");
-    return body ? body->desc.motion : BodyMotion::Static;
-}
+BodyMotion PhysicsWorld::GetMotion(BodyId id) const { return ReadDesc(*m_impl, id, &BodyDesc::motion, "GetMotion"); }
 
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     BodyRecord* body = m_impl->FindBody(id, "SetKinematic");
@@ -530,61 +554,44 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
     }
 }
 
-float PhysicsWorld::GetMass(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetMass");
-    return body ? body->desc.mass : 0.0f;
-}
+float PhysicsWorld::GetMass(BodyId id) const { return ReadDesc(*m_impl, id, &BodyDesc::mass, "GetMass"); }
 
 void PhysicsWorld::SetUseGravity(BodyId id, bool use) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetUseGravity")) {
-        body->desc.useGravity = use;
-        if (body->rigid) {
-            m_impl->ApplyGravity(*body);
-            body->rigid->activate(true);
-        }
+    BodyRecord* body = WriteDesc(*m_impl, id, &BodyDesc::useGravity, use, "SetUseGravity");
+    if (body && body->rigid) {
+        m_impl->ApplyGravity(*body);
+        body->rigid->activate(true);
     }
 }
 
 bool PhysicsWorld::GetUseGravity(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetUseGravity");
-    return body && body->desc.useGravity;
+    return ReadDesc(*m_impl, id, &BodyDesc::useGravity, "GetUseGravity");
 }
 
 void PhysicsWorld::SetDrag(BodyId id, float drag) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetDrag")) {
-        body->desc.drag = std::max(0.0f, drag);
-    }
+    WriteDesc(*m_impl, id, &BodyDesc::drag, std::max(0.0f, drag), "SetDrag");
 }
 
-float PhysicsWorld::GetDrag(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetDrag");
-    return body ? body->desc.drag : 0.0f;
-}
+float PhysicsWorld::GetDrag(BodyId id) const { return ReadDesc(*m_impl, id, &BodyDesc::drag, "GetDrag"); }
 
 void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetAngularDrag")) {
-        body->desc.angularDrag = std::max(0.0f, drag);
-    }
+    WriteDesc(*m_impl, id, &BodyDesc::angularDrag, std::max(0.0f, drag), "SetAngularDrag");
 }
 
 float PhysicsWorld::GetAngularDrag(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetAngularDrag");
-    return body ? body->desc.angularDrag : 0.0f;
+    return ReadDesc(*m_impl, id, &BodyDesc::angularDrag, "GetAngularDrag");
 }
 
 void PhysicsWorld::SetConstraints(BodyId id, BodyConstraints constraints) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetConstraints")) {
-        body->desc.constraints = constraints;
-        if (body->rigid) {
-            m_impl->ApplyConstraints(*body);
-            body->rigid->activate(true);
-        }
+    BodyRecord* body = WriteDesc(*m_impl, id, &BodyDesc::constraints, constraints, "SetConstraints");
+    if (body && body->rigid) {
+        m_impl->ApplyConstraints(*body);
+        body->rigid->activate(true);
     }
 }
 
 BodyConstraints PhysicsWorld::GetConstraints(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetConstraints");
-    return body ? body->desc.constraints : BodyConstraints::None;
+    return ReadDesc(*m_impl, id, &BodyDesc::constraints, "GetConstraints");
 }
 
 void PhysicsWorld::SetVelocity(BodyId id, const Vec3& velocity) {
@@ -627,39 +634,30 @@ Vec3 PhysicsWorld::GetPointVelocity(BodyId id, const Vec3& point) const {
 }
 
 void PhysicsWorld::SetMaxAngularSpeed(BodyId id, float radiansPerSecond) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetMaxAngularSpeed")) {
-        body->desc.maxAngularSpeed = std::max(0.0f, radiansPerSecond);
-    }
+    WriteDesc(*m_impl, id, &BodyDesc::maxAngularSpeed, std::max(0.0f, radiansPerSecond), "SetMaxAngularSpeed");
 }
 
 float PhysicsWorld::GetMaxAngularSpeed(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetMaxAngularSpeed");
-    return body ? body->desc.maxAngularSpeed : 0.0f;
+    return ReadDesc(*m_impl, id, &BodyDesc::maxAngularSpeed, "GetMaxAngularSpeed");
 }
 
 void PhysicsWorld::SetInterpolation(BodyId id, bool interpolate) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetInterpolation")) {
-        body->desc.interpolate = interpolate;
-    }
+    WriteDesc(*m_impl, id, &BodyDesc::interpolate, interpolate, "SetInterpolation");
 }
 
 bool PhysicsWorld::GetInterpolation(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetInterpolation");
-    return body && body->desc.interpolate;
+    return ReadDesc(*m_impl, id, &BodyDesc::interpolate, "GetInterpolation");
 }
 
 void PhysicsWorld::SetContinuousCollision(BodyId id, bool enabled) {
-    if (BodyRecord* body = m_impl->FindBody(id, "SetContinuousCollision")) {
-        body->desc.continuousCollision = enabled;
-        if (body->rigid) {
-            m_impl->ApplyContinuousCollision(*body);
-        }
+    BodyRecord* body = WriteDesc(*m_impl, id, &BodyDesc::continuousCollision, enabled, "SetContinuousCollision");
+    if (body && body->rigid) {
+        m_impl->ApplyContinuousCollision(*body);
     }
 }
 
 bool PhysicsWorld::GetContinuousCollision(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetContinuousCollision");
-    return body && body->desc.continuousCollision;
+    return ReadDesc(*m_impl, id, &BodyDesc::continuousCollision, "GetContinuousCollision");
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -701,8 +699,7 @@ Vec3 PhysicsWorld::GetCenterOfMass(BodyId id) const {
 }
 
 std::uint64_t PhysicsWorld::GetUserData(BodyId id) const {
-    const BodyRecord* body = m_impl->FindBody(id, "GetUserData");
-    return body ? body->desc.userData : 0;
+    return ReadDesc(*m_impl, id, &BodyDesc::userData, "GetUserData");
 }
 
 std::vector<ColliderId> PhysicsWorld::GetColliders(BodyId id) const {
@@ -766,8 +763,7 @@ BodyId PhysicsWorld::GetBody(ColliderId id) const {
 }
 
 std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
-    const ColliderRecord* collider = m_impl->FindCollider(id, "GetUserData");
-    return collider ? collider->desc.userData : 0;
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::userData, "GetUserData");
 }
 
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
@@ -783,8 +779,7 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
 }
 
 bool PhysicsWorld::IsEnabled(ColliderId id) const {
-    const ColliderRecord* collider = m_impl->FindCollider(id, "IsEnabled");
-    return collider && collider->desc.enabled;
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::enabled, "IsEnabled");
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
@@ -797,8 +792,7 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
 }
 
 bool PhysicsWorld::IsTrigger(ColliderId id) const {
-    const ColliderRecord* collider = m_impl->FindCollider(id, "IsTrigger");
-    return collider && collider->desc.isTrigger;
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::isTrigger, "IsTrigger");
 }
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
@@ -814,10 +808,7 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     m_impl->RefreshCollider(*collider);
 }
 
-int PhysicsWorld::GetLayer(ColliderId id) const {
-    const ColliderRecord* collider = m_impl->FindCollider(id, "GetLayer");
-    return collider ? collider->desc.layer : 0;
-}
+int PhysicsWorld::GetLayer(ColliderId id) const { return ReadColliderDesc(*m_impl, id, &ColliderDesc::layer, "GetLayer"); }
 
 void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     ColliderRecord* collider = m_impl->FindCollider(id, "SetCenter");
@@ -833,8 +824,7 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
 }
 
 Pose PhysicsWorld::GetCenter(ColliderId id) const {
-    const ColliderRecord* collider = m_impl->FindCollider(id, "GetCenter");
-    return collider ? collider->desc.center : Pose{};
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::center, "GetCenter");
 }
 
 void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {

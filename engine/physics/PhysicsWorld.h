@@ -119,7 +119,8 @@ public:
     void AddForce(BodyId body, const Vec3& force, ForceMode mode = ForceMode::Force);
     /// Same modes about the centre of mass, world axes (N m, N m s, rad/s^2, rad/s).
     void AddTorque(BodyId body, const Vec3& torque, ForceMode mode = ForceMode::Force);
-    /// Force or impulse at a world point (other modes are logged and treated as Force/Impulse).
+    /// Force at a world point: the push through the centre of mass plus the torque about it.
+    /// Acceleration and VelocityChange scale the vector by the mass, as for AddForce.
     void AddForceAtPosition(BodyId body, const Vec3& force, const Vec3& position, ForceMode mode = ForceMode::Force);
     /// Explosion: with d = centre of mass - (centre - up * upwardsModifier), the body gets
     /// normalize(d) * strength * (1 - distance / radius) at its centre of mass with `mode`, where
