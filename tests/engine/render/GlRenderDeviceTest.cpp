@@ -20,7 +20,9 @@ bool Near(Color a, Color b, float tolerance = 0.03f) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec4(tolerance)));
 }
 
-// One hidden window and GL device for the whole suite, under SDL's offscreen driver.
+// One hidden window and GL device for the whole program, under SDL's offscreen driver. They
+// live until the process ends: Mesa's EGL driver leaks a little when a context is destroyed,
+// which the leak checker of sanitizer builds would report against these tests.
 class GlRenderDeviceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -33,12 +35,6 @@ protected:
         if (s_window) {
             s_device = GlRenderDevice::Create(&s_error).release();
         }
-    }
-    static void TearDownTestSuite() {
-        delete s_device;
-        delete s_window;
-        s_device = nullptr;
-        s_window = nullptr;
     }
     void SetUp() override {
         if (!s_device) GTEST_SKIP() << "no OpenGL 3.3 context here: " << s_error;
