@@ -95,7 +95,7 @@ bool Gradient::FromJson(const nlohmann::json& json, const std::string& context,
         return false;
     }
     std::vector<GradientColorKey> colorKeys;
-    for (const auto& row : colorRows) colorKeys.push_back({row[0], Color(row[1], row[2], row[3])});
+    for (const auto& row : colorRows) colorKeys.push_back({row[0], Color(row[1], row[2], row[3], 1.0f)});
     std::vector<GradientAlphaKey> alphaKeys;
     for (const auto& row : alphaRows) alphaKeys.push_back({row[0], row[1]});
     gradient = Gradient(std::move(colorKeys), std::move(alphaKeys),

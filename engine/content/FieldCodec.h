@@ -125,11 +125,21 @@ struct FieldCodec<E> {
     }
 };
 
+/// Vectors. Four-component vectors are also colours: [r, g, b] (alpha 1) and "#RRGGBB(AA)" are
+/// accepted too.
 template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     static bool Read(const Json& value, glm::vec<N, float, glm::defaultp>& out, ReadContext& context) {
-        float numbers[4] = {};
-        if (!codec::ReadFloats(value, numbers, N, N, context, "vector")) return false;
+        if constexpr (N == 4) {
+            if (value.is_string()) {
+                if (codec::ReadHexColor(value.get<std::string>(), out)) return true;
+                context.Error("colour \"" + value.get<std::string>() + "\" is not #RRGGBB or #RRGGBBAA");
+                return false;
+            }
+        }
+        float numbers[4] = {1, 1, 1, 1};
+        constexpr int minimum = N == 4 ? 3 : N;
+        if (!codec::ReadFloats(value, numbers, minimum, N, context, N == 4 ? "colour or 4-vector" : "vector")) return false;
         for (int i = 0; i < N; ++i) out[i] = numbers[i];
         return true;
     }
@@ -141,21 +151,6 @@ struct FieldCodec<Quat> {
         float numbers[3] = {};
         if (!codec::ReadFloats(value, numbers, 3, 3, context, "rotation (Euler degrees)")) return false;
         out = Euler(numbers[0], numbers[1], numbers[2]);
-        return true;
-    }
-};
-
-template <>
-struct FieldCodec<Color> {
-    static bool Read(const Json& value, Color& out, ReadContext& context) {
-        if (value.is_string()) {
-            if (codec::ReadHexColor(value.get<std::string>(), out)) return true;
-            context.Error("colour \"" + value.get<std::string>() + "\" is not #RRGGBB or #RRGGBBAA");
-            return false;
-        }
-        float numbers[4] = {1, 1, 1, 1};
-        if (!codec::ReadFloats(value, numbers, 3, 4, context, "colour")) return false;
-        out = Color(numbers[0], numbers[1], numbers[2], numbers[3]);
         return true;
     }
 };

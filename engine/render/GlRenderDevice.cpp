@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Meshes are lit per vertex (one directional light plus ambient), which is exact for the flat
-// faces of our primitives and cheap everywhere. Image rows are uploaded top row first, so GL's
+// faces of our primitives and cheap everywhere. Bitmap rows are uploaded top row first, so GL's
 // t = 0 is the image's top: mesh UVs (V up) are flipped here, quad UVs are already image space.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -212,7 +212,7 @@ void GlRenderDevice::ReleaseMesh(MeshId id) {
     gl = {};
 }
 
-void GlRenderDevice::UploadTexture(TextureId id, const Image& image, const TextureOptions& options) {
+void GlRenderDevice::UploadTexture(TextureId id, const Bitmap& image, const TextureOptions& options) {
     const auto index = std::size_t(id);
     if (m_textures.size() <= index) m_textures.resize(index + 1, 0);
     GLuint& handle = m_textures[index];
@@ -544,8 +544,8 @@ void GlRenderDevice::DrawOverlay(const FrameData& frame, FrameStats& stats) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-Image GlRenderDevice::ReadBack(const RectI& rect) {
-    Image image(rect.width, rect.height);
+Bitmap GlRenderDevice::ReadBack(const RectI& rect) {
+    Bitmap image(rect.width, rect.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(rect.x, m_targetSize.y - rect.y - rect.height, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -24,10 +24,10 @@ public:
 protected:
     void UploadMesh(MeshId id, const MeshData& mesh) override;
     void ReleaseMesh(MeshId id) override;
-    void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) override;
+    void UploadTexture(TextureId id, const Bitmap& image, const TextureOptions& options) override;
     void ReleaseTexture(TextureId id) override;
     void Render(const FrameData& frame, FrameStats& stats) override;
-    Image ReadBack(const RectI& rect) override;
+    Bitmap ReadBack(const RectI& rect) override;
 
 private:
     GlRenderDevice() = default;

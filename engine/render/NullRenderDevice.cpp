@@ -22,8 +22,8 @@ void NullRenderDevice::Render(const FrameData& frame, FrameStats& stats) {
     }
 }
 
-Image NullRenderDevice::ReadBack(const RectI& rect) {
-    return Image(rect.width, rect.height, Color(Vec3(LastFrame().clearColor), 1.0f));
+Bitmap NullRenderDevice::ReadBack(const RectI& rect) {
+    return Bitmap(rect.width, rect.height, Color(Vec3(LastFrame().clearColor), 1.0f));
 }
 
 }  // namespace engine

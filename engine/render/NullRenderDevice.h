@@ -13,11 +13,11 @@ public:
 protected:
     void UploadMesh(MeshId, const MeshData&) override {}
     void ReleaseMesh(MeshId) override {}
-    void UploadTexture(TextureId, const Image&, const TextureOptions&) override {}
+    void UploadTexture(TextureId, const Bitmap&, const TextureOptions&) override {}
     void ReleaseTexture(TextureId) override {}
     void Render(const FrameData& frame, FrameStats& stats) override;
     /// The frame's clear colour everywhere: nothing else was drawn.
-    Image ReadBack(const RectI& rect) override;
+    Bitmap ReadBack(const RectI& rect) override;
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ MeshId RenderDevice::PrimitiveMesh(PrimitiveType type) {
     return slot;
 }
 
-TextureId RenderDevice::CreateTexture(const Image& image, const TextureOptions& options) {
+TextureId RenderDevice::CreateTexture(const Bitmap& image, const TextureOptions& options) {
     if (image.Empty()) {
         Log::Error("Cannot create a texture from an empty image");
         return TextureId::None;
@@ -63,7 +63,7 @@ RenderDevice::TextureRecord* RenderDevice::FindTexture(TextureId texture) {
     return index > 0 && index < m_textures.size() && m_textures[index].alive ? &m_textures[index] : nullptr;
 }
 
-bool RenderDevice::UpdateTexture(TextureId texture, const Image& image) {
+bool RenderDevice::UpdateTexture(TextureId texture, const Bitmap& image) {
     TextureRecord* record = FindTexture(texture);
     if (!record || image.Empty()) {
         Log::Error("Cannot update texture " + std::to_string(std::size_t(texture)) +
@@ -88,7 +88,7 @@ IVec2 RenderDevice::TextureSize(TextureId texture) const {
 }
 
 TextureId RenderDevice::BlobShadowTexture() {
-    if (!FindTexture(m_blobTexture)) m_blobTexture = CreateTexture(Image::RadialFalloff(64));
+    if (!FindTexture(m_blobTexture)) m_blobTexture = CreateTexture(Bitmap::RadialFalloff(64));
     return m_blobTexture;
 }
 
@@ -172,7 +172,7 @@ void RenderDevice::CountWorld(const FrameData& frame, FrameStats& stats) {
     }
 }
 
-Image RenderDevice::ReadPixels(const RectI& rect) {
+Bitmap RenderDevice::ReadPixels(const RectI& rect) {
     if (m_framesDrawn == 0) {
         Log::Error("ReadPixels called before any frame was drawn");
         return {};

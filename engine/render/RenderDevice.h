@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderFrame.h"
 
@@ -46,10 +46,10 @@ public:
     MeshId PrimitiveMesh(PrimitiveType type);
 
     /// Makes a texture from pixels. An empty image logs an error and gives TextureId::None.
-    TextureId CreateTexture(const Image& image, const TextureOptions& options = {});
+    TextureId CreateTexture(const Bitmap& image, const TextureOptions& options = {});
     /// Replaces a texture's pixels; its size may change. False (and a log line) for an unknown
     /// texture or an empty image.
-    bool UpdateTexture(TextureId texture, const Image& image);
+    bool UpdateTexture(TextureId texture, const Bitmap& image);
     void DestroyTexture(TextureId texture);
     /// Size in pixels; (0, 0) for an unknown texture.
     IVec2 TextureSize(TextureId texture) const;
@@ -85,7 +85,7 @@ public:
 
     /// Pixels of the last finished frame inside `rect` (screen pixels, top-left origin, clamped
     /// to the frame), rows top first. Empty before the first frame.
-    Image ReadPixels(const RectI& rect);
+    Bitmap ReadPixels(const RectI& rect);
     /// ReadPixels made into a texture.
     TextureId CaptureTexture(const RectI& rect);
 
@@ -97,13 +97,13 @@ protected:
 
     virtual void UploadMesh(MeshId id, const MeshData& mesh) = 0;
     virtual void ReleaseMesh(MeshId id) = 0;
-    virtual void UploadTexture(TextureId id, const Image& image, const TextureOptions& options) = 0;
+    virtual void UploadTexture(TextureId id, const Bitmap& image, const TextureOptions& options) = 0;
     virtual void ReleaseTexture(TextureId id) = 0;
     /// Draws a finished frame; adds the glyph and draw-call counts to `stats` (the base class
     /// counted the rest).
     virtual void Render(const FrameData& frame, FrameStats& stats) = 0;
     /// Pixels of the last drawn frame; `rect` lies inside it and is not empty.
-    virtual Image ReadBack(const RectI& rect) = 0;
+    virtual Bitmap ReadBack(const RectI& rect) = 0;
 
     /// True when the item's mesh exists; logs an unknown mesh once.
     bool IsDrawable(const DrawItem& item);

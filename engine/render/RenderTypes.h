@@ -2,19 +2,12 @@
 /// Small value types shared by every part of the renderer: colours, rectangles, resource ids.
 #include <cstdint>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-/// Linear RGBA colour, each channel 0 to 1.
-using Color = glm::vec4;
 using IVec2 = glm::ivec2;
-
-namespace Colors {
-inline constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
-}  // namespace Colors
 
 /// Axis-aligned rectangle: `x`, `y` is the corner with the smallest coordinates. In screen
 /// pixels that is the top-left corner (screen +Y points down); in texture pixels likewise.

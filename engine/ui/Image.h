@@ -7,7 +7,7 @@ namespace engine {
 
 class Image : public Component {
 public:
-    Color color = Color::White();
+    Color color = Colors::White;
     /// Whether the image takes pointer hits (and so blocks what lies under it).
     bool raycastTarget = true;
 

@@ -10,7 +10,7 @@ namespace engine {
 class Text : public Component {
 public:
     std::string text;
-    Color color = Color::Black();
+    Color color = Colors::Black;
     /// Height of a line in reference pixels.
     int fontSize = 32;
 

@@ -9,12 +9,12 @@ using namespace engine;
 namespace {
 
 void ExpectColor(const Color& actual, const Vec4& expected, const std::string& what) {
-    const Vec4 rgba = actual.ToVec4();
+    const Vec4 rgba = actual;
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(rgba[i], expected[i], 1e-5f) << what << " [" << i << "]";
 }
 
-constexpr Color kRed(1, 0, 0);
-constexpr Color kBlue(0, 0, 1);
+constexpr Color kRed(1, 0, 0, 1);
+constexpr Color kBlue(0, 0, 1, 1);
 
 TEST(GradientTest, BlendsColourAndAlphaKeysSeparately) {
     // Alpha keys sit at other times than the colour keys, and are given out of order.
@@ -53,7 +53,7 @@ TEST(GradientTest, ReadsWritesAndRejectsJson) {
 
     Gradient back;
     ASSERT_TRUE(Gradient::FromJson(nlohmann::json::parse(gradient.ToJson().dump()), "round trip", back));
-    ExpectColor(back.Evaluate(0.3f), gradient.Evaluate(0.3f).ToVec4(), "round trip");
+    ExpectColor(back.Evaluate(0.3f), gradient.Evaluate(0.3f), "round trip");
 
     const char* bad[] = {
         R"([1, 2])",

@@ -45,7 +45,7 @@ protected:
     GlRenderDevice& device() { return *s_device; }
 
     // Draws `items` seen by a camera at (0, 0, -5) looking along +Z, and reads the frame back.
-    Image Draw(const std::vector<DrawItem>& items, CameraView camera = Camera()) {
+    Bitmap Draw(const std::vector<DrawItem>& items, CameraView camera = Camera()) {
         device().BeginFrame({kWidth, kHeight}, kClear);
         device().AddCamera(camera).items = items;
         device().EndFrame();
@@ -78,7 +78,7 @@ GlRenderDevice* GlRenderDeviceTest::s_device = nullptr;
 
 TEST_F(GlRenderDeviceTest, CubeAtTheCentreShowsItsColourAndTheCornerTheClearColour) {
     const Color red(1, 0, 0, 1);
-    const Image frame = Draw({Cube({0, 0, 0}, red)});
+    const Bitmap frame = Draw({Cube({0, 0, 0}, red)});
     EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), red)) << glm::to_string(frame.GetPixel(kWidth / 2, kHeight / 2));
     EXPECT_TRUE(Near(frame.GetPixel(0, 0), kClear));
     EXPECT_TRUE(Near(frame.GetPixel(kWidth - 1, kHeight - 1), kClear));
@@ -87,10 +87,10 @@ TEST_F(GlRenderDeviceTest, CubeAtTheCentreShowsItsColourAndTheCornerTheClearColo
 
 TEST_F(GlRenderDeviceTest, ObjectsAtPlusXAppearOnTheRightAndPlusYAtTheTop) {
     const Color green(0, 1, 0, 1);
-    const Image right = Draw({Cube({1.5f, 0, 0}, green)});
+    const Bitmap right = Draw({Cube({1.5f, 0, 0}, green)});
     EXPECT_TRUE(Near(right.GetPixel(kWidth * 3 / 4, kHeight / 2), green));
     EXPECT_TRUE(Near(right.GetPixel(kWidth / 4, kHeight / 2), kClear));
-    const Image up = Draw({Cube({0, 1.2f, 0}, green)});
+    const Bitmap up = Draw({Cube({0, 1.2f, 0}, green)});
     EXPECT_TRUE(Near(up.GetPixel(kWidth / 2, kHeight / 4), green));
     EXPECT_TRUE(Near(up.GetPixel(kWidth / 2, kHeight * 3 / 4), kClear));
 }
@@ -116,11 +116,11 @@ TEST_F(GlRenderDeviceTest, LitFacesTowardsTheLightAreBrighter) {
     light.intensity = 1.0f;
     light.ambient = Color(0.2f, 0.2f, 0.2f, 1.0f);
     device().SetLight(light);
-    const Image front = Draw({Cube({0, 0, 0}, Colors::White, true)});
+    const Bitmap front = Draw({Cube({0, 0, 0}, Colors::White, true)});
     EXPECT_TRUE(Near(front.GetPixel(kWidth / 2, kHeight / 2), Color(1.0f, 1.0f, 1.0f, 1.0f)));
     light.direction = {0, 0, -1};  // from behind: only ambient reaches the visible face
     device().SetLight(light);
-    const Image back = Draw({Cube({0, 0, 0}, Colors::White, true)});
+    const Bitmap back = Draw({Cube({0, 0, 0}, Colors::White, true)});
     EXPECT_TRUE(Near(back.GetPixel(kWidth / 2, kHeight / 2), Color(0.2f, 0.2f, 0.2f, 1.0f)));
 }
 
@@ -134,9 +134,9 @@ TEST_F(GlRenderDeviceTest, FogSwitchChangesAFarObjectsColour) {
     device().SetFog(fog);
     DrawItem far = Cube({0, 0, 25}, red);
     far.world = glm::scale(far.world, Vec3(4.0f));
-    const Image off = Draw({far});
+    const Bitmap off = Draw({far});
     device().SetFogEnabled(true);
-    const Image on = Draw({far});
+    const Bitmap on = Draw({far});
     const Color near = Draw({Cube({0, 0, -1}, red)}).GetPixel(kWidth / 2, kHeight / 2);  // 4 units away
     EXPECT_TRUE(Near(off.GetPixel(kWidth / 2, kHeight / 2), red));
     EXPECT_TRUE(Near(on.GetPixel(kWidth / 2, kHeight / 2), grey));
@@ -145,7 +145,7 @@ TEST_F(GlRenderDeviceTest, FogSwitchChangesAFarObjectsColour) {
 
 TEST_F(GlRenderDeviceTest, BlendedItemsMixWithWhatIsBehindThem) {
     DrawItem glass = Cube({0, 0, -1}, Color(0, 0, 1, 0.5f));
-    const Image frame = Draw({glass, Cube({0, 0, 1}, Color(1, 0, 0, 1))});  // glass added first, nearer
+    const Bitmap frame = Draw({glass, Cube({0, 0, 1}, Color(1, 0, 0, 1))});  // glass added first, nearer
     EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), Color(0.5f, 0, 0.5f, 1), 0.04f));
 }
 
@@ -158,7 +158,7 @@ TEST_F(GlRenderDeviceTest, CamerasDrawInOrderIntoTheirViewports) {
     device().AddCamera(overlayCamera).items.push_back(Cube({0, 0, 0}, Color(0, 1, 0, 1)));
     device().AddCamera(Camera()).items.push_back(Cube({0, 0, 0}, Color(1, 0, 0, 1)));
     device().EndFrame();
-    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    const Bitmap frame = device().ReadPixels({0, 0, kWidth, kHeight});
     EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2 - 2, kHeight / 2), Color(1, 0, 0, 1)));
     EXPECT_TRUE(Near(frame.GetPixel(kWidth * 3 / 4, kHeight / 2), Color(0, 1, 0, 1)));
 }
@@ -177,7 +177,7 @@ TEST_F(GlRenderDeviceTest, ChineseTextDrawsInsideItsRectOnly) {
     text.style.vertical = VerticalAlign::Middle;
     device().AddOverlay(text);
     device().EndFrame();
-    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    const Bitmap frame = device().ReadPixels({0, 0, kWidth, kHeight});
     int inside = 0, outside = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -191,7 +191,7 @@ TEST_F(GlRenderDeviceTest, ChineseTextDrawsInsideItsRectOnly) {
 }
 
 TEST_F(GlRenderDeviceTest, OverlayQuadsAreClippedAndTextured) {
-    Image checker(2, 1);
+    Bitmap checker(2, 1);
     checker.SetPixel(0, 0, Color(1, 1, 0, 1));
     checker.SetPixel(1, 0, Color(0, 1, 1, 1));
     TextureOptions options;
@@ -207,7 +207,7 @@ TEST_F(GlRenderDeviceTest, OverlayQuadsAreClippedAndTextured) {
     clipped.clip = {0, 60, 40, 60};
     device().AddOverlay(clipped);
     device().EndFrame();
-    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    const Bitmap frame = device().ReadPixels({0, 0, kWidth, kHeight});
     EXPECT_TRUE(Near(frame.GetPixel(10, 20), Color(1, 1, 0, 1)));  // left texel
     EXPECT_TRUE(Near(frame.GetPixel(70, 20), Color(0, 1, 1, 1)));  // right texel
     EXPECT_TRUE(Near(frame.GetPixel(20, 90), Colors::White));
@@ -223,10 +223,10 @@ TEST_F(GlRenderDeviceTest, CapturedFrameIsWrittenAsPngAndReadsBackTopRowFirst) {
     device().AddOverlay(top);
     device().EndFrame();
     s_window->Present();  // the capture reads the device's own target, still there after presenting
-    const Image shot = device().ReadPixels({0, 0, kWidth, 20});
+    const Bitmap shot = device().ReadPixels({0, 0, kWidth, 20});
     const auto path = (std::filesystem::temp_directory_path() / "tromble_gl_capture.png").string();
     ASSERT_TRUE(shot.WritePng(path));
-    const Image read = Image::Load(path);
+    const Bitmap read = Bitmap::Load(path);
     std::filesystem::remove(path);
     ASSERT_EQ(read.Width(), kWidth);
     ASSERT_EQ(read.Height(), 20);
@@ -254,7 +254,7 @@ TEST_F(GlRenderDeviceTest, BillboardsLinesAndWorldTextDraw) {
     label.height = 1.5f;
     if (font) pass.texts.push_back(label);
     device().EndFrame();
-    const Image frame = device().ReadPixels({0, 0, kWidth, kHeight});
+    const Bitmap frame = device().ReadPixels({0, 0, kWidth, kHeight});
     const Vec3 billboard = WorldToScreenPoint(Camera(), {kWidth, kHeight}, {-1.5f, 0, 0});
     const Vec3 line = WorldToScreenPoint(Camera(), {kWidth, kHeight}, {0, -1.5f, 0});
     EXPECT_TRUE(Near(frame.GetPixel(int(billboard.x), int(billboard.y)), Color(1, 0, 0, 1)));

@@ -80,8 +80,8 @@ TEST(NullRenderDeviceTest, BadResourcesAndCallsLogAndAreSkipped) {
     MeshData broken = MakeQuad();
     broken.indices.back() = 1000;
     EXPECT_EQ(device.CreateMesh(broken), MeshId::None);
-    EXPECT_EQ(device.CreateTexture(Image()), TextureId::None);
-    EXPECT_FALSE(device.UpdateTexture(TextureId(42), Image(2, 2)));
+    EXPECT_EQ(device.CreateTexture(Bitmap()), TextureId::None);
+    EXPECT_FALSE(device.UpdateTexture(TextureId(42), Bitmap(2, 2)));
     EXPECT_TRUE(device.ReadPixels({0, 0, 4, 4}).Empty());  // no frame yet
     device.EndFrame();                                       // no BeginFrame
     EXPECT_EQ(log.CountAt(LogLevel::Error), 6);
@@ -100,16 +100,16 @@ TEST(NullRenderDeviceTest, BadResourcesAndCallsLogAndAreSkipped) {
 
 TEST(NullRenderDeviceTest, TexturesKeepTheirSizeAndCaptureGivesTheClearColour) {
     NullRenderDevice device;
-    const TextureId texture = device.CreateTexture(Image(8, 4));
+    const TextureId texture = device.CreateTexture(Bitmap(8, 4));
     EXPECT_EQ(device.TextureSize(texture), IVec2(8, 4));
-    EXPECT_TRUE(device.UpdateTexture(texture, Image(16, 16)));
+    EXPECT_TRUE(device.UpdateTexture(texture, Bitmap(16, 16)));
     EXPECT_EQ(device.TextureSize(texture), IVec2(16, 16));
     device.DestroyTexture(texture);
     EXPECT_EQ(device.TextureSize(texture), IVec2(0));
 
     device.BeginFrame({40, 30}, Color(1, 0, 0, 1));
     device.EndFrame();
-    const Image shot = device.ReadPixels({30, 20, 50, 50});  // clamped to the frame
+    const Bitmap shot = device.ReadPixels({30, 20, 50, 50});  // clamped to the frame
     EXPECT_EQ(shot.Width(), 10);
     EXPECT_EQ(shot.Height(), 10);
     EXPECT_EQ(shot.GetPixel(5, 5), Color(1, 0, 0, 1));

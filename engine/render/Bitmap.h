@@ -9,11 +9,11 @@
 namespace engine {
 
 /// Width x height pixels, 4 bytes each (R, G, B, A), rows stored top row first.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     /// An image of the given size filled with `fill`. Negative sizes count as 0.
-    Image(int width, int height, Color fill = Colors::Clear);
+    Bitmap(int width, int height, Color fill = Colors::Clear);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -29,9 +29,9 @@ public:
 
     /// Decodes a PNG or JPEG file. Logs an error naming the path and returns an empty image on
     /// failure.
-    static Image Load(const std::string& path);
+    static Bitmap Load(const std::string& path);
     /// Decodes PNG or JPEG bytes held in memory (a downloaded image, for instance).
-    static Image Decode(const std::vector<std::uint8_t>& bytes);
+    static Bitmap Decode(const std::vector<std::uint8_t>& bytes);
     /// Writes the image as a PNG file; logs an error and returns false on failure.
     bool WritePng(const std::string& path) const;
     /// The image as PNG bytes (empty on failure).
@@ -39,10 +39,10 @@ public:
 
     /// A white disc fading from opaque at the centre to transparent at the rim, `size` pixels
     /// wide: the texture of blob shadows (tinted dark by their material).
-    static Image RadialFalloff(int size);
+    static Bitmap RadialFalloff(int size);
 
 private:
-    static Image FromStb(unsigned char* data, int width, int height, const std::string& what);
+    static Bitmap FromStb(unsigned char* data, int width, int height, const std::string& what);
 
     int m_width = 0;
     int m_height = 0;

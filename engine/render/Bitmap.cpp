@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -23,26 +23,26 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, Color fill)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
     m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * 4);
     const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     for (std::size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = rgba[i % 4];
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Colors::Clear;
     const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
     return Color(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
-void Image::SetPixel(int x, int y, Color color) {
+void Bitmap::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
     for (int c = 0; c < 4; ++c) p[c] = ToByte(color[c]);
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
     const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(m_pixels.begin() + top * stride, m_pixels.begin() + (top + 1) * stride,
@@ -50,12 +50,12 @@ void Image::FlipRows() {
     }
 }
 
-Image Image::FromStb(unsigned char* data, int width, int height, const std::string& what) {
+Bitmap Bitmap::FromStb(unsigned char* data, int width, int height, const std::string& what) {
     if (!data) {
         Log::Error("Could not decode image " + what + ": " + stbi_failure_reason());
         return {};
     }
-    Image image;
+    Bitmap image;
     image.m_width = width;
     image.m_height = height;
     image.m_pixels.assign(data, data + static_cast<std::size_t>(width) * height * 4);
@@ -63,20 +63,20 @@ Image Image::FromStb(unsigned char* data, int width, int height, const std::stri
     return image;
 }
 
-Image Image::Load(const std::string& path) {
+Bitmap Bitmap::Load(const std::string& path) {
     int width = 0, height = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     return FromStb(data, width, height, "'" + path + "'");
 }
 
-Image Image::Decode(const std::vector<std::uint8_t>& bytes) {
+Bitmap Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
     int width = 0, height = 0, channels = 0;
     unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
                                                 &width, &height, &channels, 4);
     return FromStb(data, width, height, "from " + std::to_string(bytes.size()) + " bytes");
 }
 
-bool Image::WritePng(const std::string& path) const {
+bool Bitmap::WritePng(const std::string& path) const {
     if (Empty()) {
         Log::Error("Cannot write an empty image to '" + path + "'");
         return false;
@@ -88,7 +88,7 @@ bool Image::WritePng(const std::string& path) const {
     return true;
 }
 
-std::vector<std::uint8_t> Image::EncodePng() const {
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (!Empty()) {
         stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, m_pixels.data(),
@@ -97,8 +97,8 @@ std::vector<std::uint8_t> Image::EncodePng() const {
     return out;
 }
 
-Image Image::RadialFalloff(int size) {
-    Image image(size, size, Color(1.0f, 1.0f, 1.0f, 0.0f));
+Bitmap Bitmap::RadialFalloff(int size) {
+    Bitmap image(size, size, Color(1.0f, 1.0f, 1.0f, 0.0f));
     const float radius = size * 0.5f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
