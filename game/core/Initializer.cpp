@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/core/SceneController.h"
+#include "game/progress/SaveData.h"
 
 namespace tromble {
 
@@ -14,17 +14,17 @@ void Initializer::Start() { StartCoroutine(StartupRoutine()); }
 
 void Initializer::DeleteProgressOnNewVersion() {
     const std::string key = "IsNewVersion" + std::to_string(m_version);
-    engine::KeyValueStore& store = engine::Store();
-    if (store.GetInt(key, 1) == 1) {
+    if (SaveData::GetFlag(key, true)) {
         engine::Log::Info("New progress version " + std::to_string(m_version) + ": saved progress wiped");
-        store.DeleteAll();
+        SaveData::DeleteAll();
     }
-    store.SetInt(key, 0);
+    SaveData::SetFlag(key, false);
 }
 
 engine::Routine Initializer::StartupRoutine() {
     DeleteProgressOnNewVersion();
     engine::Application::SetTargetFrameRate(60);
+    SaveData::UnlockFirstAssets();
     engine::Input::SetMultiTouchEnabled(false);
     co_await engine::WaitForSeconds(0.2f);
     SceneController::LoadSceneWithoutLoadingScreen("MainMenu");

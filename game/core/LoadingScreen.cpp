@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/core/SceneController.h"
+#include "game/ui/Tips.h"
 
 namespace tromble {
 
@@ -23,6 +24,7 @@ engine::Routine LoadingScreen::LoadSequence(std::string scene) {
     } else if (m_bg) {
         m_bg->color = m_bgColors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_bgColors.size())))];
     }
+    if (m_tipText) m_tipText->text = "提示: " + Tips::GetRandomTip();
     co_await engine::WaitForSeconds(m_delayBeforeLoad);
     SceneController::LoadSceneWithoutLoadingScreen(scene);
     engine::Destroy(&gameObject());

@@ -5,8 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/core/LoadingScreen.h"
+#include "game/progress/SaveData.h"
 
 namespace tromble {
 
@@ -44,7 +44,7 @@ void SceneController::LoadMainMenu() { LoadSceneWithLoadingScreen("MainMenu"); }
 
 void SceneController::WipeProgressAndRestart() {
     ResetTimeScale();
-    engine::Store().DeleteAll();
+    SaveData::DeleteAll();
     LoadSceneWithoutLoadingScreen(InitSceneName);
 }
 

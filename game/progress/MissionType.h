@@ -2,6 +2,8 @@
 /// The kinds of mission a story level can carry.
 #include <string>
 
+#include "engine/content/EnumTraits.h"
+
 namespace tromble {
 
 enum class MissionType {
@@ -19,3 +21,7 @@ enum class MissionType {
 std::string ToString(MissionType type);
 
 }  // namespace tromble
+
+TROMBLE_ENUM(tromble::MissionType,
+    {"FinishLevel", 0}, {"Collect", 1}, {"Find", 2}, {"Defeat", 3}, {"Dash", 4}, {"Physics", 5},
+    {"Custom", 100});

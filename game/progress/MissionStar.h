@@ -1,0 +1,26 @@
+#pragma once
+/// The star marker floating over an object that counts for a mission; the mission manager makes
+/// it and hides every marker of a mission once that mission is completed.
+#include "engine/content/TypeRegistry.h"
+#include "game/progress/MissionSubType.h"
+#include "game/progress/MissionType.h"
+
+namespace tromble {
+
+class MissionStar : public engine::Component {
+public:
+    /// The mission the marker belongs to.
+    tromble::MissionType MissionType = tromble::MissionType::FinishLevel;
+    tromble::MissionSubType MissionSubType = tromble::MissionSubType::None;
+
+    /// Sets the mission the marker belongs to.
+    void SetMission(tromble::MissionType type, tromble::MissionSubType subType);
+    /// Whether the marker belongs to the mission of that type and subtype.
+    bool BelongsTo(tromble::MissionType type, tromble::MissionSubType subType) const;
+    /// Deactivates the marker's object.
+    void Hide();
+
+    static void Reflect(engine::TypeBuilder<MissionStar>& type);
+};
+
+}  // namespace tromble
