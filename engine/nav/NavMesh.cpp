@@ -105,10 +105,9 @@ rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bm
     return cfg;
 }
 
-/// Runs the Recast pipeline: voxelise, filter, erode by the agent radius, partition into
-/// regions, trace contours and make polygons with height detail.
-bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts,
-               const std::vector<int>& tris, RecastBuild& out) {
+/// Voxelises the triangles, drops spans an agent cannot stand on and compacts the result.
+bool Voxelise(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts,
+              const std::vector<int>& tris, RecastBuild& out) {
     const int vertCount = static_cast<int>(verts.size() / 3);
     const int triCount = static_cast<int>(tris.size() / 3);
     if (!rcCreateHeightfield(&ctx, *out.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
@@ -126,8 +125,56 @@ bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& ve
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *out.solid);
     return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid,
-                                     *out.compact) &&
-           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *out.compact) &&
+                                     *out.compact);
+}
+
+/// Convex hull of points in the XZ plane (monotone chain), as x, y, z triples for Recast.
+std::vector<float> HullXZ(std::vector<Vec3> points) {
+    if (points.size() < 3) return {};
+    std::sort(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) {
+        return a.x < b.x || (a.x == b.x && a.z < b.z);
+    });
+    const auto cross = [](const Vec3& o, const Vec3& a, const Vec3& b) {
+        return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
+    };
+    std::vector<Vec3> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    std::vector<float> flat;
+    for (const Vec3& p : hull) flat.insert(flat.end(), {p.x, 0.0f, p.z});
+    return flat;
+}
+
+/// Clears the walkable spans inside each carve volume. A surface counts as inside when the
+/// volume reaches into the agent's height above it, so a box resting on the floor removes the
+/// floor under it.
+void Carve(rcContext& ctx, const NavMeshSettings& s, const std::vector<NavCarveVolume>& carves,
+           rcCompactHeightfield& chf) {
+    for (size_t i = 0; i < carves.size(); ++i) {
+        const NavCarveVolume& carve = carves[i];
+        const std::vector<float> hull = HullXZ(carve.outline);
+        if (hull.size() < 9 || !(carve.maxY > carve.minY)) {
+            Log::Warning("Navigation mesh build: carve volume " + std::to_string(i) +
+                         " has no area or no height; it is skipped");
+            continue;
+        }
+        rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3),
+                             carve.minY - s.agentHeight, carve.maxY, RC_NULL_AREA, chf);
+    }
+}
+
+/// Erodes by the agent radius, partitions into regions, traces contours and makes polygons
+/// with height detail.
+bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, RecastBuild& out) {
+    return rcErodeWalkableArea(&ctx, cfg.walkableRadius, *out.compact) &&
            rcBuildDistanceField(&ctx, *out.compact) &&
            rcBuildRegions(&ctx, *out.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
            rcBuildContours(&ctx, *out.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
@@ -214,7 +261,8 @@ float NavPath::Length() const {
 std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices,
                                         const std::vector<int>& indices,
                                         const NavMeshSettings& settings,
-                                        const std::vector<OffMeshLinkDesc>& links) {
+                                        const std::vector<OffMeshLinkDesc>& links,
+                                        const std::vector<NavCarveVolume>& carves) {
     if (!ValidateGeometry(vertices, indices) || !ValidateSettings(settings)) {
         return nullptr;
     }
@@ -230,7 +278,12 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices,
 
     RecastLogContext ctx;
     RecastBuild build;
-    if (!RunRecast(ctx, cfg, verts, indices, build)) {
+    bool built = Voxelise(ctx, cfg, verts, indices, build);
+    if (built) {
+        Carve(ctx, settings, carves, *build.compact);
+        built = BuildPolygons(ctx, cfg, build);
+    }
+    if (!built) {
         Log::Error("Navigation mesh build: Recast failed");
         return nullptr;
     }

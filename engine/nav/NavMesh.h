@@ -41,6 +41,15 @@ struct OffMeshLinkDesc {
     bool activated = true;      ///< Initial state of the `activated` switch.
 };
 
+/// A volume cut out of the walkable area (a solid obstacle): the convex hull of `outline`
+/// seen from above, between heights `minY` and `maxY`. Walkable surfaces inside it, or under it
+/// by less than the agent height, are removed, and agents keep their radius away from it.
+struct NavCarveVolume {
+    std::vector<Vec3> outline;  ///< World points; only x and z shape the hull.
+    float minY = 0.0f;
+    float maxY = 0.0f;
+};
+
 /// A straight path on the mesh: its corner points from start to end.
 struct NavPath {
     std::vector<Vec3> corners;
@@ -51,14 +60,17 @@ struct NavPath {
 
 class NavMesh {
 public:
-    /// Builds a mesh from world-space triangles (`indices` in threes into `vertices`) and the
-    /// given links; a link's id is its index in `links`. Logs an English error and returns null
-    /// for empty or malformed geometry or when Recast finds nothing walkable. A link whose ends
-    /// do not touch the mesh is kept (so ids stay stable) but logs a warning and is never used.
+    /// Builds a mesh from world-space triangles (`indices` in threes into `vertices`), the
+    /// given links and the volumes carved out of it; a link's id is its index in `links`. Logs
+    /// an English error and returns null for empty or malformed geometry or when Recast finds
+    /// nothing walkable. A link whose ends do not touch the mesh is kept (so ids stay stable)
+    /// but logs a warning and is never used. A carve volume with fewer than three outline
+    /// points or no height is skipped with a warning.
     static std::unique_ptr<NavMesh> Build(const std::vector<Vec3>& vertices,
                                           const std::vector<int>& indices,
                                           const NavMeshSettings& settings,
-                                          const std::vector<OffMeshLinkDesc>& links = {});
+                                          const std::vector<OffMeshLinkDesc>& links = {},
+                                          const std::vector<NavCarveVolume>& carves = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
