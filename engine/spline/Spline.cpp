@@ -1,0 +1,40 @@
+#include "engine/spline/Spline.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void Spline::Reflect(TypeBuilder<Spline>& type) {
+    type.Field("points", &Spline::points).Field("useChildren", &Spline::useChildren).Field("closed", &Spline::closed);
+}
+TROMBLE_COMPONENT(Spline);
+
+std::vector<Vec3> Spline::WorldPoints() const {
+    std::vector<Vec3> world;
+    if (useChildren) {
+        for (const Transform* child : transform().children()) world.push_back(child->position());
+    } else {
+        for (const Vec3& point : points) world.push_back(transform().TransformPoint(point));
+    }
+    return world;
+}
+
+const SplinePath& Spline::Path() const {
+    std::vector<Vec3> world = WorldPoints();
+    if (m_version == 0 || world != m_builtFrom || closed != m_builtClosed) {
+        m_builtFrom = world;
+        m_builtClosed = closed;
+        if (!m_path.SetPoints(std::move(world), closed))
+            Log::Error("Spline on '" + name() + "' has fewer than two distinct points; nothing moves along it");
+        ++m_version;
+    }
+    return m_path;
+}
+
+std::uint64_t Spline::Version() const {
+    Path();
+    return m_version;
+}
+
+}  // namespace engine
