@@ -1,0 +1,18 @@
+#include "game/ui/IngameUIManager.h"
+
+#include "engine/core/Log.h"
+
+namespace tromble {
+
+void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) { ReflectSingleton(type); }
+TROMBLE_COMPONENT(IngameUIManager);
+
+void IngameUIManager::OnStartIntro() { engine::Log::Debug("IngameUIManager: introduction started"); }
+void IngameUIManager::OnStartPrewarm() { engine::Log::Debug("IngameUIManager: waiting for the first tap"); }
+void IngameUIManager::OnStartGame() { engine::Log::Debug("IngameUIManager: run started"); }
+void IngameUIManager::OnLevelCompleted() { engine::Log::Debug("IngameUIManager: level completed"); }
+void IngameUIManager::OnLevelFailed(PlayerCharacter::DeathCause cause) {
+    engine::Log::Debug("IngameUIManager: level failed (" + engine::EnumToString(cause) + ")");
+}
+
+}  // namespace tromble

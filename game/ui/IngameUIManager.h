@@ -1,0 +1,26 @@
+#pragma once
+/// The in-game interface of a level: tap-to-start prompt, pause, missions panel, cutscene
+/// letterbox and the hand-over to the level-end pages. Only the entry points the level run
+/// calls exist so far; each logs at debug level until the interface is built.
+#include "game/core/SingletonBehaviour.h"
+#include "game/player/PlayerCharacter.h"
+
+namespace tromble {
+
+class IngameUIManager : public SingletonBehaviour<IngameUIManager> {
+public:
+    IngameUIManager() { m_dontDestroyOnLoad = false; }
+
+    /// The level's introduction starts: the tap-to-start prompt is hidden.
+    void OnStartIntro();
+    /// The introduction ended: the tap-to-start prompt is shown.
+    void OnStartPrewarm();
+    /// The run was started by a press.
+    void OnStartGame();
+    void OnLevelCompleted();
+    void OnLevelFailed(PlayerCharacter::DeathCause cause);
+
+    static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
+};
+
+}  // namespace tromble
