@@ -44,6 +44,9 @@ public:
             object = m_world.CreateGameObject(context.objectName, false);
             if (parent) object->transform().SetParent(parent, false);
         }
+        // Objects are active unless the file says otherwise; under the held-back root this only
+        // sets the flag, so nothing awakes before Finish.
+        if (parent) object->SetActive(true);
         if (!parent && !IsRoot(object)) m_roots.emplace_back(object, true);
         if (const Json* id = Member(desc, "id")) Register(*id, object, scope, context);
         ApplyDescription(*object, desc, scope, context);

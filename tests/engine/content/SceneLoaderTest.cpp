@@ -105,7 +105,7 @@ TEST_F(SceneLoaderTest, ReadsEveryKindOfFieldBeforeAwake) {
           "m_mood": "Angry", "m_offset": [1, 0, -1], "m_tint": "#FF000080", "m_numbers": [1, 2, 3],
           "m_springs": [{"stiffness": 4, "coils": 9}, {}], "m_target": "@b", "m_other": {"ref": "b"},
           "m_mask": ["Ground", "Default"]}],
-       "children": [{"name": "Child", "active": false}]},
+       "children": [{"name": "Child", "active": false}, {"name": "Plain"}]},
       {"id": "b", "name": "B", "components": [{"type": "Probe"}]}
     ]})J"));
     Probe* probe = ProbeOn("A");
@@ -134,6 +134,9 @@ TEST_F(SceneLoaderTest, ReadsEveryKindOfFieldBeforeAwake) {
     Transform* child = a.transform().Find("Child");
     ASSERT_NE(child, nullptr);
     EXPECT_FALSE(child->gameObject().activeSelf());
+    Transform* plain = a.transform().Find("Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->gameObject().activeInHierarchy());  // no "active" key: active
 }
 
 TEST_F(SceneLoaderTest, BadContentIsReportedAndLoadingGoesOn) {
