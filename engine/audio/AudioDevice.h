@@ -54,6 +54,8 @@ public:
 
     /// True while the main clip or any one-shot of the voice is sounding (muted still counts).
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    /// True while the voice's main clip is sounding (its one-shots aside).
+    virtual bool IsMainClipPlaying(VoiceId voice) const = 0;
     /// Number of one-shots of the voice still sounding.
     virtual int PlayingOneShotCount(VoiceId voice) const = 0;
     /// Seconds into the main clip (0 when it is not playing).

@@ -46,6 +46,11 @@ bool NullAudioDevice::IsPlaying(VoiceId voice) const {
     return v && (v->main || !v->oneShots.empty());
 }
 
+bool NullAudioDevice::IsMainClipPlaying(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && v->main;
+}
+
 int NullAudioDevice::PlayingOneShotCount(VoiceId voice) const {
     const Voice* v = Find(voice);
     return v ? static_cast<int>(v->oneShots.size()) : 0;

@@ -177,6 +177,11 @@ bool OpenAlAudioDevice::IsPlaying(VoiceId id) const {
                        [](const OneShot& shot) { return IsSourcePlaying(shot.source); });
 }
 
+bool OpenAlAudioDevice::IsMainClipPlaying(VoiceId id) const {
+    const Voice* voice = Find(id);
+    return voice && IsSourcePlaying(voice->source);
+}
+
 int OpenAlAudioDevice::PlayingOneShotCount(VoiceId id) const {
     const Voice* voice = Find(id);
     if (!voice) return 0;

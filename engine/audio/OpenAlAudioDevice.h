@@ -36,6 +36,7 @@ public:
     void Stop(VoiceId voice) override;
     void PlayOneShot(VoiceId voice, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
     bool IsPlaying(VoiceId voice) const override;
+    bool IsMainClipPlaying(VoiceId voice) const override;
     int PlayingOneShotCount(VoiceId voice) const override;
     float PlayPosition(VoiceId voice) const override;
     void SetPlayPosition(VoiceId voice, float seconds) override;

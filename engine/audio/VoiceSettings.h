@@ -20,6 +20,8 @@ struct VoiceSettings {
     float minDistance = 1.0f;    ///< world units within which a positional voice is at full gain
     float maxDistance = 500.0f;  ///< world units beyond which it fades no further (silent if linear)
     AudioRollOff rollOff = AudioRollOff::Logarithmic;
+
+    bool operator==(const VoiceSettings&) const = default;
 };
 
 /// Smallest pitch a backend plays; lower (zero or negative) pitches are raised to it.

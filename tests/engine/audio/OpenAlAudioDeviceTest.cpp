@@ -95,6 +95,12 @@ TEST_F(OpenAlAudioDeviceTest, OneShotsLayerAndTheirSourcesAndBuffersAreRecycled)
         device->PlayOneShot(voice, stereo, 1.0f);
         EXPECT_EQ(device->PlayingOneShotCount(voice), 3);
         EXPECT_EQ(device->BufferCount(), 3u) << "one buffer per clip, shared by its one-shots";
+        EXPECT_TRUE(device->IsMainClipPlaying(voice));
+        const VoiceId shotsOnly = device->CreateVoice();
+        device->PlayOneShot(shotsOnly, shot, 1.0f);
+        EXPECT_TRUE(device->IsPlaying(shotsOnly));
+        EXPECT_FALSE(device->IsMainClipPlaying(shotsOnly)) << "a one-shot is not the main clip";
+        device->DestroyVoice(shotsOnly);
     }
     EXPECT_TRUE(WaitFor(*device, [&] { return device->PlayingOneShotCount(voice) == 0; }));
     device->Update(0.01f);
