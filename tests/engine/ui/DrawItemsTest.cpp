@@ -19,7 +19,7 @@ TEST_F(DrawItemsTest, CanvasesAndSiblingsDrawBottomFirstInTopLeftPixels) {
     engine::Input::FeedScreen(1080, 1920, 96.0f);  // 1.5 pixels per unit
     engine::Canvas* top = MakeCanvas("Top", 2);
     engine::Canvas* bottom = MakeCanvas("Bottom", 0);
-    engine::Image* dialog = MakeImage(*top, "Dialog", {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -10}});
+    MakeImage(*top, "Dialog", {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -10}});
     engine::Image* back = MakeImage(*bottom, "Back", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     engine::Image* front = MakeImage(*bottom, "Front", {});
     engine::Text* label = MakeRect(front->transform(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
@@ -28,7 +28,6 @@ TEST_F(DrawItemsTest, CanvasesAndSiblingsDrawBottomFirstInTopLeftPixels) {
     label->fontSize = 20;
     label->alignment = engine::TextAnchor::LowerRight;
     back->color = {1.0f, 0.0f, 0.0f, 1.0f};
-    (void)dialog;
 
     const std::vector<UIDrawItem> items = engine::CollectUIDrawItems(world);
     ASSERT_EQ(items.size(), 4u);

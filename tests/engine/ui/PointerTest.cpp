@@ -160,8 +160,7 @@ TEST_F(PointerEventsTest, NotificationsBubbleToTheNearestHandlingParent) {
 
 TEST_F(PointerEventsTest, DisabledHandlersAreNotCalledAndDoNotCatchTheEvent) {
     world.Find("Left")->GetComponent<PointerRecorder>()->SetEnabled(false);
-    auto* canvasRecorder = canvas->gameObject().AddComponent<PointerRecorder>();
-    (void)canvasRecorder;
+    canvas->gameObject().AddComponent<PointerRecorder>();
     Tap({100, 100});
     EXPECT_EQ(Journal(), (Strings{"Canvas.enter", "Canvas.down", "Canvas.up", "Canvas.click", "Canvas.exit"}));
 }
