@@ -22,7 +22,15 @@ std::string CodepointName(char32_t codepoint) {
     return buffer;
 }
 
+std::shared_ptr<Font>& DefaultSlot() {
+    static std::shared_ptr<Font> font;
+    return font;
+}
+
 }  // namespace
+
+void Font::SetDefault(std::shared_ptr<Font> font) { DefaultSlot() = std::move(font); }
+const std::shared_ptr<Font>& Font::Default() { return DefaultSlot(); }
 
 Font::~Font() = default;
 

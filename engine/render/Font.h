@@ -35,6 +35,11 @@ public:
     static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, int index,
                                            const std::string& name);
 
+    /// The font of texts that name none (3D texts, UI texts); the application sets it at
+    /// start-up. Null until then.
+    static void SetDefault(std::shared_ptr<Font> font);
+    static const std::shared_ptr<Font>& Default();
+
     /// Unique for the life of the program (glyph caches key on it).
     std::uint32_t Id() const { return m_id; }
     const std::string& Name() const { return m_name; }

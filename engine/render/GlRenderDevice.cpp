@@ -289,14 +289,14 @@ void GlRenderDevice::SetScissor(const RectF& clip, IVec2 size) {
     glScissor(GLint(clip.x), GLint(float(size.y) - clip.Bottom()), GLsizei(clip.width), GLsizei(clip.height));
 }
 
-void GlRenderDevice::SetPassUniforms(const FrameData& frame, const CommonUniforms& uniforms, const Mat4& view,
+void GlRenderDevice::SetPassUniforms(const FogSettings& fog, const CommonUniforms& uniforms, const Mat4& view,
                                      const Mat4& projection) {
     SetUniform(uniforms.view, view);
     SetUniform(uniforms.projection, projection);
     SetUniform(uniforms.texture, 0);
-    SetUniform(uniforms.fog, frame.fog.enabled ? 1 : 0);
-    SetUniform(uniforms.fogColor, Vec3(frame.fog.color));
-    SetUniform(uniforms.fogRange, Vec2(frame.fog.start, std::max(frame.fog.end, frame.fog.start + 1e-3f)));
+    SetUniform(uniforms.fog, fog.enabled ? 1 : 0);
+    SetUniform(uniforms.fogColor, Vec3(fog.color));
+    SetUniform(uniforms.fogRange, Vec2(fog.start, std::max(fog.end, fog.start + 1e-3f)));
 }
 
 void GlRenderDevice::DrawPass(const FrameData& frame, const CameraPass& pass, FrameStats& stats) {
@@ -317,7 +317,7 @@ void GlRenderDevice::DrawPass(const FrameData& frame, const CameraPass& pass, Fr
     const Mat4 projection = camera.ProjectionMatrix(vp.width / vp.height);
 
     m_meshProgram.Use();
-    SetPassUniforms(frame, m_meshUniforms, view, projection);
+    SetPassUniforms(pass.fog, m_meshUniforms, view, projection);
     SetUniform(m_meshUniforms.lightDirection, -glm::normalize(frame.light.direction));
     SetUniform(m_meshUniforms.lightColor, Vec3(frame.light.color) * frame.light.intensity);
     SetUniform(m_meshUniforms.ambient, Vec3(frame.light.ambient));
@@ -351,7 +351,7 @@ void GlRenderDevice::DrawPass(const FrameData& frame, const CameraPass& pass, Fr
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     m_quadProgram.Use();
-    SetPassUniforms(frame, m_quadUniforms, view, projection);
+    SetPassUniforms(pass.fog, m_quadUniforms, view, projection);
     m_meshProgram.Use();
     const QuadFacing facing = QuadFacing::From(camera);
     for (const BlendedElement& element : m_blended) DrawBlended(pass, element, facing, stats);

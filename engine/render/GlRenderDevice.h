@@ -51,7 +51,7 @@ private:
 
     void EnsureTarget(IVec2 size);
     void DrawPass(const FrameData& frame, const CameraPass& pass, FrameStats& stats);
-    void SetPassUniforms(const FrameData& frame, const CommonUniforms& uniforms, const Mat4& view, const Mat4& projection);
+    void SetPassUniforms(const FogSettings& fog, const CommonUniforms& uniforms, const Mat4& view, const Mat4& projection);
     void DrawMesh(const DrawItem& item);
     void DrawBlended(const CameraPass& pass, const BlendedElement& element, const QuadFacing& facing, FrameStats& stats);
     void DrawOverlay(const FrameData& frame, FrameStats& stats);

@@ -111,7 +111,6 @@ void RenderDevice::BeginFrame(IVec2 size, Color clearColor) {
     m_frame.Clear();
     m_frame.size = glm::max(size, IVec2(1));
     m_frame.clearColor = clearColor;
-    m_frame.fog = m_fog;
     m_frame.light = m_light;
     m_atlas.BeginFrame();
     m_inFrame = true;
@@ -121,6 +120,7 @@ CameraPass& RenderDevice::AddCamera(const CameraView& camera) {
     if (!m_inFrame) Log::Warning("AddCamera called outside a frame; it is drawn with the next one");
     m_frame.passes.push_back({});
     m_frame.passes.back().camera = camera;
+    m_frame.passes.back().fog = m_fog;
     return m_frame.passes.back();
 }
 

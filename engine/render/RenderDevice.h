@@ -59,8 +59,8 @@ public:
     /// above the ground), for a camera pass's items.
     DrawItem BlobShadow(const Vec3& groundPoint, float radius, float opacity = 0.5f);
 
-    /// Scene lighting and fog, kept until changed; each frame uses the values set when it
-    /// began. Fog is off until switched on.
+    /// Scene lighting and fog, kept until changed. A frame uses the light set when it began;
+    /// each camera pass uses the fog set when the camera was added. Fog is off until switched on.
     void SetLight(const LightSettings& light) { m_light = light; }
     const LightSettings& Light() const { return m_light; }
     void SetFog(const FogSettings& fog) { m_fog = fog; }

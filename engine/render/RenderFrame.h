@@ -79,20 +79,23 @@ struct OverlayText {
 /// Overlay items draw in the order they were added, over every camera's picture.
 using OverlayItem = std::variant<OverlayQuad, OverlayText>;
 
-struct CameraPass {
-    CameraView camera;
-    std::vector<DrawItem> items;
-    std::vector<BillboardSet> billboards;
-    std::vector<LineStrip> lines;
-    std::vector<WorldText> texts;
-};
-
 /// Linear fog by distance along the view axis: none before `start`, full `color` from `end`.
 struct FogSettings {
     bool enabled = false;
     Color color{0.5f, 0.5f, 0.5f, 1.0f};
     float start = 0.0f;
     float end = 300.0f;
+};
+
+struct CameraPass {
+    CameraView camera;
+    /// The device's fog when the camera was added: switching fog between cameras gives each
+    /// camera its own.
+    FogSettings fog;
+    std::vector<DrawItem> items;
+    std::vector<BillboardSet> billboards;
+    std::vector<LineStrip> lines;
+    std::vector<WorldText> texts;
 };
 
 /// One directional light plus ambient light. Lit surfaces show
@@ -107,7 +110,6 @@ struct LightSettings {
 struct FrameData {
     IVec2 size{0};  ///< pixels
     Color clearColor = Colors::Black;
-    FogSettings fog;
     LightSettings light;
     std::vector<CameraPass> passes;  ///< sorted by camera order at EndFrame
     std::vector<OverlayItem> overlay;

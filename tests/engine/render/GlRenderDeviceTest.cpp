@@ -5,36 +5,26 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtx/string_cast.hpp>
 
+#include "SharedGlContext.h"
 #include "engine/render/Font.h"
-#include "engine/render/GlRenderDevice.h"
-#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
+constexpr int kWidth = SharedGlContext::kWidth;
+constexpr int kHeight = SharedGlContext::kHeight;
 const Color kClear{0.1f, 0.2f, 0.3f, 1.0f};
 
 bool Near(Color a, Color b, float tolerance = 0.03f) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec4(tolerance)));
 }
 
-// One hidden window and GL device for the whole program, under SDL's offscreen driver. They
-// live until the process ends: Mesa's EGL driver leaks a little when a context is destroyed,
-// which the leak checker of sanitizer builds would report against these tests.
 class GlRenderDeviceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        s_window = Window::Create(options, &s_error).release();
-        if (s_window) {
-            s_device = GlRenderDevice::Create(&s_error).release();
-        }
+        s_window = SharedGlContext::Get().window;
+        s_device = SharedGlContext::Get().device;
+        s_error = SharedGlContext::Get().error;
     }
     void SetUp() override {
         if (!s_device) GTEST_SKIP() << "no OpenGL 3.3 context here: " << s_error;

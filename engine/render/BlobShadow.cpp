@@ -1,0 +1,29 @@
+#include "engine/render/BlobShadow.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+TROMBLE_COMPONENT(BlobShadow);
+
+void BlobShadow::Reflect(TypeBuilder<BlobShadow>& type) {
+    type.Field("radius", &BlobShadow::radius)
+        .Field("opacity", &BlobShadow::opacity)
+        .Field("heightOffset", &BlobShadow::heightOffset);
+}
+
+Vec3 BlobShadow::GroundPoint() const { return transform().position() - Vec3(0.0f, heightOffset, 0.0f); }
+
+void BlobShadow::Submit(RenderResources& resources, CameraPass& pass) {
+    pass.items.push_back(resources.Device().BlobShadow(GroundPoint(), radius, opacity));
+}
+
+void BlobShadow::OnEnable() { RenderSystem::Current().AddDrawable(*this, *this); }
+
+void BlobShadow::OnDisable() {
+    if (RenderSystem* system = RenderSystem::FindCurrent()) system->RemoveDrawable(*this);
+}
+
+}  // namespace engine

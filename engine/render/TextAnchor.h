@@ -1,0 +1,20 @@
+#pragma once
+/// Which point of a text block sits at its anchor (the object's origin for 3D texts).
+#include "engine/content/EnumTraits.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+inline HorizontalAlign HorizontalOf(TextAnchor anchor) { return HorizontalAlign(int(anchor) % 3); }
+inline VerticalAlign VerticalOf(TextAnchor anchor) { return VerticalAlign(int(anchor) / 3); }
+
+}  // namespace engine
+
+TROMBLE_ENUM(engine::TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+             {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8});
