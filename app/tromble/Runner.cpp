@@ -16,6 +16,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameManager.h"
+#include "game/progress/LevelDefinitions.h"
 
 namespace tromble::app {
 namespace {
@@ -77,6 +79,10 @@ int Run(const Options& options) {
     if (!InstallScript(options)) return 2;
     engine::Input::FeedScreen(kScreenWidth, kScreenHeight, kScreenDpi);
     engine::ProjectSettings::Load();
+
+    // Starting in a level of the table plays it as if it had been chosen in the menu, so the
+    // run counts: stars, unlocks and the next level are saved.
+    tromble::GameManager::CurrentLevel = tromble::LevelDefinitions::LevelDefinitionsDict().Find(options.scene);
 
     engine::World world;
     engine::SceneLoader::Install(world);

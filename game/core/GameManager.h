@@ -1,16 +1,58 @@
 #pragma once
-/// The manager of a level run. For now it holds the class-wide choice of level, which outlives
-/// scene loads: the episode pages set it before they load the level's scene, and the level's
-/// managers read it when they are created. The run's state machine builds on this class.
+/// The state of one level run: waiting for the first tap, played, in a cutscene, ended, or
+/// waiting for the player's revive decision. The single place through which a level is
+/// completed or failed.
+#include "engine/core/Event.h"
+#include "game/core/GameState.h"
+#include "game/core/SingletonBehaviour.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/progress/LevelDefinition.h"
 
 namespace tromble {
 
-class GameManager {
+class GameManager : public SingletonBehaviour<GameManager> {
 public:
-    /// The level being played, from the level table; none when a level scene is started
-    /// directly (it then plays without missions or stars).
+    GameManager() { m_dontDestroyOnLoad = false; }
+
+    // Class-wide: they outlive a level's manager.
+    /// The level being played; none when a level scene was started on its own.
     inline static const LevelDefinition* CurrentLevel = nullptr;
+    inline static tromble::GameMode GameMode = tromble::GameMode::Walking;
+    /// Set by the pause page; stops the play timer.
+    inline static bool Paused = false;
+    inline static engine::Event<> OnRevive;
+    inline static engine::Event<> OnPointsAdded;
+    inline static engine::Event<> OnLapAdded;
+
+    // Per level.
+    tromble::GameState GameState = tromble::GameState::WaitingForStart;
+    int TryCount = 0;
+    /// Real seconds spent in Ingame while not paused.
+    float PlayTimer = 0.0f;
+    bool GameStarted = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void SetGameState(tromble::GameState state) { GameState = state; }
+    void StartGame();
+    void OnLevelCompleted();
+    void OnLevelFailed(PlayerCharacter::DeathCause cause);
+    void Revive();
+    void StartCutscene();
+    void EndCutscene();
+    engine::Routine WalkingChallengeFail();
+
+    static void Reflect(engine::TypeBuilder<GameManager>& type);
+
+private:
+    engine::Routine DelayedSwitchToIngame(float delay);
+    void OnInputDown();
+
+    int m_downSubscription = 0;
 };
 
 }  // namespace tromble
