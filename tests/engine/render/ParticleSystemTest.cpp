@@ -60,6 +60,16 @@ TEST_F(ParticleSystemTest, BurstsFireAtTheirTimesInEveryCycle) {
     EXPECT_EQ(system->particleCount(), 13);
 }
 
+TEST_F(ParticleSystemTest, ABurstAtTheVeryEndOfAOneShotCycleFires) {
+    ParticleSystem* system = AddSystem("Pop", [](ParticleSystem& s) {
+        s.looping = false;
+        s.duration = 0.5f;
+        s.emission.bursts = {{0.5f, 3}};
+    });
+    Seconds(0.6f);
+    EXPECT_EQ(system->particleCount(), 3);
+}
+
 TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetimeAndAOneShotThenStops) {
     ParticleSystem* system = AddSystem("Puff", [](ParticleSystem& s) {
         s.looping = false;
