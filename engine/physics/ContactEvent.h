@@ -25,6 +25,9 @@ struct ContactEvent {
     /// Magnitude of the two colliders' relative velocity at the contact point, taken at the start
     /// of the step (the speed of impact). 0 for exits.
     float relativeSpeed = 0.0f;
+    /// The relative velocity itself: A's material minus B's at the contact point, units/s, at the
+    /// start of the step. Zero for exits.
+    Vec3 relativeVelocity{0.0f};
 
     bool Involves(ColliderId id) const { return colliderA == id || colliderB == id; }
     /// The other collider of the pair, for a receiver that is one of the two.

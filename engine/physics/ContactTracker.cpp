@@ -46,7 +46,8 @@ ContactEvent MakeEvent(const ObservedContact& contact, Phase phase) {
     event.userDataB = contact.userDataB;
     event.point = contact.point;
     event.normalOnA = contact.normalOnA;
-    event.relativeSpeed = phase == Phase::Exit ? 0.0f : contact.relativeSpeed;
+    event.relativeVelocity = phase == Phase::Exit ? Vec3(0.0f) : contact.relativeVelocity;
+    event.relativeSpeed = glm::length(event.relativeVelocity);
     return event;
 }
 

@@ -16,7 +16,7 @@ struct ObservedContact {
     std::uint64_t userDataB = 0;
     Vec3 point{0.0f};
     Vec3 normalOnA{0.0f};
-    float relativeSpeed = 0.0f;
+    Vec3 relativeVelocity{0.0f};  ///< Velocity of A's material relative to B's at the point.
 };
 
 class ContactTracker {

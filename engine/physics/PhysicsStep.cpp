@@ -67,8 +67,8 @@ void PhysicsWorld::Impl::FinishStep() {
     }
 }
 
-float PhysicsWorld::Impl::RelativeSpeed(const ColliderRecord& a, const ColliderRecord& b, const btVector3& point) const {
-    return (PreStepVelocityAt(a.body, point) - PreStepVelocityAt(b.body, point)).length();
+Vec3 PhysicsWorld::Impl::RelativeVelocity(const ColliderRecord& a, const ColliderRecord& b, const btVector3& point) const {
+    return FromBt(PreStepVelocityAt(a.body, point) - PreStepVelocityAt(b.body, point));
 }
 
 void PhysicsWorld::Impl::CollectContacts() {
@@ -95,7 +95,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
             observed.push_back(ObservedContact{first->id, second->id, trigger, first->desc.userData,
                                                second->desc.userData, FromBt(where), normalOnFirst,
-                                               RelativeSpeed(*first, *second, where)});
+                                               RelativeVelocity(*first, *second, where)});
             break;  // a manifold holds one collider pair (compound children get their own)
         }
     }

@@ -539,6 +539,18 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
 
 bool PhysicsWorld::IsKinematic(BodyId body) const { return GetMotion(body) == BodyMotion::Kinematic; }
 
+bool PhysicsWorld::IsSleeping(BodyId id) const {
+    const BodyRecord* body = m_impl->FindBody(id, "IsSleeping");
+    return body && body->rigid && body->IsDynamic() && !body->rigid->isActive();
+}
+
+void PhysicsWorld::WakeUp(BodyId id) {
+    BodyRecord* body = m_impl->FindBody(id, "WakeUp");
+    if (body && body->rigid && body->IsDynamic()) {
+        body->rigid->activate(true);
+    }
+}
+
 void PhysicsWorld::SetMass(BodyId id, float mass) {
     BodyRecord* body = m_impl->FindBody(id, "SetMass");
     if (!body) {

@@ -73,6 +73,11 @@ public:
     /// rest. Logged and ignored on a static body.
     void SetKinematic(BodyId body, bool kinematic);
     bool IsKinematic(BodyId body) const;
+    /// Whether a dynamic body is asleep (at rest, not simulated until something wakes it).
+    /// Kinematic and static bodies never sleep.
+    bool IsSleeping(BodyId body) const;
+    /// Wakes a sleeping dynamic body; forces, velocity and pose writes wake bodies by themselves.
+    void WakeUp(BodyId body);
     void SetMass(BodyId body, float mass);
     float GetMass(BodyId body) const;
     void SetUseGravity(BodyId body, bool use);

@@ -143,7 +143,7 @@ struct PhysicsWorld::Impl {
     void PrepareStep(float dt);
     void FinishStep();
     void CollectContacts();
-    float RelativeSpeed(const ColliderRecord& a, const ColliderRecord& b, const btVector3& point) const;
+    Vec3 RelativeVelocity(const ColliderRecord& a, const ColliderRecord& b, const btVector3& point) const;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ ObservedContact Contact(std::uint32_t a, std::uint32_t b, bool trigger = false, 
     contact.a = ColliderId{a};
     contact.b = ColliderId{b};
     contact.trigger = trigger;
-    contact.relativeSpeed = speed;
+    contact.relativeVelocity = Vec3(0, -speed, 0);
     contact.normalOnA = Vec3(0, 1, 0);
     return contact;
 }

@@ -1,0 +1,248 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsProjectSettings.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 AbsoluteScale(const Transform& transform) { return glm::abs(transform.lossyScale()); }
+
+bool SamePose(const Pose& a, const Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
+
+// The collider's centre relative to its body (its world pose when static).
+Pose CenterPose(const Collider& collider, const Vec3& localCenter, const Rigidbody* body) {
+    const Transform& own = collider.transform();
+    if (body && &body->transform() == &own) return Pose{localCenter * own.lossyScale(), IdentityQuat()};
+    const Pose world{own.TransformPoint(localCenter), own.rotation()};
+    if (!body) return world;
+    const Quat inverse = glm::conjugate(body->transform().rotation());
+    return Pose{inverse * (world.position - body->transform().position()), inverse * world.rotation};
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : m_world(PhysicsProjectSettings::ForNewWorld()) { m_collision.contacts.resize(1); }
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem* PhysicsSystem::Current() {
+    World* world = World::Current();
+    return world ? &world->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+Collider* PhysicsSystem::FindCollider(ColliderId id) const {
+    if (!m_world.IsValid(id)) return nullptr;
+    const auto found = m_byUserData.find(m_world.GetUserData(id));
+    return found == m_byUserData.end() ? nullptr : found->second.Get();
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsSystem::AddCollider(Collider& collider) {
+    collider.m_system = this;
+    m_byUserData[collider.InstanceId()] = Ref<Collider>(&collider);
+    m_colliders.push_back(&collider);
+    Attach(collider, BodyFor(collider));
+}
+
+void PhysicsSystem::RemoveCollider(Collider& collider) {
+    if (collider.m_id.IsValid() && m_world.IsValid(collider.m_id)) m_world.DestroyCollider(collider.m_id);
+    collider.m_id = {};
+    collider.m_body = {};
+    collider.m_rigidbody.Reset();
+    m_byUserData.erase(collider.InstanceId());
+    std::erase(m_colliders, &collider);
+}
+
+Rigidbody* PhysicsSystem::BodyFor(const Collider& collider) const {
+    for (const Transform* at = &collider.transform(); at; at = at->parent()) {
+        for (const auto& component : at->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->m_system == this && body->m_body.IsValid()) return body;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
+    if (collider.m_id.IsValid() && m_world.IsValid(collider.m_id)) m_world.DestroyCollider(collider.m_id);
+    const Transform& transform = collider.transform();
+    ColliderDesc desc;
+    desc.shape = collider.ScaledShape(AbsoluteScale(transform));
+    desc.center = CenterPose(collider, collider.LocalCenter(), body);
+    desc.isTrigger = collider.m_isTrigger;
+    desc.enabled = collider.m_touching;
+    desc.layer = collider.gameObject().layer();
+    desc.userData = collider.InstanceId();
+    collider.m_body = body ? body->m_body : BodyId{};
+    collider.m_rigidbody = body ? Ref<Rigidbody>(body) : Ref<Rigidbody>();
+    collider.m_id = m_world.CreateCollider(collider.m_body, desc);
+    collider.m_syncedChange = transform.changeCount();
+    collider.m_syncedCenter = desc.center;
+    collider.m_syncedScale = AbsoluteScale(transform);
+    collider.m_syncedLayer = desc.layer;
+}
+
+void PhysicsSystem::SyncCollider(Collider& collider, bool force) {
+    const Transform& transform = collider.transform();
+    const int layer = collider.gameObject().layer();
+    if (!force && transform.changeCount() == collider.m_syncedChange && layer == collider.m_syncedLayer) return;
+    Rigidbody* body = BodyFor(collider);
+    const BodyId bodyId = body ? body->m_body : BodyId{};
+    if (!collider.m_id.IsValid() || bodyId != collider.m_body) {
+        Attach(collider, body);
+        return;
+    }
+    collider.m_syncedChange = transform.changeCount();
+    const Vec3 scale = AbsoluteScale(transform);
+    if (force || scale != collider.m_syncedScale) {
+        m_world.SetShape(collider.m_id, collider.ScaledShape(scale));
+        collider.m_syncedScale = scale;
+    }
+    const Pose center = CenterPose(collider, collider.LocalCenter(), body);
+    if (force || !SamePose(center, collider.m_syncedCenter)) {
+        m_world.SetCenter(collider.m_id, center);
+        collider.m_syncedCenter = center;
+    }
+    if (layer != collider.m_syncedLayer) {
+        m_world.SetLayer(collider.m_id, layer);
+        collider.m_syncedLayer = layer;
+    }
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsSystem::AddBody(Rigidbody& body) {
+    const Transform& transform = body.transform();
+    BodyDesc desc = body.m_desc;
+    desc.pose = Pose{transform.position(), transform.rotation()};
+    desc.userData = body.InstanceId();
+    body.m_system = this;
+    body.m_body = m_world.CreateBody(desc);
+    body.m_syncedChange = transform.changeCount();
+    if (!body.isKinematic()) {
+        m_world.SetVelocity(body.m_body, body.m_initialVelocity);
+        m_world.SetAngularVelocity(body.m_body, body.m_initialAngularVelocity);
+    }
+    m_bodies.push_back(&body);
+    for (Collider* collider : body.gameObject().GetComponentsInChildren<Collider>(true)) {
+        if (collider->m_system == this && BodyFor(*collider) == &body) Attach(*collider, &body);
+    }
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody& body) {
+    const BodyId id = body.m_body;
+    body.m_body = {};
+    std::erase(m_bodies, &body);
+    // Index loop: attaching never adds or removes colliders, but keep clear of iterator rules.
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (m_colliders[i]->m_body == id) Attach(*m_colliders[i], BodyFor(*m_colliders[i]));
+    }
+    if (m_world.IsValid(id)) m_world.DestroyBody(id);
+}
+
+void PhysicsSystem::SyncBody(Rigidbody& body) {
+    const Transform& transform = body.transform();
+    if (!body.m_body.IsValid() || transform.changeCount() == body.m_syncedChange) return;
+    body.m_syncedChange = transform.changeCount();
+    m_world.SetPose(body.m_body, Pose{transform.position(), transform.rotation()});
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void PhysicsSystem::SyncTransforms() {
+    for (Rigidbody* body : m_bodies) SyncBody(*body);
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) SyncCollider(*m_colliders[i]);
+}
+
+void PhysicsSystem::FixedStep(float fixedDeltaTime) {
+    SyncTransforms();
+    m_world.Step(fixedDeltaTime);
+    WriteBack(false, 1.0f);
+    DispatchEvents();
+}
+
+void PhysicsSystem::AfterRoutines(float) {
+    const World* world = World::Current();
+    if (!world) return;
+    const TimeState& time = world->Time();
+    const float alpha = time.fixedDeltaTime > 0.0f
+                            ? std::clamp(static_cast<float>(time.fixedAccumulator / time.fixedDeltaTime), 0.0f, 1.0f)
+                            : 1.0f;
+    WriteBack(true, alpha);
+}
+
+// Dynamic bodies show their simulated pose: the step's pose right after the step, or (with
+// interpolation) the pose between the last two steps each frame.
+void PhysicsSystem::WriteBack(bool interpolated, float alpha) {
+    for (Rigidbody* body : m_bodies) {
+        if (body->isKinematic() || body->m_desc.interpolate != interpolated) continue;
+        const Pose pose = interpolated ? m_world.GetInterpolatedPose(body->m_body, alpha) : m_world.GetPose(body->m_body);
+        body->WritePoseNow(pose);
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+void PhysicsSystem::DispatchEvents() {
+    // A copy: handlers may create and destroy colliders, which never touches this step's list,
+    // but the copy keeps the loop independent of the world's buffers.
+    m_events = m_world.Events();
+    for (const ContactEvent& event : m_events) {
+        const auto a = m_byUserData.find(event.userDataA);
+        const auto b = m_byUserData.find(event.userDataB);
+        if (a == m_byUserData.end() || b == m_byUserData.end()) continue;
+        const Ref<Collider> colliderA = a->second;
+        const Ref<Collider> colliderB = b->second;
+        if (colliderA && colliderB) Deliver(event, true, *colliderA, *colliderB);
+        if (colliderA && colliderB) Deliver(event, false, *colliderB, *colliderA);
+    }
+}
+
+void PhysicsSystem::CollectReceivers(GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyRequested()) return;
+    for (const auto& component : object.components()) m_receivers.emplace_back(component.get());
+}
+
+void PhysicsSystem::Deliver(const ContactEvent& event, bool sideA, Collider& self, Collider& other) {
+    m_receivers.clear();
+    CollectReceivers(self.gameObject());
+    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+        CollectReceivers(body->gameObject());
+
+    const Ref<Collider> otherRef(&other);
+    m_collision.collider = &other;
+    m_collision.gameObject = &other.gameObject();
+    m_collision.transform = &other.transform();
+    m_collision.rigidbody = other.attachedRigidbody();
+    m_collision.relativeVelocity = sideA ? event.relativeVelocity : -event.relativeVelocity;
+    m_collision.contacts[0] = ContactPoint{event.point, sideA ? event.normalOnA : -event.normalOnA, &self, &other};
+
+    // Each handler may change anything: receivers and the other collider are re-checked per call.
+    for (const Ref<Component>& receiverRef : m_receivers) {
+        Component* receiver = receiverRef.Get();
+        if (!receiver || !otherRef) continue;
+        if (receiver->destroyRequested() || receiver->gameObject().destroyRequested() ||
+            !receiver->gameObject().activeInHierarchy())
+            continue;
+        switch (event.type) {
+            case ContactEventType::CollisionEnter: receiver->OnCollisionEnter(m_collision); break;
+            case ContactEventType::CollisionStay: receiver->OnCollisionStay(m_collision); break;
+            case ContactEventType::CollisionExit: receiver->OnCollisionExit(m_collision); break;
+            case ContactEventType::TriggerEnter: receiver->OnTriggerEnter(other); break;
+            case ContactEventType::TriggerStay: receiver->OnTriggerStay(other); break;
+            case ContactEventType::TriggerExit: receiver->OnTriggerExit(other); break;
+        }
+    }
+}
+
+}  // namespace engine
