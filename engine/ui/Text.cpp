@@ -6,14 +6,6 @@
 #include "engine/render/Font.h"
 
 namespace engine {
-namespace {
-
-std::shared_ptr<Font>& DefaultFontSlot() {
-    static std::shared_ptr<Font> font;
-    return font;
-}
-
-}  // namespace
 
 void Text::Reflect(TypeBuilder<Text>& type) {
     type.Field("text", &Text::text)
@@ -25,10 +17,7 @@ void Text::Reflect(TypeBuilder<Text>& type) {
 }
 TROMBLE_COMPONENT(Text);
 
-void Text::SetDefaultFont(std::shared_ptr<Font> font) { DefaultFontSlot() = std::move(font); }
-const std::shared_ptr<Font>& Text::DefaultFont() { return DefaultFontSlot(); }
-
-const Font* Text::ResolvedFont() const { return font ? font.get() : DefaultFontSlot().get(); }
+const Font* Text::ResolvedFont() const { return font ? font.get() : Font::Default().get(); }
 
 TextStyle Text::StyleAt(float pixelsPerUnit) const {
     static constexpr HorizontalAlign kHorizontal[] = {HorizontalAlign::Left, HorizontalAlign::Center,

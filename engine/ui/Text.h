@@ -5,18 +5,13 @@
 #include <string>
 
 #include "engine/content/EnumTraits.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class Font;
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 class Text : public Graphic {
 public:
@@ -28,14 +23,11 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     /// Breaks lines that would be wider than the rectangle.
     bool wrap = true;
-    /// The font to draw with; the default font when unset.
+    /// The font to draw with; Font::Default() when unset.
     std::shared_ptr<Font> font;
 
     static void Reflect(TypeBuilder<Text>& type);
 
-    /// The font used by texts that set none (the application sets it at start-up).
-    static void SetDefaultFont(std::shared_ptr<Font> font);
-    static const std::shared_ptr<Font>& DefaultFont();
     /// `font`, else the default font, else null.
     const Font* ResolvedFont() const;
 
@@ -48,5 +40,3 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
-             {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8});
