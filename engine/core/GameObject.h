@@ -97,6 +97,8 @@ public:
     std::uint64_t InstanceId() const { return m_instanceId; }
     const std::shared_ptr<Lifetime>& LifetimeToken() const { return m_lifetime; }
     bool destroyRequested() const { return m_destroyRequested; }
+    /// The World that owns the object (null only while a loader builds it).
+    World* world() const { return m_world; }
 
     /// Calls `visit` on this object and its descendants in hierarchy order until it returns false.
     template <class F> bool VisitHierarchy(bool includeInactive, F&& visit) const {

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include "engine/physics/Rigidbody.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -42,7 +44,22 @@ void NavMeshAgent::OnDestroy() {
     Attach(nullptr);
 }
 
+void NavMeshAgent::TakeOverBody() {
+    Rigidbody* body = GetComponent<Rigidbody>();
+    if (!body || m_bodyTaken) return;
+    m_bodyWasKinematic = body->isKinematic();
+    body->SetIsKinematic(true);
+    m_bodyTaken = true;
+}
+
+void NavMeshAgent::ReleaseBody() {
+    if (!m_bodyTaken) return;
+    m_bodyTaken = false;
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetIsKinematic(m_bodyWasKinematic);
+}
+
 void NavMeshAgent::OnEnable() {
+    TakeOverBody();
     m_lastWritten = transform().position();
     if (!Attached()) return;
     // Poses written while the agent was off are where it starts from.
@@ -51,6 +68,7 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
+    ReleaseBody();
     m_hasPending = false;
     if (Attached()) m_crowd->SetEnabled(m_id, false);
 }

@@ -88,6 +88,10 @@ private:
     bool Attached() const { return m_crowd && m_id != kNoNavAgent; }
     void SetPending(const Vec3& destination);
     void FaceVelocity(float deltaTime);
+    /// While the agent drives, a rigid body on its object is kinematic (it keeps reporting the
+    /// agent's motion as its velocity); its authored setting comes back when the agent stops.
+    void TakeOverBody();
+    void ReleaseBody();
 
     NavAgentParams m_params;
     float m_angularSpeed = 120.0f;
@@ -96,6 +100,8 @@ private:
     bool m_hasPending = false;
     Vec3 m_pending{0.0f};
     Vec3 m_lastWritten{0.0f};
+    bool m_bodyTaken = false;
+    bool m_bodyWasKinematic = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "NavSceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 using navtest::Horizontal;
@@ -46,6 +47,20 @@ TEST_F(WalledScene, AgentWalksRoundTheObstacleAndStopsWithinItsStoppingDistance)
     Frames(30);
     EXPECT_LT(glm::length(agent->velocity()), 0.05f);
     EXPECT_LT(Horizontal(agent->transform().position(), end), 0.05f);
+}
+
+TEST_F(WalledScene, AgentDrivesARigidBodyAsKinematicAndGivesItBackWhenDisabled) {
+    GameObject* object = world.CreateGameObject("Car", false);
+    object->transform().SetPosition(start);
+    auto* body = object->AddComponent<Rigidbody>();
+    auto* agent = object->AddComponent<NavMeshAgent>();
+    object->SetActive(true);
+    EXPECT_TRUE(body->isKinematic());
+    agent->SetDestination(goal);
+    Frames(30);
+    EXPECT_GT(Horizontal(object->transform().position(), start), 0.5f);  // gravity did not win
+    agent->SetEnabled(false);
+    EXPECT_FALSE(body->isKinematic());
 }
 
 TEST_F(WalledScene, AgentTurnsTowardsItsVelocityAtItsAngularSpeed) {
