@@ -14,6 +14,7 @@
 /// - OnDestroy: when the engine deletes a component that was awakened.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -97,6 +98,7 @@ private:
     bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
     bool m_updates = true;  // WantsUpdates(), cached when the component is added
+    std::vector<std::weak_ptr<RoutineRecord>> m_routines;  // started on this component
 };
 
 }  // namespace engine

@@ -220,6 +220,8 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     record->ownerAlive = owner.LifetimeToken();
     record->order = ++m_routineOrder;
     m_routines.push_back(record);
+    std::erase_if(owner.m_routines, [](const auto& weak) { return weak.expired(); });
+    owner.m_routines.push_back(record);
     Resume(*record);
     return RoutineHandle(record);
 }
@@ -255,14 +257,13 @@ void World::StopRoutine(const RoutineHandle& handle) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-    for (auto& record : m_routines)
-        if (record->owner == &owner) StopRoutine(RoutineHandle(record));
+    // Copy: stopping destroys coroutine frames, whose locals may start or stop routines.
+    const auto started = owner.m_routines;
+    for (const auto& weak : started) StopRoutine(RoutineHandle(weak));
 }
 
 void World::StopRoutinesOf(const GameObject& object) {
-    for (auto& record : m_routines)
-        if (!record->done && !record->ownerAlive.expired() && &record->owner->gameObject() == &object)
-            StopRoutine(RoutineHandle(record));
+    for (const auto& component : object.m_components) StopRoutinesOf(*component);
 }
 
 std::size_t World::RunningRoutineCount() const {
