@@ -4,6 +4,8 @@
 
 namespace tromble {
 
+class CameraEventSequence;
+
 class LevelData : public SingletonBehaviour<LevelData> {
 public:
     LevelData() { m_dontDestroyOnLoad = false; }
@@ -12,6 +14,8 @@ public:
     float TimeScale = 1.0f;
     /// Lower bound of the character's base swing speed, degrees per second.
     float RotationSpeedMinimum = 230.0f;
+    /// The level's introduction camera sequence; every level needs one, with an end setup.
+    engine::Ref<CameraEventSequence> StartCameraEventSequence;
     /// Rate of the introduction camera's moves, per second.
     float StartCameraSpeed = 1.0f;
 

@@ -15,4 +15,11 @@ void IngameUIManager::OnLevelFailed(PlayerCharacter::DeathCause cause) {
     engine::Log::Debug("IngameUIManager: level failed (" + engine::EnumToString(cause) + ")");
 }
 
+void IngameUIManager::StartCutscene(bool letterbox) {
+    engine::Log::Debug(std::string("IngameUIManager: cutscene started") + (letterbox ? " with letterbox" : ""));
+}
+void IngameUIManager::EndCutscene(bool letterbox) {
+    engine::Log::Debug(std::string("IngameUIManager: cutscene ended") + (letterbox ? " with letterbox" : ""));
+}
+
 }  // namespace tromble

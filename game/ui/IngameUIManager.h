@@ -19,6 +19,9 @@ public:
     void OnStartGame();
     void OnLevelCompleted();
     void OnLevelFailed(PlayerCharacter::DeathCause cause);
+    /// A cutscene begins / ends; with `letterbox` the letterbox bars appear / disappear.
+    void StartCutscene(bool letterbox);
+    void EndCutscene(bool letterbox);
 
     static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
 };

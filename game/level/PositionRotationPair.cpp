@@ -1,0 +1,9 @@
+#include "game/level/PositionRotationPair.h"
+
+namespace tromble {
+
+void PositionRotationPair::Reflect(engine::FieldList<PositionRotationPair>& fields) {
+    fields.Field("Position", &PositionRotationPair::Position).Field("Rotation", &PositionRotationPair::Rotation);
+}
+
+}  // namespace tromble

@@ -1,0 +1,24 @@
+#include "game/level/TargetRotator.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "game/player/PlayerCharacter.h"
+
+namespace tromble {
+
+void TargetRotator::Reflect(engine::TypeBuilder<TargetRotator>& type) {
+    type.Operation("SetActive", &TargetRotator::SetActive);
+}
+TROMBLE_COMPONENT(TargetRotator);
+
+void TargetRotator::Update() {
+    const engine::Transform* target = m_target.Get();
+    const PlayerCharacter* player = PlayerCharacter::Instance();
+    if (!m_active || !target || !player) return;
+    dir = target->position() - player->transform().position();
+    TargetRotation = engine::LookRotation(dir);
+    transform().SetRotation(engine::Lerp(transform().rotation(), TargetRotation,
+                                         engine::Time::SmoothDeltaTime() * m_rotateSpeed));
+}
+
+}  // namespace tromble
