@@ -1,0 +1,23 @@
+#include "game/level/TriggerableObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace tromble {
+
+void TriggerableObject::Reflect(engine::TypeBuilder<TriggerableObject>& type) {
+    type.Field("m_identifierIndex", &TriggerableObject::m_identifierIndex)
+        .Field("m_isTrigger", &TriggerableObject::m_isTrigger)
+        .Field("m_isKinematic", &TriggerableObject::m_isKinematic);
+}
+TROMBLE_COMPONENT(TriggerableObject);
+
+void TriggerableObject::Start() {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetIsTrigger(m_isTrigger);
+    else engine::Log::Warning("TriggerableObject on '" + name() + "' has no collider");
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(m_isKinematic);
+    else engine::Log::Warning("TriggerableObject on '" + name() + "' has no rigid body");
+}
+
+}  // namespace tromble
