@@ -4,7 +4,11 @@
 
 namespace tromble {
 
-void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) { ReflectSingleton(type); }
+void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) {
+    ReflectSingleton(type);
+    type.Field("DeathCauseEffect", &IngameUIManager::DeathCauseEffect);
+    type.Operation("SetDashTutorial", &IngameUIManager::SetDashTutorial);
+}
 TROMBLE_COMPONENT(IngameUIManager);
 
 void IngameUIManager::OnStartIntro() { engine::Log::Debug("IngameUIManager: introduction started"); }
@@ -20,6 +24,10 @@ void IngameUIManager::StartCutscene(bool letterbox) {
 }
 void IngameUIManager::EndCutscene(bool letterbox) {
     engine::Log::Debug(std::string("IngameUIManager: cutscene ended") + (letterbox ? " with letterbox" : ""));
+}
+
+void IngameUIManager::SetDashTutorial(bool visible) {
+    engine::Log::Debug(std::string("IngameUIManager: dash tutorial ") + (visible ? "shown" : "hidden"));
 }
 
 }  // namespace tromble

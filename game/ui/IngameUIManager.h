@@ -3,6 +3,7 @@
 /// letterbox and the hand-over to the level-end pages. Only the entry points the level run
 /// calls exist so far; each logs at debug level until the interface is built.
 #include "game/core/SingletonBehaviour.h"
+#include "game/player/DeathCauseEffect.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {
@@ -22,6 +23,12 @@ public:
     /// A cutscene begins / ends; with `letterbox` the letterbox bars appear / disappear.
     void StartCutscene(bool letterbox);
     void EndCutscene(bool letterbox);
+
+    /// Shows or hides the dash tutorial hint.
+    void SetDashTutorial(bool visible);
+
+    /// The death caption of the interface.
+    engine::Ref<tromble::DeathCauseEffect> DeathCauseEffect;
 
     static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
 };
