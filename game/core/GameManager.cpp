@@ -1,0 +1,143 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/RunReport.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MyAudioManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/LevelData.h"
+#include "game/player/UserInput.h"
+#include "game/progress/LevelDefinitions.h"
+#include "game/progress/MissionManager.h"
+#include "game/progress/SaveData.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ShareToServices.h"
+#include "game/ui/IngameUIManager.h"
+#include "game/ui/LevelSelection.h"
+#include "game/ui/MainMenu.h"
+
+namespace tromble {
+namespace {
+
+void SetInputEnabled(bool enabled) {
+    if (UserInput* input = UserInput::Instance()) input->SetInputEnabled(enabled);
+}
+
+// The run report names the state of the level run, when the scene has one.
+[[maybe_unused]] const bool g_reportSection = [] {
+    engine::RunReport::AddContributor([](nlohmann::json& report) {
+        if (const GameManager* manager = GameManager::Instance()) {
+            report["gameState"] = engine::EnumToString(manager->GameState);
+            report["tryCount"] = manager->TryCount;
+        }
+    });
+    return true;
+}();
+
+}  // namespace
+
+void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
+    ReflectSingleton(type);
+    type.Operation("OnLevelCompleted", &GameManager::OnLevelCompleted);
+}
+TROMBLE_COMPONENT(GameManager);
+
+void GameManager::Awake() {
+    if (!RegisterSingleton()) return;
+    GameMode = tromble::GameMode::Walking;
+}
+
+void GameManager::Start() {
+    AnalyticsManager::ReportCustomEvent("LevelStart" + engine::SceneManager::ActiveSceneName());
+    TryCount = 1;
+    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->Initialize();
+    SaveData::SaveLevelPlayCount();
+    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartIntro();
+    if (const LevelData* level = LevelData::Instance()) engine::Time::SetTimeScale(level->TimeScale);
+    SetInputEnabled(false);
+}
+
+void GameManager::OnEnable() { m_downSubscription = UserInput::OnDown.Subscribe([this] { OnInputDown(); }); }
+void GameManager::OnDisable() { UserInput::OnDown.Unsubscribe(m_downSubscription); }
+
+void GameManager::OnInputDown() {
+    if (GameState == tromble::GameState::WaitingForStart) StartGame();
+}
+
+void GameManager::Update() {
+    if (GameState == tromble::GameState::Ingame && !Paused) PlayTimer += engine::Time::UnscaledDeltaTime();
+    if (engine::Input::GetKeyDown("Y")) OnLevelCompleted();
+}
+
+void GameManager::StartGame() {
+    StartCoroutine(DelayedSwitchToIngame(0.06f));
+    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->OnGameStart();
+    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartGame();
+    GameStarted = true;
+}
+
+engine::Routine GameManager::DelayedSwitchToIngame(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    GameState = tromble::GameState::Ingame;
+}
+
+void GameManager::OnLevelCompleted() {
+    if (ShareToServices* share = ShareToServices::Instance()) share->TakeScreenshot();
+    GameState = tromble::GameState::LevelEnd;
+    const LevelDefinition* next = LevelDefinitions::GetNextLevel(CurrentLevel);
+    if (next) {
+        LevelSelection::NextLevelWasUnlockedAlready = !SaveData::GetLevelSaveData(*next).Locked;
+        SaveData::SaveLevelLocked(*next, false);
+        if (next->Index > 6) SaveData::SaveDashLevelCompleted();
+    }
+    MainMenu::NextLevel = next;
+    if (CurrentLevel) {
+        if (MissionManager* missions = MissionManager::Instance()) missions->SaveStars();
+    }
+    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnLevelCompleted();
+}
+
+void GameManager::OnLevelFailed(PlayerCharacter::DeathCause cause) {
+    if (ShareToServices* share = ShareToServices::Instance()) share->TakeScreenshot();
+    if (GameMode == tromble::GameMode::Walking && CurrentLevel) {
+        if (MissionManager* missions = MissionManager::Instance()) missions->SaveStars();
+    }
+    GameState = tromble::GameState::WaitingForRevive;
+    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnLevelFailed(cause);
+}
+
+void GameManager::Revive() {
+    if (GameState != tromble::GameState::WaitingForRevive) return;
+    ++TryCount;
+    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->Revive();
+    AudioManager* audio = AudioManager::Instance();
+    MyAudioManager* catalogue = MyAudioManager::Instance();
+    if (audio && catalogue) audio->PlaySFX(&catalogue->Audio_ButtonClickPositive, false);
+    OnRevive.Invoke();
+}
+
+void GameManager::StartCutscene() {
+    SetInputEnabled(false);
+    GameState = tromble::GameState::InCutscene;
+}
+
+void GameManager::EndCutscene() {
+    SetInputEnabled(true);
+    const CameraManager* camera = CameraManager::Instance();
+    if (camera && camera->LevelIntroduction) {
+        GameState = tromble::GameState::WaitingForStart;
+        if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartPrewarm();
+    } else {
+        GameState = tromble::GameState::Ingame;
+    }
+}
+
+engine::Routine GameManager::WalkingChallengeFail() {
+    GameState = tromble::GameState::WaitingForRevive;
+    co_await engine::WaitForSeconds(1.5f);
+    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->Revive();
+}
+
+}  // namespace tromble
