@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --seconds 5
+RUN_ARGS ?=
 
 .PHONY: all deps configure build run test test-sanitize bench clean
 

@@ -2,11 +2,17 @@
 // What the run loop needs from the outside world: frame timing, events and presentation.
 // The headless front end has no window: every frame lasts exactly 1/60 s.
 
+namespace engine {
+class World;
+}
+
 namespace tromble::app {
 
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
+    /// Connects the front end to the World it shows (drawing, app pause), before its first scene.
+    virtual void Attach(engine::World& /*world*/) {}
     /// Polls window and input events. False when the player closed the game.
     virtual bool BeginFrame() = 0;
     /// Real seconds the coming frame stands for.

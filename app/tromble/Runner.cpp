@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "WindowFrontEnd.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Font.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
 #include "game/progress/LevelDefinitions.h"
@@ -26,6 +29,24 @@ namespace {
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 constexpr float kScreenDpi = 320.0f;
+
+// The Simplified Chinese texts need a CJK font; Debian's fonts-wqy-microhei has one.
+constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+/// The window, or the headless front end when asked for or when no window can be made.
+std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options) {
+    if (!options.headless) {
+        std::string error;
+        if (std::unique_ptr<FrontEnd> window = WindowFrontEnd::Create(options.fullscreen, error)) {
+            engine::Application::SetHeadless(false);
+            return window;
+        }
+        engine::Log::Warning("No window could be opened (" + error + "); running headless");
+    }
+    engine::Application::SetHeadless(true);
+    engine::Input::FeedScreen(kScreenWidth, kScreenHeight, kScreenDpi);
+    return std::make_unique<HeadlessFrontEnd>();
+}
 
 bool InstallScript(const Options& options) {
     if (options.scriptFile.empty()) return true;
@@ -40,11 +61,25 @@ bool InstallScript(const Options& options) {
     return true;
 }
 
-std::optional<long long> FrameLimit(const Options& options) {
-    if (options.frames) return options.frames;
-    if (options.seconds) return static_cast<long long>(std::llround(*options.seconds * 60.0));
-    return std::nullopt;
-}
+/// When the run ends. Headless frames last 1/60 s each, so there a time limit is a number of
+/// frames; a window runs on the clock.
+struct RunLimit {
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+
+    explicit RunLimit(const Options& options) : frames(options.frames) {
+        if (frames || !options.seconds) return;
+        if (engine::Application::IsHeadless()) {
+            frames = static_cast<long long>(std::llround(*options.seconds * 60.0));
+        } else {
+            seconds = options.seconds;
+        }
+    }
+    bool Reached(long long framesRun, std::chrono::steady_clock::time_point start) const {
+        if (frames && framesRun >= *frames) return true;
+        return seconds && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= *seconds;
+    }
+};
 
 bool WriteReport(const std::string& file, const engine::World& world, long long frames) {
     nlohmann::json report;
@@ -68,16 +103,13 @@ bool WriteReport(const std::string& file, const engine::World& world, long long 
 int Run(const Options& options) {
     engine::Log::SetMinimumLevel(options.logLevel);
     engine::Application::SetDevelopmentBuild(options.development);
-    engine::Application::SetHeadless(true);
-    if (!options.headless) engine::Log::Info("The window front end is not built yet; running headless");
-    std::unique_ptr<FrontEnd> frontEnd = std::make_unique<HeadlessFrontEnd>();
-
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);
     engine::Application::SetPersistentDataPath(dataDir.string());
     engine::Random::Seed(options.seed.value_or(options.headless ? 0 : std::random_device{}()));
     if (!InstallScript(options)) return 2;
-    engine::Input::FeedScreen(kScreenWidth, kScreenHeight, kScreenDpi);
+    std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(options);
+    engine::Font::SetDefault(engine::Font::Load(kDefaultFontFile));
     engine::ProjectSettings::Load();
 
     // Starting in a level of the table plays it as if it had been chosen in the menu, so the
@@ -85,6 +117,7 @@ int Run(const Options& options) {
     tromble::GameManager::CurrentLevel = tromble::LevelDefinitions::LevelDefinitionsDict().Find(options.scene);
 
     engine::World world;
+    frontEnd->Attach(world);
     engine::SceneLoader::Install(world);
     long long frames = 0;
     world.inputHook = [&world, &frames] { engine::Input::BeginFrame(world.Time().unscaledTime, frames); };
@@ -93,8 +126,9 @@ int Run(const Options& options) {
         return 1;
     }
 
-    const std::optional<long long> limit = FrameLimit(options);
-    while (!limit || frames < *limit) {
+    const RunLimit limit(options);
+    const auto start = std::chrono::steady_clock::now();
+    while (!limit.Reached(frames, start)) {
         if (!frontEnd->BeginFrame()) break;
         world.Step(frontEnd->FrameSeconds());
         ++frames;

@@ -1,0 +1,137 @@
+// Runs the real executable with a window under SDL's offscreen driver and checks the frame it
+// wrote and the window it remembered. Skips when this machine cannot make a GL context.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "engine/render/Bitmap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The menu camera's background.
+const engine::Color kSky{0.55f, 0.78f, 0.95f, 1.0f};
+
+bool NearlyEqual(const engine::Color& a, const engine::Color& b) {
+    return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+/// Pixels of `image` inside the rectangle (fractions of the image, top-left origin) that are not sky.
+int PixelsOtherThanSky(const engine::Bitmap& image, float left, float top, float right, float bottom) {
+    int count = 0;
+    for (int y = int(top * image.Height()); y < int(bottom * image.Height()); ++y)
+        for (int x = int(left * image.Width()); x < int(right * image.Width()); ++x)
+            count += NearlyEqual(image.GetPixel(x, y), kSky) ? 0 : 1;
+    return count;
+}
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tromble-window-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    /// Plays the menu with a window for `seconds`, the user's configuration folder in `dir`.
+    /// Returns the exit status; the output is in `output`.
+    int Play(const std::string& extra, double seconds = 3.0) {
+        std::ostringstream command;
+        command << "XDG_CONFIG_HOME=" << (dir / "config") << " " TROMBLE_BUILD_DIR "/tromble --seconds " << seconds
+                << " --data-dir " << (dir / "data") << " --report " << (dir / "report.json") << " " << extra << " > "
+                << (dir / "output.txt") << " 2>&1";
+        const int status = std::system(command.str().c_str());
+        std::ifstream in(dir / "output.txt");
+        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    /// True (with the reason in `skipReason`) when the run had to fall back to headless.
+    bool RanHeadless() {
+        const auto at = output.find("No window could be opened");
+        if (at == std::string::npos) return false;
+        skipReason = output.substr(at, output.find('\n', at) - at);
+        return true;
+    }
+    fs::path ConfigFile() const { return dir / "config" / "tromble" / "window.json"; }
+    nlohmann::json ReadJson(const fs::path& file) const { return nlohmann::json::parse(std::ifstream(file)); }
+    void WriteConfig(const nlohmann::json& config) {
+        fs::create_directories(ConfigFile().parent_path());
+        std::ofstream(ConfigFile()) << config.dump();
+    }
+
+    fs::path dir;
+    std::string output;
+    std::string skipReason;
+};
+
+TEST_F(WindowRunTest, TheScreenshotShowsTheMenuSceneAndItsTitle) {
+    WriteConfig({{"width", 360}, {"height", 640}});
+    const fs::path shot = dir / "shot.png";
+    const int status = Play("--screenshot " + shot.string());
+    if (RanHeadless()) GTEST_SKIP() << skipReason;
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::Bitmap image = engine::Bitmap::Load(shot.string());
+    ASSERT_EQ(image.Width(), 360) << output;
+    ASSERT_EQ(image.Height(), 640);
+    // Sky where nothing stands: the upper corners below the title.
+    EXPECT_TRUE(NearlyEqual(image.GetPixel(3, 250), kSky));
+    EXPECT_TRUE(NearlyEqual(image.GetPixel(356, 250), kSky));
+    // The shapes stand across the middle of the screen; the title sits at the top.
+    EXPECT_GT(PixelsOtherThanSky(image, 0.1f, 0.45f, 0.9f, 0.55f), 360 * 64 / 4);
+    EXPECT_GT(PixelsOtherThanSky(image, 0.25f, 0.09f, 0.75f, 0.22f), 400);
+    EXPECT_EQ(PixelsOtherThanSky(image, 0.0f, 0.0f, 1.0f, 0.06f), 0) << "nothing above the title";
+
+    const nlohmann::json report = ReadJson(dir / "report.json");
+    EXPECT_EQ(report["scene"], "MainMenu");
+    EXPECT_EQ(report["errors"], 0) << output;
+    EXPECT_EQ(report["render"]["device"], "opengl");
+    // Real time: about 60 frames a second for 3 seconds, at least a few frames on a slow GL.
+    EXPECT_GT(report["frames"].get<int>(), 10);
+    EXPECT_LE(report["frames"].get<int>(), 200);
+}
+
+TEST_F(WindowRunTest, TheWindowIsRememberedBetweenRunsAndHeadlessRunsLeaveItAlone) {
+    const fs::path shot = dir / "shot.png";
+    const int first = Play("--screenshot " + shot.string(), 0.5);
+    if (RanHeadless()) GTEST_SKIP() << skipReason;
+    ASSERT_EQ(first, 0) << output;
+    ASSERT_TRUE(fs::exists(ConfigFile())) << output;
+    const nlohmann::json saved = ReadJson(ConfigFile());
+    EXPECT_GT(saved["height"], saved["width"]) << "a portrait window by default: " << saved;
+    EXPECT_EQ(saved["fullscreen"], false);
+    const engine::Bitmap image = engine::Bitmap::Load(shot.string());
+    EXPECT_EQ(image.Width(), saved["width"].get<int>());
+    EXPECT_EQ(image.Height(), saved["height"].get<int>());
+
+    WriteConfig({{"width", 300}, {"height", 500}, {"fullscreen", false}});
+    ASSERT_EQ(Play("--headless --frames 5"), 0) << output;
+    EXPECT_EQ(ReadJson(ConfigFile())["width"], 300);
+    ASSERT_EQ(Play("--screenshot " + shot.string(), 0.5), 0) << output;
+    EXPECT_EQ(engine::Bitmap::Load(shot.string()).Width(), 300);
+    EXPECT_EQ(ReadJson(ConfigFile())["height"], 500);
+}
+
+TEST_F(WindowRunTest, FullscreenCoversTheDisplayAndKeepsTheWindowedSize) {
+    WriteConfig({{"width", 300}, {"height", 500}});
+    const fs::path shot = dir / "shot.png";
+    const int status = Play("--fullscreen --screenshot " + shot.string(), 0.5);
+    if (RanHeadless()) GTEST_SKIP() << skipReason;
+    ASSERT_EQ(status, 0) << output;
+    const engine::Bitmap image = engine::Bitmap::Load(shot.string());
+    EXPECT_GT(image.Width(), 300) << "the display is larger than the window";
+    const nlohmann::json saved = ReadJson(ConfigFile());
+    EXPECT_EQ(saved["fullscreen"], true);
+    EXPECT_EQ(saved["width"], 300);
+    EXPECT_EQ(saved["height"], 500);
+}
+
+}  // namespace
