@@ -1,0 +1,63 @@
+// One frame of a walking level's figure: a shipped character model walking on a floor with a
+// step every 12 frames (the swing, the ground probes, the hop and body players, the physics
+// step). World::Step per frame, headless (no renderer), 1/60 s frames.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Prefab.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/player/UserInput.h"
+#include "game/progress/CharacterLibrary.h"
+
+namespace {
+
+using namespace tromble;
+
+void BM_WalkingFigureFrame(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    engine::SetStore(std::make_unique<engine::KeyValueStore>());
+    engine::Layers::SetName(8, "Ground");
+    auto prefab = engine::Assets::Load<engine::Prefab>("templates/characters/Trombler");
+    if (!prefab) {
+        state.SkipWithError("templates/characters/Trombler could not be loaded");
+        return;
+    }
+    CharacterLibrary::SetCurrentCharacter(CharacterLibrary::CharacterTemplate{prefab});
+    engine::World world;
+    auto* manager = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    engine::GameObject* floor = world.CreateGameObject("Floor", false);
+    floor->SetTag("Ground");
+    floor->SetLayer(8);
+    floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 1.0f, 400.0f});
+    floor->SetActive(true);
+    engine::GameObject* object = world.CreateGameObject("Player");
+    object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* player = object->AddComponent<PlayerCharacter>();
+    world.Step(1.0f / 60.0f);  // the level start initializes the figure
+    if (!player->m_character) {
+        state.SkipWithError("the level start built no character model");
+        return;
+    }
+    manager->SetGameState(GameState::Ingame);
+    int frame = 0;
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        if (++frame % 12 == 0) UserInput::OnUp.Invoke();  // a step, as a tap's release makes it
+    }
+    CharacterLibrary::SetCurrentCharacter({});
+}
+BENCHMARK(BM_WalkingFigureFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
