@@ -30,6 +30,7 @@ const char* UsageText() {
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -87,6 +88,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;
             options.scriptFile = text;
+        } else if (arg == "--record-autopilot") {
+            if (!value(text)) return std::nullopt;
+            options.autopilotFile = text;
         } else if (arg == "--data-dir") {
             if (!value(text)) return std::nullopt;
             options.dataDir = text;

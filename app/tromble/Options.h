@@ -17,6 +17,7 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string scriptFile;
+    std::string autopilotFile;
     std::optional<unsigned long long> seed;
     std::string dataDir;
     std::string screenshotFile;

@@ -8,6 +8,7 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/LevelData.h"
+#include "game/player/LegPivotPoint.h"
 #include "game/player/UserInput.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
@@ -31,6 +32,13 @@ void SetInputEnabled(bool enabled) {
         if (const GameManager* manager = GameManager::Instance()) {
             report["gameState"] = engine::EnumToString(manager->GameState);
             report["tryCount"] = manager->TryCount;
+        }
+        if (const PlayerCharacter* player = PlayerCharacter::Instance()) {
+            const engine::Vec3 position = player->transform().position();
+            nlohmann::json section;
+            section["position"] = {position.x, position.y, position.z};
+            if (const LegPivotPoint* leg = player->CurrentLeg.Get()) section["pivotLeg"] = engine::EnumToString(leg->LegSide);
+            report["player"] = section;
         }
     });
     return true;

@@ -1,0 +1,113 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/core/GameManager.h"
+#include "game/player/LegPivotPoint.h"
+#include "game/player/PlayerCharacter.h"
+
+namespace tromble::app {
+namespace {
+
+constexpr float kSwing = 80.0f;          // degrees between the two sides of the zigzag
+constexpr float kSteerPerUnit = 14.0f;   // heading correction per unit away from x = 0
+constexpr float kMaxSteer = 22.0f;
+constexpr float kGapLookAhead = 1.2f;    // dash when the ground ends this far ahead
+constexpr int kTapFrames = 2;            // a tap is released two frames after it goes down
+
+float SignedYaw(const engine::Quat& rotation) {
+    const float yaw = engine::EulerAngles(rotation).y;
+    return yaw > 180.0f ? yaw - 360.0f : yaw;
+}
+
+bool GroundAhead(const engine::Vec3& position, float distance) {
+    const int ground = engine::Layers::NameToLayer("Ground");
+    const std::uint32_t mask = ground >= 0 ? (1u << ground) : engine::Physics::DefaultRaycastLayers;
+    const engine::Vec3 probe = position + engine::Vec3(0.0f, 2.0f, distance);
+    return engine::Physics::Raycast(probe, engine::Vectors::Down, 4.0f, mask, engine::QueryTriggerInteraction::Ignore);
+}
+
+}  // namespace
+
+Autopilot::Autopilot(std::string scriptFile) : m_scriptFile(std::move(scriptFile)) {}
+
+Autopilot::~Autopilot() {
+    std::ofstream out(m_scriptFile);
+    out << "# Recorded by the autopilot: taps and one-finger swipes only.\n";
+    for (const std::string& line : m_lines) out << line << '\n';
+    if (!out) engine::Log::Error("Autopilot: cannot write the script '" + m_scriptFile + "'");
+}
+
+void Autopilot::Tap(std::int64_t frame) {
+    Plan(frame, Press::Down);
+    Plan(frame + kTapFrames, Press::Up);
+    m_busyUntil = frame + kTapFrames + 1;  // decide again once the step has been taken
+}
+
+void Autopilot::Swipe(std::int64_t frame) {
+    Plan(frame, Press::Down);
+    Plan(frame + 1, Press::Move, kTapY + 0.15f);
+    Plan(frame + 1 + kTapFrames, Press::Up, kTapY + 0.15f);
+    m_busyUntil = frame + 30;  // the dash runs about a third of a second
+}
+
+void Autopilot::Emit(double realTime, const Planned& planned) {
+    char line[64];
+    const engine::Vec2 pixel(kTapX * static_cast<float>(engine::Input::ScreenWidth()),
+                             planned.y * static_cast<float>(engine::Input::ScreenHeight()));
+    switch (planned.press) {
+        case Press::Down:
+            engine::Input::FeedPointerDown(pixel);
+            std::snprintf(line, sizeof line, "%.6f down %.2f %.2f", realTime, kTapX, planned.y);
+            break;
+        case Press::Move:
+            engine::Input::FeedPointerMove(pixel);
+            std::snprintf(line, sizeof line, "%.6f move %.2f %.2f", realTime, kTapX, planned.y);
+            break;
+        case Press::Up:
+            engine::Input::FeedPointerUp();
+            std::snprintf(line, sizeof line, "%.6f up", realTime);
+            break;
+    }
+    m_lines.emplace_back(line);
+}
+
+void Autopilot::Decide(std::int64_t frame) {
+    const GameManager* manager = GameManager::Instance();
+    const PlayerCharacter* player = PlayerCharacter::Instance();
+    if (!manager || !player || frame < m_busyUntil) return;
+    // The run is started once the introduction has played.
+    if (manager->GameState == GameState::InCutscene) m_seenIntroduction = true;
+    if (manager->GameState == GameState::WaitingForStart && !manager->GameStarted && m_seenIntroduction) {
+        Tap(frame);
+        return;
+    }
+    if (manager->GameState != GameState::Ingame || player->InSpecial) return;
+    const engine::Vec3 position = player->transform().position();
+    if (!GroundAhead(position, kGapLookAhead) && player->m_canDoSpecial) {
+        Swipe(frame);
+        return;
+    }
+    const LegPivotPoint* leg = player->CurrentLeg.Get();
+    if (!leg) return;
+    const float turning = leg->LegSide == LegPivotPoint::Side::Right ? 1.0f : -1.0f;
+    const float steer = std::clamp(-kSteerPerUnit * position.x, -kMaxSteer, kMaxSteer);
+    const float predicted = SignedYaw(player->transform().rotation()) +
+                            turning * std::abs(player->RotationSpeed) * kTapFrames / 60.0f;
+    if (turning * (predicted - steer) >= kSwing / 2.0f) Tap(frame);
+}
+
+void Autopilot::ApplyFrame(double realTime, std::int64_t frame) {
+    Decide(frame);
+    for (const Planned& planned : m_planned)
+        if (planned.frame == frame) Emit(realTime, planned);
+    std::erase_if(m_planned, [frame](const Planned& planned) { return planned.frame <= frame; });
+}
+
+}  // namespace tromble::app
