@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Autopilot.h"
 #include "WindowFrontEnd.h"
 
 #include <chrono>
@@ -49,6 +50,10 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options) {
 }
 
 bool InstallScript(const Options& options) {
+    if (!options.autopilotFile.empty()) {
+        engine::Input::SetSource(std::make_unique<Autopilot>(options.autopilotFile));
+        return true;
+    }
     if (options.scriptFile.empty()) return true;
     std::vector<std::string> errors;
     auto script = engine::ScriptedInput::LoadFile(options.scriptFile, errors);
@@ -137,6 +142,7 @@ int Run(const Options& options) {
     }
     // Leaving the game counts as a suspension, so timers keep counting while it is closed.
     world.SetApplicationPaused(true);
+    engine::Input::SetSource(nullptr);  // ends the input source (an autopilot writes its script)
 
     int status = 0;
     if (!options.screenshotFile.empty() && !frontEnd->SaveScreenshot(options.screenshotFile.c_str())) {
