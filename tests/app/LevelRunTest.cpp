@@ -1,0 +1,74 @@
+// Plays the shipped demos of the first level headless through the real executable and checks
+// the run's end and what the store holds afterwards.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LevelRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tromble-level-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    /// Plays `demo` on the first level for `seconds`; returns the report.
+    nlohmann::json Play(const std::string& demo, int seconds) {
+        const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble --headless --scene Ep001Level001") +
+                                    " --script " TROMBLE_SOURCE_DIR "/content/demos/" + demo +
+                                    " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() +
+                                    " --report " + (dir / "report.json").string() + " --log-level error 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer;
+        while (pipe && std::fread(buffer.data(), 1, buffer.size(), pipe) > 0) {
+        }
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
+    }
+    int Stored(const std::string& key) {
+        engine::KeyValueStore store;
+        store.Open(dir);
+        return store.GetInt(key, -1);
+    }
+    fs::path dir;
+};
+
+TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {
+    const nlohmann::json report = Play("Ep001Level001-goal.txt", 32);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["tryCount"], 1);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(Stored("LevelDataEp001Level001StarCount"), 3);
+    EXPECT_EQ(Stored("LevelDataEp001Level002Locked"), 0);
+    for (const char* mission : {"FinishLevel", "Collect", "Physics"})
+        EXPECT_EQ(Stored(std::string("LevelDataEp001Level001Mission") + mission + "Completed"), 1) << mission;
+    EXPECT_GE(Stored("CoinAmount"), 203);
+}
+
+TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {
+    const nlohmann::json report = Play("Ep001Level001-walk.txt", 20);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "Ingame");
+    EXPECT_EQ(report["tryCount"], 1);
+    const auto& position = report["player"]["position"];
+    EXPECT_GT(position[2].get<double>(), 17.0);  // beyond the gap
+    EXPECT_LT(std::abs(position[0].get<double>()), 1.5);  // still on the counter
+    EXPECT_TRUE(report["player"]["pivotLeg"] == "Left" || report["player"]["pivotLeg"] == "Right");
+}
+
+}  // namespace
