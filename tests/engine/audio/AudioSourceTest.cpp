@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/audio/AudioListener.h"
@@ -23,6 +25,46 @@ std::shared_ptr<AudioClip> Clip(float seconds) {
     const auto frames = static_cast<std::size_t>(seconds * 1000.0f);
     return AudioClip::FromSamples("clip", PcmSamples{1000, 1, std::vector<std::int16_t>(frames)});
 }
+
+/// A content root of its own holding "sounds/Beep.wav" (0.25 s, 16-bit mono), used instead of
+/// the usual roots while it lives.
+class ScopedSoundRoot {
+public:
+    ScopedSoundRoot() : m_previous(Assets::Roots()) {
+        std::filesystem::create_directories(m_root / "sounds");
+        WriteWav(m_root / "sounds" / "Beep.wav", 8000, 2000);
+        Assets::SetRoots({m_root.string()});
+        Assets::ClearCache();
+    }
+    ~ScopedSoundRoot() {
+        Assets::SetRoots(m_previous);
+        Assets::ClearCache();
+        std::filesystem::remove_all(m_root);
+    }
+
+private:
+    static void WriteWav(const std::filesystem::path& file, std::uint32_t rate, std::uint32_t frames) {
+        std::ofstream out(file, std::ios::binary);
+        const auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        const auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + frames * 2);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);  // PCM
+        u16(1);  // mono
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(frames * 2);
+        for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i % 40) * 400));
+    }
+
+    std::filesystem::path m_root = std::filesystem::path(::testing::TempDir()) / "tromble-audio-source-test";
+    std::vector<std::string> m_previous;
+};
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -263,17 +305,17 @@ TEST_F(AudioSourceTest, PlayingADisabledSourceWarnsAndPlaysNothing) {
 }
 
 TEST_F(AudioSourceTest, ContentSetsEveryFieldAndLoadsClipsByPath) {
-    SceneLoader::Install(world);
+    ScopedSoundRoot sounds;
     const Json scene = Json::parse(R"({"objects": [{"name": "Speaker", "position": [0, 0, 3], "components": [
-        {"type": "AudioSource", "clip": "sounds/ButtonClickPositive", "volume": 0.5, "pitch": 1.5, "loop": true,
+        {"type": "AudioSource", "clip": "sounds/Beep", "volume": 0.5, "pitch": 1.5, "loop": true,
          "mute": true, "playOnAwake": false, "spatialBlend": 1, "dopplerLevel": 0.2, "spread": 30,
          "rolloffMode": "Linear", "minDistance": 2, "maxDistance": 40}]}]})");
     ASSERT_TRUE(SceneLoader::BuildScene(world, scene, "scenes/Test.json"));
     auto* source = world.Find("Speaker")->GetComponent<AudioSource>();
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source->clip, nullptr);
-    EXPECT_EQ(source->clip->Name(), "ButtonClickPositive");
-    EXPECT_GT(source->clip->Length(), 0.0f);
+    EXPECT_EQ(source->clip->Name(), "Beep");
+    EXPECT_FLOAT_EQ(source->clip->Length(), 0.25f);
     EXPECT_FALSE(source->IsPlaying());
 
     const VoiceSettings settings = source->Settings();
@@ -286,7 +328,7 @@ TEST_F(AudioSourceTest, ContentSetsEveryFieldAndLoadsClipsByPath) {
 }
 
 TEST_F(AudioSourceTest, AMissingClipInContentIsReportedAndLeavesTheSourceSilent) {
-    SceneLoader::Install(world);
+    ScopedSoundRoot sounds;
     const Json scene = Json::parse(R"({"objects": [{"name": "Speaker", "components": [
         {"type": "AudioSource", "clip": "sounds/NoSuchSound", "rolloffMode": "Loud"}]}]})");
     ScopedLogCapture log(LogLevel::Error);
