@@ -82,6 +82,23 @@ TEST_F(PhysicObjectTest, AKickPushesAwayFromThePlayerByTheImpactMultiplier) {
     EXPECT_NEAR(can->m_rb->velocity().z, 0.0f, 0.01f);
 }
 
+TEST_F(PhysicObjectTest, TheStarFloatsAboveTheCanUnderItsStarParent) {
+    MakeMissionManager(level);
+    engine::GameObject* shelf = Object("Shelf", engine::Vec3(5.0f, 2.0f, 0.0f));
+    engine::GameObject* object = world.CreateGameObject("SodaCan", false);
+    object->transform().SetPosition(engine::Vec3(1.0f, 0.5f, 2.0f));
+    object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* can = object->AddComponent<PhysicObject>();
+    can->m_missionObjectType = MissionSubType::Physics_SodaCan;
+    can->m_missionStarParent = engine::Ref<engine::Transform>(&shelf->transform());
+    can->m_missionStarOffset = 2.0f;
+    object->SetActive(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(can->m_missionStar);
+    EXPECT_EQ(can->m_missionStar->transform().parent(), &shelf->transform());
+    EXPECT_NEAR(glm::distance(can->m_missionStar->transform().position(), engine::Vec3(1.0f, 2.5f, 2.0f)), 0.0f, 1e-4f);
+}
+
 TEST_F(PhysicObjectTest, ACanWhoseMissionIsAlreadyCompletedGetsNoStarAndNeverReports) {
     SaveData::SaveLevelMissionCompleted(level, kTwoCans);
     MissionManager* missions = MakeMissionManager(level);
@@ -95,6 +112,17 @@ TEST_F(PhysicObjectTest, ACanWhoseMissionIsAlreadyCompletedGetsNoStarAndNeverRep
     EXPECT_TRUE(can->m_activated);
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(Progress(*missions, MissionType::Physics), 0);
+}
+
+TEST_F(PhysicObjectTest, ACanThatGotNoStarNeverCountsEvenWhileItsMissionIsOpen) {
+    player = MakePlayer(engine::Vec3(-3.0f, 0.0f, 0.0f));
+    PhysicObject* can = MakeCan(engine::Vec3(0.0f));  // armed before the level had a mission manager
+    MissionManager* missions = MakeMissionManager(level);
+    ASSERT_FALSE(can->m_missionStar);
+    can->OnCollisionEnter(HitBy(PlayerCollider(), engine::Vec3(10.0f)));
+    EXPECT_TRUE(can->m_activated);
+    EXPECT_EQ(Progress(*missions, MissionType::Physics), 0);
+    EXPECT_FALSE(PairOf(*missions, MissionType::Physics)->Completed);
 }
 
 TEST_F(PhysicObjectTest, CollisionsInTheFirstFifthOfASecondAreIgnored) {

@@ -4,7 +4,13 @@
 #include <optional>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MyAudioManager.h"
+#include "game/camera/CameraEventSequence.h"
 #include "game/level/TriggerEvent.h"
 #include "game/level/TriggerableObject.h"
 #include "tests/game/level/LevelObjectTestSupport.h"
@@ -202,6 +208,80 @@ TEST_F(TriggerEventTest, ASlideMovesEachObjectDirectionTimesSpeedTimesItsTime) {
     const float settled = a->transform().position().x;
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(a->transform().position().x, settled);
+}
+
+TEST_F(TriggerEventTest, FiringActivatesItsCameraSequence) {
+    MakeGameManager(GameState::Ingame);
+    TriggerEvent* trigger = MakeTrigger();
+    auto* sequence = Object("Cutscene")->AddComponent<CameraEventSequence>();
+    trigger->m_cameraSequence = engine::Ref<CameraEventSequence>(sequence);
+    // Without a camera rig in this scene the sequence only says that it was activated.
+    engine::ScopedLogCapture log;
+    trigger->Trigger();
+    EXPECT_TRUE(log.Contains("'Cutscene'"));
+}
+
+// The sounds come from the scene's catalogue through its audio manager (silent device).
+class TriggerSoundTest : public TriggerEventTest {
+protected:
+    void SetUp() override {
+        TriggerEventTest::SetUp();
+        engine::Application::SetHeadless(true);
+        engine::GameObject* catalogueObject = world.CreateGameObject("Catalogue", false);
+        catalogue = catalogueObject->AddComponent<MyAudioManager>();
+        catalogue->m_dontDestroyOnLoad = false;
+        catalogue->Audio_Treadmill01.Clip = Tone("Treadmill");
+        catalogue->Audio_EngineStartsAndFades.Clip = Tone("EngineStartsAndFades");
+        catalogue->Audio_DramaticEvent01.Clip = Tone("DramaticEvent");
+        catalogueObject->SetActive(true);
+        engine::GameObject* audioObject = world.CreateGameObject("AudioManager", false);
+        audio = audioObject->AddComponent<AudioManager>();
+        audio->m_dontDestroyOnLoad = false;
+        audio->m_musicSourcePrimary = engine::Ref<engine::AudioSource>(Object("Music")->AddComponent<engine::AudioSource>());
+        audio->m_musicSourceSecondary = engine::Ref<engine::AudioSource>(Object("Interruption")->AddComponent<engine::AudioSource>());
+        audio->m_sfxSourceFlat = engine::Ref<engine::AudioSource>(Object("Flat")->AddComponent<engine::AudioSource>());
+        audio->m_sfxSourceWorld = engine::Ref<engine::AudioSource>(Object("World")->AddComponent<engine::AudioSource>());
+        audioObject->SetActive(true);
+        MakeGameManager(GameState::Ingame);
+    }
+    void TearDown() override { engine::Application::SetHeadless(false); }
+    static std::shared_ptr<engine::AudioClip> Tone(const char* name) {
+        return engine::AudioClip::FromSamples(name, engine::PcmSamples{8000, 1, std::vector<std::int16_t>(8000 * 3, 100)});
+    }
+    /// The pooled source playing `clip`, or null.
+    engine::AudioSource* PooledSourcePlaying(const std::shared_ptr<engine::AudioClip>& clip) const {
+        for (const auto& pooled : audio->m_aSourcePool)
+            if (pooled && pooled->ASource && pooled->ASource->clip == clip && pooled->ASource->IsPlaying())
+                return pooled->ASource.Get();
+        return nullptr;
+    }
+
+    MyAudioManager* catalogue = nullptr;
+    AudioManager* audio = nullptr;
+};
+
+TEST_F(TriggerSoundTest, FiringPlaysTheTreadmillAtTheTriggerAndTheStingAfterItsDelay) {
+    TriggerEvent* trigger = MakeTrigger(engine::Vec3(3.0f, 0.0f, 5.0f));
+    EXPECT_EQ(trigger->m_eventAudio.Clip, catalogue->Audio_DramaticEvent01.Clip) << "the sting is the catalogue's";
+    trigger->m_delayBeforeEventAudio = 0.5f;
+    trigger->Trigger();
+    engine::AudioSource* treadmill = PooledSourcePlaying(catalogue->Audio_Treadmill01.Clip);
+    ASSERT_NE(treadmill, nullptr);
+    EXPECT_NEAR(glm::distance(treadmill->transform().position(), engine::Vec3(3.0f, 0.0f, 5.0f)), 0.0f, 1e-4f);
+    engine::AudioSource* interruption = audio->m_musicSourceSecondary.Get();
+    Seconds(0.4f);
+    EXPECT_FALSE(interruption->IsPlaying());
+    Seconds(0.2f);
+    EXPECT_EQ(interruption->clip, catalogue->Audio_EngineStartsAndFades.Clip);
+    EXPECT_TRUE(interruption->IsPlaying());
+}
+
+TEST_F(TriggerSoundTest, ATriggerWithoutAStingInterruptsNothing) {
+    TriggerEvent* trigger = MakeTrigger();
+    trigger->m_eventAudio = AudioClipData{};
+    trigger->Trigger();
+    Seconds(0.5f);
+    EXPECT_FALSE(audio->m_musicSourceSecondary->IsPlaying());
 }
 
 // ----- animations and the revive rewind -----
