@@ -156,6 +156,12 @@ void World::SetApplicationPaused(bool paused) {
 
 // ---------------------------------------------------------------- frame loop
 
+template <class F>
+void World::ForEachSystem(F&& call) {
+    // By index: a system may be created while the others run (GetSystem appends).
+    for (std::size_t i = 0; i < m_systems.size(); ++i) call(*m_systems[i]);
+}
+
 void World::Step(float unscaledDeltaTime) {
     TimeState& t = m_time;
     ++t.frameCount;
@@ -171,16 +177,16 @@ void World::Step(float unscaledDeltaTime) {
     RunStarts();
     ForEachUpdatable([](Component& component) { component.Update(); });
     ResumeRoutines(false);
-    for (auto& system : m_systems) system->AfterRoutines(t.deltaTime);
+    ForEachSystem([&t](WorldSystem& system) { system.AfterRoutines(t.deltaTime); });
     ForEachUpdatable([](Component& component) { component.LateUpdate(); });
-    for (auto& system : m_systems) system->AfterLateUpdate(t.deltaTime);
+    ForEachSystem([&t](WorldSystem& system) { system.AfterLateUpdate(t.deltaTime); });
     ProcessDestruction();
     if (!m_pendingScene.empty()) {
         const std::string scene = std::move(m_pendingScene);
         m_pendingScene.clear();
         LoadSceneInternal(scene);
     }
-    for (auto& system : m_systems) system->Render();
+    ForEachSystem([](WorldSystem& system) { system.Render(); });
     ResumeRoutines(true);
 }
 
@@ -198,7 +204,7 @@ void World::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         ForEachUpdatable([](Component& component) { component.FixedUpdate(); });
-        for (auto& system : m_systems) system->FixedStep(t.fixedDeltaTime);
+        ForEachSystem([&t](WorldSystem& system) { system.FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         ++steps;
     }
@@ -388,7 +394,7 @@ void World::TearDownScene(int sceneId) {
     for (auto& object : m_objects)
         if (object->sceneId() == sceneId && !object->transform().parent()) Destroy(object.get());
     ProcessDestruction();
-    for (auto& system : m_systems) system->SceneUnloaded(sceneId);
+    ForEachSystem([sceneId](WorldSystem& system) { system.SceneUnloaded(sceneId); });
 }
 
 bool World::LoadSceneInternal(const std::string& sceneName) {

@@ -142,6 +142,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F> void ForEachUpdatable(F&& call);
+    template <class F> void ForEachSystem(F&& call);
     void ResumeRoutines(bool endOfFrame);
     bool WaitSatisfied(const RoutineRecord& record) const;
     void Resume(RoutineRecord& record);
