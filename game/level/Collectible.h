@@ -6,7 +6,8 @@
 /// - When it starts, it gets a mission star if its `Collect` mission is open.
 /// - Collecting: the burst plays on its own (detached, gone when finished), the catalogue's
 ///   `Audio_CollectibleSugarCube01` plays flat, the collectible hides; a snail halves the swing
-///   speed, a sugar cube adds 1 to the balance and tells the in-game interface. Then it reports
+///   speed, a sugar cube adds 1 to the balance (the balance change is announced by the resource
+///   manager; the in-game interface has no collect entry point yet). Then it reports
 ///   `Collect` once, whether or not it has a star (the star is not hidden by the pick-up).
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
