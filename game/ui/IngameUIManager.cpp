@@ -30,4 +30,6 @@ void IngameUIManager::SetDashTutorial(bool visible) {
     engine::Log::Debug(std::string("IngameUIManager: dash tutorial ") + (visible ? "shown" : "hidden"));
 }
 
+void IngameUIManager::CollectSC() { engine::Log::Debug("IngameUIManager: sugar cube collected"); }
+
 }  // namespace tromble

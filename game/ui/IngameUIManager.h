@@ -26,6 +26,8 @@ public:
 
     /// Shows or hides the dash tutorial hint.
     void SetDashTutorial(bool visible);
+    /// A sugar cube was picked up: it flies to the currency counter.
+    void CollectSC();
 
     /// The death caption of the interface.
     engine::Ref<tromble::DeathCauseEffect> DeathCauseEffect;
