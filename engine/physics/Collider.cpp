@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsProjectSettings.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -50,6 +52,25 @@ void Collider::OnDestroy() {
 void Collider::SetIsTrigger(bool trigger) {
     m_isTrigger = trigger;
     if (m_system && m_id.IsValid()) m_system->world().SetTrigger(m_id, trigger);
+}
+
+PhysicMaterial Collider::material() const {
+    if (m_material) return *m_material;
+    return m_system ? m_system->world().Settings().defaultMaterial : PhysicsProjectSettings::Defaults().defaultMaterial;
+}
+
+void Collider::SetMaterial(const PhysicMaterial& material) {
+    PhysicMaterial clamped = material;
+    for (const std::string& problem : clamped.Clamp()) {
+        Log::Warning("Collider on '" + name() + "': material " + problem);
+    }
+    m_material = clamped;
+    if (m_system && m_id.IsValid()) m_system->world().SetMaterial(m_id, m_material);
+}
+
+void Collider::ResetMaterial() {
+    m_material.reset();
+    if (m_system && m_id.IsValid()) m_system->world().SetMaterial(m_id, m_material);
 }
 
 void Collider::ShapeChanged() {

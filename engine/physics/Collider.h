@@ -16,8 +16,13 @@
 /// Messages: each contact or trigger pair calls OnCollisionEnter/Stay/Exit or
 /// OnTriggerEnter/Stay/Exit on every component of the collider's object and, when the body is
 /// on another object, of the body's object (see PhysicsSystem.h for the order and rules).
+///
+/// Material: friction and bounciness (PhysicMaterial.h), the collider's own ("material" in
+/// content, inline or a material path, see PhysicMaterialContent.h) or else the project's
+/// default material. Changing it at run time applies from the next physics step.
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicMaterialContent.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
@@ -40,6 +45,15 @@ public:
     /// Exact for boxes, spheres and capsules; mesh colliders use their bounding box.
     Vec3 ClosestPoint(const Vec3& point) const;
 
+    /// The material in effect: the collider's own, or its world's default material.
+    PhysicMaterial material() const;
+    /// Gives the collider its own material; values out of range are logged and clamped.
+    void SetMaterial(const PhysicMaterial& material);
+    /// Drops the collider's own material: the world's default material applies again.
+    void ResetMaterial();
+    /// Whether the collider has a material of its own.
+    bool hasOwnMaterial() const { return m_material.has_value(); }
+
     /// The physics world's handle (invalid before Awake and after OnDestroy).
     ColliderId colliderId() const { return m_id; }
 
@@ -58,17 +72,18 @@ protected:
     /// Subclasses call this when their shape settings change.
     void ShapeChanged();
 
-    /// Declares the fields every collider has ("isTrigger").
+    /// Declares the fields every collider has ("isTrigger", "material").
     template <class T>
     static void ReflectCollider(TypeBuilder<T>& type) {
         type.AlsoKnownAs("Collider");
-        type.Field("isTrigger", &Collider::m_isTrigger);
+        type.Field("isTrigger", &Collider::m_isTrigger).Field("material", &Collider::m_material);
     }
 
 private:
     friend class PhysicsSystem;
 
     bool m_isTrigger = false;
+    std::optional<PhysicMaterial> m_material;  // none: the world's default
     bool m_touching = false;  // enabled on an active object
     ColliderId m_id;
     BodyId m_body;  // what m_id is attached to (invalid: static)

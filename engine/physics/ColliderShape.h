@@ -1,8 +1,10 @@
 #pragma once
 /// Shape descriptions of colliders, in the collider's own frame (before its centre pose).
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct ColliderDesc {
     bool isTrigger = false;
     bool enabled = true;
     int layer = 0;
+    /// Surface of the collider; none: the world's default (PhysicsSettings::defaultMaterial).
+    std::optional<PhysicMaterial> material;
     /// Opaque value for the caller (typically what maps the collider back to its component).
     std::uint64_t userData = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/PhysicMaterialContent.h"
 
 namespace engine {
 
@@ -68,6 +69,10 @@ void PhysicsProjectSettings::Read(const Json& section, ReadContext& context, Phy
             FieldCodec<bool>::Read(it.value(), settings.queriesHitTriggers, context);
         } else if (it.key() == "ignoreLayerCollisions") {
             ReadIgnoreList(it.value(), context, settings);
+        } else if (it.key() == "defaultMaterial") {
+            std::optional<PhysicMaterial> material;  // null keeps the built-in default
+            FieldCodec<std::optional<PhysicMaterial>>::Read(it.value(), material, context);
+            if (material) settings.defaultMaterial = *material;
         } else {
             context.Error("unknown physics setting");
         }

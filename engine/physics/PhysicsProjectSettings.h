@@ -5,11 +5,14 @@
 ///     "physics": {
 ///       "gravity": [0, -9.81, 0],
 ///       "queriesHitTriggers": true,
-///       "ignoreLayerCollisions": [["Player", "Props"], ["Ground", 12]]
+///       "ignoreLayerCollisions": [["Player", "Props"], ["Ground", 12]],
+///       "defaultMaterial": {"dynamicFriction": 0.6, "staticFriction": 0.6, "bounciness": 0}
 ///     }
 ///
 /// Layers are named as in the "layers" section (which is read first) or given by number. The
 /// ignore list is the whole exception list of the matrix: every other pair of layers collides.
+/// The default material (inline, or a material path as for colliders) is the material of every
+/// collider without one of its own.
 #include "engine/content/FieldCodec.h"
 #include "engine/physics/PhysicsSettings.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 /// Plain settings of a physics world, filled by code or by content: gravity, layer names, the
-/// layer collision matrix and whether queries report triggers.
+/// layer collision matrix, whether queries report triggers and the default material.
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsTypes.h"
 
 #include <array>
@@ -21,6 +22,8 @@ struct PhysicsSettings {
     /// Row i: the layers that layer i may touch. Two colliders touch when each one's layer is in
     /// the other's row (both directions are checked, so an asymmetric row cannot force a pair).
     std::array<std::uint32_t, kPhysicsLayerCount> collisionMasks = AllCollide();
+    /// Material of the colliders that have none of their own.
+    PhysicMaterial defaultMaterial;
 
     /// Whether colliders on layers `a` and `b` (0-31) touch each other. False for layers out of range.
     bool LayersCollide(int a, int b) const;

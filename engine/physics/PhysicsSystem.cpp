@@ -82,6 +82,7 @@ void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
     desc.isTrigger = collider.m_isTrigger;
     desc.enabled = collider.m_touching;
     desc.layer = collider.gameObject().layer();
+    desc.material = collider.m_material;
     desc.userData = collider.InstanceId();
     collider.m_body = body ? body->m_body : BodyId{};
     collider.m_rigidbody = body ? Ref<Rigidbody>(body) : Ref<Rigidbody>();

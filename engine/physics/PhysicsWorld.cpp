@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kFriction = 0.6f;
-
 struct Bits {
     std::uint32_t layers = 0;  // layers of the side
     std::uint32_t masks = 0;   // union of their matrix rows
@@ -101,6 +99,16 @@ Vec3 LocalCenter(const ColliderRecord& collider) {
     return FromBt((min + max) * btScalar(0.5));
 }
 
+// A material in range; what had to change is logged for `collider`.
+std::optional<PhysicMaterial> Clamped(std::optional<PhysicMaterial> material, const std::string& collider) {
+    if (material) {
+        for (const std::string& problem : material->Clamp()) {
+            Log::Warning("Physics: material of collider " + collider + ": " + problem);
+        }
+    }
+    return material;
+}
+
 bool IsIdentity(const Quat& q) { return std::fabs(std::fabs(q.w) - 1.0f) < 1e-6f; }
 
 // Diagonal inertia of the solids about the centre of mass: each child's own inertia turned into
@@ -133,6 +141,7 @@ btVector3 CompoundInertia(const BodyRecord& body, float mass) {
 PhysicsWorld::Impl::Impl(const PhysicsSettings& initial) : settings(initial) {
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
+    InstallMaterialCallback();
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<Dispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -353,7 +362,7 @@ void PhysicsWorld::Impl::AddStandalone(ColliderRecord& collider) {
         collider.object = std::make_unique<btCollisionObject>();
         collider.object->setUserPointer(&collider);
         collider.object->setUserIndex(kObjectCollider);
-        collider.object->setFriction(kFriction);
+        UseMaterialCallback(*collider.object);
     }
     collider.object->setCollisionShape(collider.shape.get());
     int flags = collider.object->getCollisionFlags() &
@@ -388,6 +397,21 @@ void PhysicsWorld::Impl::RefreshCollider(ColliderRecord& collider) {
     }
     if (collider.body) {
         RebuildBody(*collider.body);
+    }
+}
+
+void PhysicsWorld::Impl::WakeTouching(const ColliderRecord& collider) {
+    const btCollisionObject* own =
+        collider.object ? collider.object.get() : (collider.body ? collider.body->rigid.get() : nullptr);
+    if (collider.body && collider.body->IsDynamic()) {
+        collider.body->rigid->activate(true);
+    }
+    for (int i = 0; own && i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getBody0() == own || manifold->getBody1() == own) {
+            manifold->getBody0()->activate();  // wakes dynamic bodies only
+            manifold->getBody1()->activate();
+        }
     }
 }
 
@@ -475,9 +499,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body->staticPose = desc.pose;
     body->previousPose = body->stepPose = desc.pose;
     if (body->IsMoving()) {
-        btRigidBody::btRigidBodyConstructionInfo info(body->desc.mass, nullptr, nullptr);
-        info.m_friction = kFriction;
-        body->rigid = std::make_unique<btRigidBody>(info);
+        body->rigid = std::make_unique<btRigidBody>(body->desc.mass, nullptr, nullptr);
+        UseMaterialCallback(*body->rigid);
         body->rigid->setUserPointer(body.get());
         body->rigid->setUserIndex(kObjectBody);
         body->rigid->setWorldTransform(ToBt(desc.pose));
@@ -735,6 +758,7 @@ ColliderId PhysicsWorld::CreateCollider(BodyId bodyId, const ColliderDesc& desc)
     collider->body = body;
     collider->desc = desc;
     collider->settings = &m_impl->settings;
+    collider->desc.material = Clamped(desc.material, "being created");
     if (!IsValidLayer(desc.layer)) {
         Log::Error("Physics: collider layer " + std::to_string(desc.layer) + " is not 0 to 31; using 0");
         collider->desc.layer = 0;
@@ -833,6 +857,20 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     } else {
         m_impl->SyncStandalone(*collider);
     }
+}
+
+void PhysicsWorld::SetMaterial(ColliderId id, const std::optional<PhysicMaterial>& material) {
+    ColliderRecord* collider = m_impl->FindCollider(id, "SetMaterial");
+    if (!collider) {
+        return;
+    }
+    collider->desc.material = Clamped(material, std::to_string(id.value));
+    m_impl->WakeTouching(*collider);
+}
+
+PhysicMaterial PhysicsWorld::GetMaterial(ColliderId id) const {
+    const ColliderRecord* collider = m_impl->FindCollider(id, "GetMaterial");
+    return collider ? MaterialOf(*collider) : PhysicMaterial{};
 }
 
 Pose PhysicsWorld::GetCenter(ColliderId id) const {

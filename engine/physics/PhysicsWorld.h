@@ -20,6 +20,8 @@
 ///   ContactEvent.h and the rules at the top of ContactTracker.cpp. Disabling, removing or
 ///   destroying a collider ends its pairs: their exits lead the next step's events.
 /// - Query results: casts give the closest hit; overlaps list colliders by ascending id.
+/// - Friction and bounciness come from the two colliders' materials, combined per contact by
+///   the rules of PhysicMaterial.h.
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -157,6 +159,12 @@ public:
     /// Pose relative to the body (world pose for a collider without a body).
     void SetCenter(ColliderId collider, const Pose& center);
     Pose GetCenter(ColliderId collider) const;
+    /// Gives the collider its own material, or with none the world's default material. Values
+    /// out of range are logged and clamped. Contacts use it from the next step on; bodies
+    /// touching the collider are woken so that a change of friction takes effect on them.
+    void SetMaterial(ColliderId collider, const std::optional<PhysicMaterial>& material);
+    /// The material in effect: the collider's own, or the world's default.
+    PhysicMaterial GetMaterial(ColliderId collider) const;
     /// Replaces the shape; an invalid shape is logged and the old one kept.
     void SetShape(ColliderId collider, const ColliderShape& shape);
     /// World pose of the collider.

@@ -10,6 +10,9 @@
 // - btCollisionObject user pointer/index: the BodyRecord (kind Body) or ColliderRecord (kind
 //   Collider). Every shape we make points at its ColliderRecord, which resolves compound children
 //   in contacts and queries.
+// - Friction and restitution are never Bullet's per-object values: every object asks for the
+//   contact-added callback, which writes the colliders' combined materials into each contact
+//   point (BulletMaterials.cpp).
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -82,6 +85,13 @@ bool PassesQuery(const ColliderRecord& collider, std::uint32_t mask, bool hitTri
 /// Query filter on a Bullet object: can any of its colliders pass?
 bool ObjectMayPassQuery(const btCollisionObject* object, std::uint32_t mask, bool hitTriggers);
 
+/// The material a collider's contacts use: its own, or its world's default.
+const PhysicMaterial& MaterialOf(const ColliderRecord& collider);
+/// Makes Bullet hand `object`'s contact points to the material callback.
+void UseMaterialCallback(btCollisionObject& object);
+/// Installs the contact-added callback that writes combined materials into contact points.
+void InstallMaterialCallback();
+
 /// Builds the Bullet shape of a description. `convexOnly` turns meshes into convex hulls.
 /// Returns false (and logs) for a shape that cannot be built.
 bool BuildShape(const ColliderShape& shape, bool convexOnly, std::unique_ptr<btCollisionShape>& outShape,
@@ -137,6 +147,7 @@ struct PhysicsWorld::Impl {
     void RemoveStandalone(ColliderRecord& collider);
     void RefreshCollider(ColliderRecord& collider);  // after a change of enabled / trigger / shape / layer
     void RefilterAll();
+    void WakeTouching(const ColliderRecord& collider);  // the collider's body and what it touches
 
     // Steps
     void SnapshotVelocities();
