@@ -127,7 +127,8 @@ TEST_F(GameFlowTest, LoadingScreenCarriesTheLoadAcrossTheSceneChange) {
     ASSERT_NE(world.Find("LoadingScreen"), nullptr);
     for (int i = 0; i < 120 && world.ActiveSceneName() != "Init"; ++i) Frames(1);
     EXPECT_EQ(world.ActiveSceneName(), "Init");
-    Frames(1);
+    EXPECT_NE(world.Find("LoadingScreen"), nullptr);  // its disappear clip plays over the new scene
+    Frames(30);
     EXPECT_EQ(world.Find("LoadingScreen"), nullptr);
 }
 
