@@ -1,0 +1,114 @@
+// The level run's states and timings on the shipped first level, played in-process headless:
+// the introduction, the 0.06 s start, the play timer in real time, revive and completion.
+#include <gtest/gtest.h>
+
+#include "../player/InputTestSupport.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/progress/LevelDefinitions.h"
+#include "game/progress/SaveData.h"
+
+using namespace tromble;
+
+namespace {
+
+class LevelRun : public tromble::testing::InputWorldTest {
+protected:
+    void SetUp() override {
+        InputWorldTest::SetUp();
+        engine::SetStore(std::make_unique<engine::KeyValueStore>());
+        engine::Input::FeedScreen(720, 1280, 320.0f);
+        engine::ProjectSettings::Load();
+        GameManager::CurrentLevel = LevelDefinitions::LevelDefinitionsDict().Find("Ep001Level001");
+        engine::SceneLoader::Install(world);
+        ASSERT_TRUE(world.LoadSceneNow("Ep001Level001"));
+    }
+    void TearDown() override {
+        GameManager::CurrentLevel = nullptr;
+        InputWorldTest::TearDown();
+    }
+    GameManager& Manager() { return *GameManager::Instance(); }
+    /// Steps until the introduction has handed over to the first tap.
+    void PlayIntroduction() {
+        Frame();  // the level starts: the introduction begins as a cutscene
+        for (int i = 0; i < 60 * 10 && Manager().GameState == GameState::InCutscene; ++i) Frame();
+        ASSERT_EQ(Manager().GameState, GameState::WaitingForStart);
+    }
+};
+
+TEST_F(LevelRun, IntroductionThenTheFirstPressStartsTheRunSixHundredthsLater) {
+    Frame();
+    EXPECT_EQ(Manager().TryCount, 1);
+    EXPECT_EQ(Manager().GameState, GameState::InCutscene);  // the introduction plays first
+    Tap();  // input is off during the introduction
+    EXPECT_FALSE(Manager().GameStarted);
+    PlayIntroduction();
+    Press();
+    EXPECT_TRUE(Manager().GameStarted);
+    EXPECT_EQ(Manager().GameState, GameState::WaitingForStart);
+    Frames(2);  // 0.033 s
+    EXPECT_EQ(Manager().GameState, GameState::WaitingForStart);
+    Frames(2);  // 0.067 s
+    EXPECT_EQ(Manager().GameState, GameState::Ingame);
+}
+
+TEST_F(LevelRun, PlayTimerCountsRealTimeOnlyWhileInGameAndNotPaused) {
+    PlayIntroduction();
+    EXPECT_FLOAT_EQ(Manager().PlayTimer, 0.0f);  // not during the introduction
+    Tap();
+    Frames(5);
+    engine::Time::SetTimeScale(0.5f);
+    const float before = Manager().PlayTimer;
+    Seconds(1.0f);
+    EXPECT_NEAR(Manager().PlayTimer - before, 1.0f, 0.02f);  // real time, not slowed
+    GameManager::Paused = true;
+    const float paused = Manager().PlayTimer;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Manager().PlayTimer, paused);
+    GameManager::Paused = false;
+    Manager().OnLevelCompleted();
+    const float ended = Manager().PlayTimer;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Manager().PlayTimer, ended);
+}
+
+TEST_F(LevelRun, FailureWaitsForReviveAndReviveCountsATryAndWaitsForAPress) {
+    PlayIntroduction();
+    Tap();
+    Frames(5);
+    Manager().Revive();  // ignored while the run is on
+    EXPECT_EQ(Manager().TryCount, 1);
+    int revives = 0;
+    auto subscription = GameManager::OnRevive.SubscribeScoped([&] { ++revives; });
+    PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Hit);
+    EXPECT_EQ(Manager().GameState, GameState::WaitingForRevive);
+    PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Burnt);  // no second failure
+    Frames(2);
+    Manager().Revive();
+    EXPECT_EQ(Manager().TryCount, 2);
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(Manager().GameState, GameState::WaitingForStart);
+    Tap();
+    Frames(5);
+    EXPECT_EQ(Manager().GameState, GameState::Ingame);
+}
+
+TEST_F(LevelRun, CompletionUnlocksTheNextLevelAndSavesTheStars) {
+    PlayIntroduction();
+    Tap();
+    Frames(5);
+    Manager().OnLevelCompleted();
+    EXPECT_EQ(Manager().GameState, GameState::LevelEnd);
+    const LevelDefinition* next = LevelDefinitions::LevelDefinitionsDict().Find("Ep001Level002");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(SaveData::GetLevelSaveData(*next).Locked);
+    // Completed from code, not at the goal: no mission was done, yet the stars are saved.
+    EXPECT_TRUE(engine::Store().HasKey("LevelDataEp001Level001StarCount"));
+    EXPECT_EQ(SaveData::GetLevelSaveData(*GameManager::CurrentLevel).StarsAchieved, 0);
+}
+
+}  // namespace
