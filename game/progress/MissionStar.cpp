@@ -1,6 +1,8 @@
 #include "game/progress/MissionStar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
 
 namespace tromble {
 
@@ -20,5 +22,13 @@ bool MissionStar::BelongsTo(tromble::MissionType type, tromble::MissionSubType s
 }
 
 void MissionStar::Hide() { gameObject().SetActive(false); }
+
+void MissionStar::LateUpdate() {
+    const CameraManager* manager = CameraManager::Instance();
+    const engine::Camera* camera = manager && manager->Camera ? manager->Camera.Get() : engine::Camera::main();
+    if (!camera) return;
+    const engine::Vec3 toCamera = camera->transform().position() - transform().position();
+    if (glm::length(toCamera) > 1e-4f) transform().SetRotation(engine::LookRotation(toCamera));
+}
 
 }  // namespace tromble

@@ -1,6 +1,7 @@
 #pragma once
 /// The star marker floating over an object that counts for a mission; the mission manager makes
-/// it and hides every marker of a mission once that mission is completed.
+/// it and hides every marker of a mission once that mission is completed. It always faces the
+/// game camera (the camera manager's, else the main camera).
 #include "engine/content/TypeRegistry.h"
 #include "game/progress/MissionSubType.h"
 #include "game/progress/MissionType.h"
@@ -19,6 +20,8 @@ public:
     bool BelongsTo(tromble::MissionType type, tromble::MissionSubType subType) const;
     /// Deactivates the marker's object.
     void Hide();
+    /// After the frame's updates the marker turns to face the game camera.
+    void LateUpdate() override;
 
     static void Reflect(engine::TypeBuilder<MissionStar>& type);
 };

@@ -2,6 +2,7 @@
 // announcements, replays of completed levels and the level's best star count.
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/ReportMission.h"
@@ -200,6 +201,23 @@ TEST_F(MissionManagerTest, StarsAppearAtTheManagerWithTheTemplatesRotation) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(manager->CreateMissionStar(MissionType::Find, MissionSubType::Find_Lollipop), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no mission star template"));
+}
+
+TEST_F(MissionManagerTest, StarsTurnToFaceTheCameraAfterTheUpdates) {
+    MissionManager* manager = MakeManager(&level);
+    engine::GameObject* camera = engine::World::Get().CreateGameObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({10, 5, 0});
+    engine::GameObject* star = manager->CreateMissionStar(MissionType::Find, MissionSubType::Find_Lollipop);
+    ASSERT_NE(star, nullptr);
+    star->transform().SetPosition({0, 5, 0});
+    engine::World::Get().Step(1.0f / 60.0f);  // starts it
+    engine::World::Get().Step(1.0f / 60.0f);
+    EXPECT_NEAR(glm::dot(star->transform().forward(), engine::Vec3(1, 0, 0)), 1.0f, 1e-4f);
+    camera->transform().SetPosition({0, 5, -10});
+    engine::World::Get().Step(1.0f / 60.0f);
+    EXPECT_NEAR(glm::dot(star->transform().forward(), engine::Vec3(0, 0, -1)), 1.0f, 1e-4f);
 }
 
 TEST_F(MissionManagerTest, ADestroyedStarIsSkippedWhenStarsAreHidden) {
