@@ -29,7 +29,7 @@ void PutTag(Bytes& out, const char* tag) {
 }
 
 /// A hand-made WAV file, so tests can vary every header field the reader looks at.
-struct WavSpec {
+struct WavLayout {
     unsigned format = 1;
     unsigned channels = 1;
     std::uint32_t rate = 22050;
@@ -40,29 +40,29 @@ struct WavSpec {
     Bytes extraChunkBeforeData;  // an unknown chunk the reader must skip
 };
 
-Bytes MakeWav(const WavSpec& spec) {
+Bytes MakeWav(const WavLayout& layout) {
     Bytes body;
     PutTag(body, "WAVE");
-    if (spec.withFmt) {
+    if (layout.withFmt) {
         PutTag(body, "fmt ");
         PutU32(body, 16);
-        PutU16(body, spec.format);
-        PutU16(body, spec.channels);
-        PutU32(body, spec.rate);
-        PutU32(body, spec.rate * spec.channels * spec.bits / 8);
-        PutU16(body, spec.channels * spec.bits / 8);
-        PutU16(body, spec.bits);
+        PutU16(body, layout.format);
+        PutU16(body, layout.channels);
+        PutU32(body, layout.rate);
+        PutU32(body, layout.rate * layout.channels * layout.bits / 8);
+        PutU16(body, layout.channels * layout.bits / 8);
+        PutU16(body, layout.bits);
     }
-    if (!spec.extraChunkBeforeData.empty()) {
+    if (!layout.extraChunkBeforeData.empty()) {
         PutTag(body, "LIST");
-        PutU32(body, static_cast<std::uint32_t>(spec.extraChunkBeforeData.size()));
-        body.insert(body.end(), spec.extraChunkBeforeData.begin(), spec.extraChunkBeforeData.end());
-        if (spec.extraChunkBeforeData.size() % 2) body.push_back(0);
+        PutU32(body, static_cast<std::uint32_t>(layout.extraChunkBeforeData.size()));
+        body.insert(body.end(), layout.extraChunkBeforeData.begin(), layout.extraChunkBeforeData.end());
+        if (layout.extraChunkBeforeData.size() % 2) body.push_back(0);
     }
-    if (spec.withData) {
+    if (layout.withData) {
         PutTag(body, "data");
-        PutU32(body, static_cast<std::uint32_t>(spec.data.size()));
-        body.insert(body.end(), spec.data.begin(), spec.data.end());
+        PutU32(body, static_cast<std::uint32_t>(layout.data.size()));
+        body.insert(body.end(), layout.data.begin(), layout.data.end());
     }
     Bytes file;
     PutTag(file, "RIFF");
@@ -117,13 +117,13 @@ TEST(AudioClipTest, GeneratorOutputRoundTripsThroughTheReader) {
 }
 
 TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
-    WavSpec spec;
-    spec.bits = 8;
-    spec.channels = 2;
-    spec.rate = 8000;
-    spec.data = {0, 255, 128, 64};           // two frames, left/right
-    spec.extraChunkBeforeData = {1, 2, 3};  // odd size: padded
-    auto clip = AudioClip::Decode(MakeWav(spec), "eight");
+    WavLayout layout;
+    layout.bits = 8;
+    layout.channels = 2;
+    layout.rate = 8000;
+    layout.data = {0, 255, 128, 64};           // two frames, left/right
+    layout.extraChunkBeforeData = {1, 2, 3};  // odd size: padded
+    auto clip = AudioClip::Decode(MakeWav(layout), "eight");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->FrameCount(), 2u);
@@ -133,9 +133,9 @@ TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
 }
 
 TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
-    WavSpec spec;
-    spec.data = Samples16({0, 1, -1, 32767, -32768, 258});
-    auto clip = AudioClip::Decode(MakeWav(spec), "signed");
+    WavLayout layout;
+    layout.data = Samples16({0, 1, -1, 32767, -32768, 258});
+    auto clip = AudioClip::Decode(MakeWav(layout), "signed");
     ASSERT_NE(clip, nullptr);
     const std::vector<std::int16_t> expected{0, 1, -1, 32767, -32768, 258};
     EXPECT_EQ(clip->Samples(), expected);
@@ -143,14 +143,14 @@ TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
 
 TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
     auto wav = [](auto change) {
-        WavSpec spec;
-        spec.data = Samples16({1, 2, 3, 4});
-        change(spec);
-        return MakeWav(spec);
+        WavLayout layout;
+        layout.data = Samples16({1, 2, 3, 4});
+        change(layout);
+        return MakeWav(layout);
     };
-    Bytes truncatedData = wav([](WavSpec&) {});
+    Bytes truncatedData = wav([](WavLayout&) {});
     truncatedData.resize(truncatedData.size() - 3);
-    Bytes riffOnly = wav([](WavSpec&) {});
+    Bytes riffOnly = wav([](WavLayout&) {});
     riffOnly.resize(12);
 
     const struct {
@@ -161,15 +161,15 @@ TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
         {"empty", {}, "empty file"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "neither a WAV nor an Ogg Vorbis file"},
         {"header only", riffOnly, "no 'fmt ' chunk"},
-        {"no fmt", wav([](WavSpec& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
-        {"no data", wav([](WavSpec& s) { s.withData = false; }), "no 'data' chunk"},
+        {"no fmt", wav([](WavLayout& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
+        {"no data", wav([](WavLayout& s) { s.withData = false; }), "no 'data' chunk"},
         {"truncated data", truncatedData, "is truncated"},
-        {"compressed", wav([](WavSpec& s) { s.format = 2; }), "unsupported encoding 2"},
-        {"24-bit", wav([](WavSpec& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
-        {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
-        {"zero rate", wav([](WavSpec& s) { s.rate = 0; }), "implausible sample rate 0"},
-        {"no samples", wav([](WavSpec& s) { s.data.clear(); }), "no samples"},
-        {"odd byte only", wav([](WavSpec& s) { s.data = {7}; }), "no samples"},
+        {"compressed", wav([](WavLayout& s) { s.format = 2; }), "unsupported encoding 2"},
+        {"24-bit", wav([](WavLayout& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
+        {"surround", wav([](WavLayout& s) { s.channels = 6; }), "unsupported channel count 6"},
+        {"zero rate", wav([](WavLayout& s) { s.rate = 0; }), "implausible sample rate 0"},
+        {"no samples", wav([](WavLayout& s) { s.data.clear(); }), "no samples"},
+        {"odd byte only", wav([](WavLayout& s) { s.data = {7}; }), "no samples"},
         {"broken ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0}, "not a readable Ogg Vorbis stream"},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,7 @@ using engine::RectF;
 using engine::Vec2;
 using engine::Vec3;
 using uitest::ExpectRect;
-using uitest::RectSpec;
+using uitest::RectLayout;
 
 struct ScreenCase {
     const char* label;

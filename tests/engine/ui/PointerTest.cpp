@@ -11,7 +11,7 @@ namespace {
 using engine::Vec2;
 using uitest::Journal;
 using uitest::PointerRecorder;
-using uitest::RectSpec;
+using uitest::RectLayout;
 using Strings = std::vector<std::string>;
 
 class RaycastTest : public uitest::UiTest {

@@ -37,7 +37,7 @@ struct PointerRecorder : engine::Component,
     void OnPointerClick(const engine::PointerEventData&) override { Note("click"); }
 };
 
-struct RectSpec {
+struct RectLayout {
     engine::Vec2 anchorMin{0.5f};
     engine::Vec2 anchorMax{0.5f};
     engine::Vec2 pivot{0.5f};
@@ -88,20 +88,20 @@ protected:
         canvas->sortingOrder = sortingOrder;
         return canvas;
     }
-    engine::RectTransform* MakeRect(engine::Component& parent, const std::string& name, const RectSpec& spec) {
+    engine::RectTransform* MakeRect(engine::Component& parent, const std::string& name, const RectLayout& layout) {
         engine::GameObject* object = world.CreateGameObject(name);
         object->transform().SetParent(&parent.transform(), false);
         auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->anchorMin = spec.anchorMin;
-        rect->anchorMax = spec.anchorMax;
-        rect->pivot = spec.pivot;
-        rect->sizeDelta = spec.sizeDelta;
-        rect->SetAnchoredPosition(spec.position);
+        rect->anchorMin = layout.anchorMin;
+        rect->anchorMax = layout.anchorMax;
+        rect->pivot = layout.pivot;
+        rect->sizeDelta = layout.sizeDelta;
+        rect->SetAnchoredPosition(layout.position);
         return rect;
     }
     /// A rectangle with an Image (a raycast target).
-    engine::Image* MakeImage(engine::Component& parent, const std::string& name, const RectSpec& spec) {
-        return MakeRect(parent, name, spec)->gameObject().AddComponent<engine::Image>();
+    engine::Image* MakeImage(engine::Component& parent, const std::string& name, const RectLayout& layout) {
+        return MakeRect(parent, name, layout)->gameObject().AddComponent<engine::Image>();
     }
 
     engine::World world;
