@@ -9,34 +9,23 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include "AppTestSupport.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LevelRunTest : public ::testing::Test {
+class LevelRunTest : public apptest::TempFolderTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tromble-level-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     /// Plays `demo` on the first level for `seconds`; returns the report.
     nlohmann::json Play(const std::string& demo, int seconds) {
-        const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble --headless --scene Ep001Level001") +
-                                    " --script " TROMBLE_SOURCE_DIR "/content/demos/" + demo +
-                                    " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() +
-                                    " --report " + (dir / "report.json").string() + " --log-level error 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer;
-        while (pipe && std::fread(buffer.data(), 1, buffer.size(), pipe) > 0) {
-        }
-        const int status = pipe ? pclose(pipe) : -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const apptest::RunResult run = apptest::RunTromble(
+            "--headless --scene Ep001Level001 --script " TROMBLE_SOURCE_DIR "/content/demos/" + demo +
+            " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() + " --report " +
+            (dir / "report.json").string() + " --log-level error");
+        EXPECT_EQ(run.status, 0) << run.output;
         return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
     }
     int Stored(const std::string& key) {
@@ -44,7 +33,6 @@ protected:
         store.Open(dir);
         return store.GetInt(key, -1);
     }
-    fs::path dir;
 };
 
 TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {

@@ -8,38 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include "AppTestSupport.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
+using apptest::RunResult;
+using apptest::RunTromble;
 
-RunResult RunTromble(const std::string& arguments) {
-    const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble ") + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-class RunTest : public ::testing::Test {
+class RunTest : public apptest::TempFolderTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tromble-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     RunResult Play(const std::string& extra = "") {
         return RunTromble("--headless --seconds 3 --data-dir " + dir.string() + " --report " + (dir / "report.json").string() +
                           " " + extra);
@@ -51,7 +31,6 @@ protected:
         store.Open(dir);
         return f(store);
     }
-    fs::path dir;
 };
 
 TEST_F(RunTest, StartsInInitAndMovesToTheMenu) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "AppTestSupport.h"
 #include "engine/render/Bitmap.h"
 
 namespace fs = std::filesystem;
@@ -31,15 +32,12 @@ int PixelsOtherThanSky(const engine::Bitmap& image, float left, float top, float
     return count;
 }
 
-class WindowRunTest : public ::testing::Test {
+class WindowRunTest : public apptest::TempFolderTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tromble-window-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        TempFolderTest::SetUp();
         fs::create_directories(dir / "data");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     /// Plays the menu with a window for `seconds`, the user's configuration folder in `dir`.
     /// Returns the exit status; the output is in `output`.
@@ -67,7 +65,6 @@ protected:
         std::ofstream(ConfigFile()) << config.dump();
     }
 
-    fs::path dir;
     std::string output;
     std::string skipReason;
 };

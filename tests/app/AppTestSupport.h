@@ -1,0 +1,46 @@
+#pragma once
+// Running the built executable from a test, with a fresh folder per test for its data.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace apptest {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+/// Runs `tromble ARGUMENTS` and waits for it.
+inline RunResult RunTromble(const std::string& arguments) {
+    const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble ") + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer;
+    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+/// A test with its own empty folder `dir`, removed afterwards.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("tromble-app-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+}  // namespace apptest
