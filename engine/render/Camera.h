@@ -14,8 +14,8 @@
 namespace engine {
 
 /// What a camera clears before drawing. There is no sky: Skybox clears to the background
-/// colour like SolidColor.
-enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+/// colour like SolidColor. `Color` is an older content name of SolidColor.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Color = SolidColor, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
 public:
@@ -66,5 +66,4 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::CameraClearFlags, {"Skybox", 1}, {"SolidColor", 2}, {"Color", 2}, {"Depth", 3},
-             {"Nothing", 4});
+TROMBLE_ENUM(engine::CameraClearFlags, Skybox, SolidColor, Color, Depth, Nothing);

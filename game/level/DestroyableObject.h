@@ -57,4 +57,4 @@ public:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, {"All", 0}, {"OnlyTouch", 1}, {"OnlySpecial", 2});
+TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, All, OnlyTouch, OnlySpecial);

@@ -197,5 +197,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, {"NotOnGround", 0}, {"Burnt", 1}, {"Squished", 2}, {"Cut", 3},
-             {"Drown", 4}, {"Hit", 5});
+TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, NotOnGround, Burnt, Squished, Cut, Drown, Hit);

@@ -41,4 +41,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::SwipeInput::Direction, {"Up", 0}, {"Down", 1}, {"Right", 2}, {"Left", 3});
+TROMBLE_ENUM(tromble::SwipeInput::Direction, Up, Down, Right, Left);

@@ -17,7 +17,7 @@ enum class Mood { Calm = 0, Angry = 3 };
 
 }  // namespace
 
-TROMBLE_ENUM(Mood, {"Calm", 0}, {"Angry", 3});
+TROMBLE_ENUM(Mood, Calm, Angry);
 
 namespace {
 
