@@ -17,6 +17,8 @@ namespace engine {
 /// colour like SolidColor. `Color` is an older content name of SolidColor.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Color = SolidColor, Depth = 3, Nothing = 4 };
 
+class RenderSystem;
+
 class Camera : public Component {
 public:
     /// Vertical field of view in degrees (perspective).
@@ -36,8 +38,8 @@ public:
     LayerMask cullingMask = LayerMask::Everything();
 
     /// Called with this camera just before its picture is built, and just after.
-    Event<Camera&> onPreRender;
-    Event<Camera&> onPostRender;
+    Event<RenderSystem, Camera&> onPreRender;
+    Event<RenderSystem, Camera&> onPostRender;
 
     /// The first enabled camera tagged "MainCamera", else the first enabled camera (in the
     /// order they were enabled), else null.

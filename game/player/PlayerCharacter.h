@@ -191,8 +191,8 @@ private:
 
     engine::RoutineHandle m_hopRoutine;
     engine::RoutineHandle m_forceMoveRoutine;
-    std::vector<engine::Event<>::Subscription> m_inputSubscriptions;
-    engine::Event<engine::Vec3>::Subscription m_swipeSubscription;
+    std::vector<engine::Subscription> m_inputSubscriptions;
+    engine::Subscription m_swipeSubscription;
 };
 
 }  // namespace tromble

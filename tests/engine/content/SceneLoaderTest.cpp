@@ -223,7 +223,7 @@ TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {
     Probe* fuse = ProbeOn("Fuse");
     Probe* target = ProbeOn("Target");
     int codeListener = 0;
-    fuse->m_onFire.AddListener([&] { codeListener = target->m_count; });
+    const Subscription listener = fuse->m_onFire.Subscribe([&] { codeListener = target->m_count; });
     fuse->m_onFire.Invoke();
     EXPECT_EQ(target->m_count, 12);
     EXPECT_EQ(target->lastWord, "boom");
