@@ -48,6 +48,7 @@ set(TROMBLE_UNITY_EXCLUDED
   tests/engine/audio/NullAudioDeviceTest.cpp     # Clip()
   tests/engine/nav/NavMeshTest.cpp               # kStep
   tests/engine/render/GlSceneTest.cpp            # Near()
+  tests/engine/ui/UiReportTest.cpp               # kScene
   tests/engine/spline/SplinePathTest.cpp         # ExpectNear()
   tests/game/level/PhysicPropsTest.cpp           # kFinish
   tests/game/level/VisualEffectsTest.cpp         # kFrame
