@@ -41,8 +41,8 @@ class TargetRotator;
 class CameraManager : public SingletonBehaviour<CameraManager> {
 public:
     /// A cutscene begins / ends; true when it shows the letterbox bars.
-    inline static engine::Event<bool> OnCutsceneStarted;
-    inline static engine::Event<bool> OnCutsceneEnded;
+    inline static engine::Event<CameraManager, bool> OnCutsceneStarted;
+    inline static engine::Event<CameraManager, bool> OnCutsceneEnded;
 
     /// Follow speed of "CameraFollower" (fraction of the way per second).
     static constexpr float kFollowerSpeed = 3.25f;

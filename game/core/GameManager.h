@@ -20,18 +20,18 @@ public:
     inline static tromble::GameMode GameMode = tromble::GameMode::Walking;
     /// Set by the pause page; stops the play timer.
     inline static bool Paused = false;
-    inline static engine::Event<> OnRevive;
+    inline static engine::Event<GameManager> OnRevive;
     /// The level scene started: its introduction plays before the first tap.
-    inline static engine::Event<> OnIntroStarted;
+    inline static engine::Event<GameManager> OnIntroStarted;
     /// The introduction ended: the level waits for the first tap.
-    inline static engine::Event<> OnAwaitingFirstTap;
+    inline static engine::Event<GameManager> OnAwaitingFirstTap;
     /// The first tap started the run.
-    inline static engine::Event<> OnRunStarted;
+    inline static engine::Event<GameManager> OnRunStarted;
     /// The level was completed (progress saved) / failed (waiting for the revive decision).
-    inline static engine::Event<> OnCompleted;
-    inline static engine::Event<DeathCause> OnFailed;
-    inline static engine::Event<> OnPointsAdded;
-    inline static engine::Event<> OnLapAdded;
+    inline static engine::Event<GameManager> OnCompleted;
+    inline static engine::Event<GameManager, DeathCause> OnFailed;
+    inline static engine::Event<GameManager> OnPointsAdded;
+    inline static engine::Event<GameManager> OnLapAdded;
 
     // Per level.
     tromble::GameState GameState = tromble::GameState::WaitingForStart;
@@ -61,7 +61,7 @@ private:
     engine::Routine DelayedSwitchToIngame(float delay);
     void OnInputDown();
 
-    int m_downSubscription = 0;
+    engine::Subscription m_downSubscription;
 };
 
 }  // namespace tromble

@@ -21,7 +21,7 @@ public:
     enum class Type { SugarCube = 0, Snail = 1 };
 
     /// A sugar cube was picked up (after it was added to the balance).
-    inline static engine::Event<> OnSugarCubeCollected;
+    inline static engine::Event<Collectible> OnSugarCubeCollected;
 
     Type m_type = Type::SugarCube;
     /// Burst played on pick-up.
@@ -47,4 +47,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::Collectible::Type, {"SugarCube", 0}, {"Snail", 1});
+TROMBLE_ENUM(tromble::Collectible::Type, SugarCube, Snail);

@@ -9,5 +9,4 @@ enum class DeathCause { NotOnGround = 0, Burnt = 1, Squished = 2, Cut = 3, Drown
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::DeathCause, {"NotOnGround", 0}, {"Burnt", 1}, {"Squished", 2}, {"Cut", 3}, {"Drown", 4},
-             {"Hit", 5});
+TROMBLE_ENUM(tromble::DeathCause, NotOnGround, Burnt, Squished, Cut, Drown, Hit);

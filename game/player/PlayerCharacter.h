@@ -38,7 +38,7 @@ class LegPivotPoint;
 class PlayerCharacter : public SingletonBehaviour<PlayerCharacter> {
 public:
     /// The figure dashed (a swipe).
-    inline static engine::Event<> OnDashed;
+    inline static engine::Event<PlayerCharacter> OnDashed;
 
     /// Dash cooldown set at initialization, seconds.
     static constexpr float kSpecialCooldown = 0.55f;
@@ -194,8 +194,8 @@ private:
 
     engine::RoutineHandle m_hopRoutine;
     engine::RoutineHandle m_forceMoveRoutine;
-    std::vector<engine::Event<>::Subscription> m_inputSubscriptions;
-    engine::Event<engine::Vec3>::Subscription m_swipeSubscription;
+    std::vector<engine::Subscription> m_inputSubscriptions;
+    engine::Subscription m_swipeSubscription;
 };
 
 }  // namespace tromble

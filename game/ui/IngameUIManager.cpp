@@ -17,24 +17,20 @@ TROMBLE_COMPONENT(IngameUIManager);
 
 void IngameUIManager::OnEnable() {
     if (Instance() != this) return;  // a duplicate on its way out
-    m_runSubscriptions.push_back(GameManager::OnIntroStarted.SubscribeScoped([this] { OnStartIntro(); }));
-    m_runSubscriptions.push_back(GameManager::OnAwaitingFirstTap.SubscribeScoped([this] { OnStartPrewarm(); }));
-    m_runSubscriptions.push_back(GameManager::OnRunStarted.SubscribeScoped([this] { OnStartGame(); }));
-    m_runSubscriptions.push_back(GameManager::OnCompleted.SubscribeScoped([this] { OnLevelCompleted(); }));
-    m_runSubscriptions.push_back(PlayerCharacter::OnDashed.SubscribeScoped([this] { SetDashTutorial(false); }));
-    m_runSubscriptions.push_back(Collectible::OnSugarCubeCollected.SubscribeScoped([this] { CollectSC(); }));
-    m_failSubscription = GameManager::OnFailed.SubscribeScoped([this](DeathCause cause) { OnLevelFailed(cause); });
-    m_cutsceneSubscriptions.push_back(
-        CameraManager::OnCutsceneStarted.SubscribeScoped([this](bool letterbox) { StartCutscene(letterbox); }));
-    m_cutsceneSubscriptions.push_back(
-        CameraManager::OnCutsceneEnded.SubscribeScoped([this](bool letterbox) { EndCutscene(letterbox); }));
+    m_subscriptions.push_back(GameManager::OnIntroStarted.Subscribe([this] { OnStartIntro(); }));
+    m_subscriptions.push_back(GameManager::OnAwaitingFirstTap.Subscribe([this] { OnStartPrewarm(); }));
+    m_subscriptions.push_back(GameManager::OnRunStarted.Subscribe([this] { OnStartGame(); }));
+    m_subscriptions.push_back(GameManager::OnCompleted.Subscribe([this] { OnLevelCompleted(); }));
+    m_subscriptions.push_back(GameManager::OnFailed.Subscribe([this](DeathCause cause) { OnLevelFailed(cause); }));
+    m_subscriptions.push_back(PlayerCharacter::OnDashed.Subscribe([this] { SetDashTutorial(false); }));
+    m_subscriptions.push_back(Collectible::OnSugarCubeCollected.Subscribe([this] { CollectSC(); }));
+    m_subscriptions.push_back(
+        CameraManager::OnCutsceneStarted.Subscribe([this](bool letterbox) { StartCutscene(letterbox); }));
+    m_subscriptions.push_back(
+        CameraManager::OnCutsceneEnded.Subscribe([this](bool letterbox) { EndCutscene(letterbox); }));
 }
 
-void IngameUIManager::OnDisable() {
-    m_runSubscriptions.clear();
-    m_cutsceneSubscriptions.clear();
-    m_failSubscription.Reset();
-}
+void IngameUIManager::OnDisable() { m_subscriptions.clear(); }
 
 void IngameUIManager::OnStartIntro() { engine::Log::Debug("IngameUIManager: introduction started"); }
 void IngameUIManager::OnStartPrewarm() { engine::Log::Debug("IngameUIManager: waiting for the first tap"); }

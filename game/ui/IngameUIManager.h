@@ -5,7 +5,7 @@
 /// the entry points exist so far; each logs at debug level until the interface is built.
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/player/DeathCause.h"
 #include "game/player/DeathCauseEffect.h"
@@ -42,9 +42,7 @@ public:
     static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
 
 private:
-    std::vector<engine::Event<>::Subscription> m_runSubscriptions;
-    std::vector<engine::Event<bool>::Subscription> m_cutsceneSubscriptions;
-    engine::Event<DeathCause>::Subscription m_failSubscription;
+    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace tromble
