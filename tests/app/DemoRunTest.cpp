@@ -38,6 +38,8 @@ std::vector<std::pair<std::string, int>> Won(const std::string& scene, const std
 const DemoCase kDemos[] = {
     {"Ep001Level002", "Ep001Level002-goal.txt", 45, "LevelEnd", 3,
      Won("Ep001Level002", {"FinishLevel", "Physics", "Collect"}, "Ep001Level003")},
+    {"Ep001Level003", "Ep001Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
