@@ -40,6 +40,8 @@ const DemoCase kDemos[] = {
      Won("Ep001Level002", {"FinishLevel", "Physics", "Collect"}, "Ep001Level003")},
     {"Ep001Level003", "Ep001Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
+    {"Ep001Level004", "Ep001Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
