@@ -42,6 +42,8 @@ const DemoCase kDemos[] = {
      Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
     {"Ep001Level004", "Ep001Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
+    {"Ep002Level001", "Ep002Level001-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
