@@ -44,6 +44,8 @@ const DemoCase kDemos[] = {
      Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
     {"Ep002Level001", "Ep002Level001-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
+    {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
