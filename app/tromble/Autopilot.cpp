@@ -90,7 +90,7 @@ void Autopilot::Decide(std::int64_t frame) {
     }
     if (manager->GameState != GameState::Ingame || player->InSpecial) return;
     const engine::Vec3 position = player->transform().position();
-    if (!GroundAhead(position, kGapLookAhead) && player->m_canDoSpecial) {
+    if (!GroundAhead(position, kGapLookAhead) && player->CanDoSpecial()) {
         Swipe(frame);
         return;
     }
