@@ -257,7 +257,7 @@ protected:
         LevelObjectTest::SetUp();
         MakeGameManager(GameState::Ingame);
         player = MakePlayer(engine::Vec3(-5.0f, 0.0f, 0.0f));
-        subscription = DestroyableObject::OnDestroy.SubscribeScoped([this] { ++breaks; });
+        subscription = DestroyableObject::OnDestroy.SubscribeScoped([this](DestroyableObject&) { ++breaks; });
     }
     DestroyableObject* MakeBottle(DestroyableObject::DestroyType type, bool destroyOnBreak = false) {
         engine::GameObject* object = world.CreateGameObject("WineBottle", false);
@@ -274,7 +274,7 @@ protected:
     const LevelDefinition level = MakeLevel({kFinish, kTwoCans, kWineDash});
     PlayerCharacter* player = nullptr;
     int breaks = 0;
-    engine::Event<>::Subscription subscription;
+    engine::Event<DestroyableObject&>::Subscription subscription;
 };
 
 struct BreakCase {
