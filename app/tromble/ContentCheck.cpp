@@ -30,7 +30,7 @@ public:
 
     std::vector<engine::ContentFault> Run() {
         engine::ContentFaults::SetSink([this](const engine::ContentFault& fault) { Add(fault); });
-        const int listener = engine::Log::AddListener([this](engine::LogLevel level, const std::string& message) {
+        const engine::Subscription logLines = engine::Log::Subscribe([this](engine::LogLevel level, const std::string& message) {
             if (level >= engine::LogLevel::Error) Add({m_currentFile, "", WithoutFileName(message)});
         });
         for (const fs::path& file : FilesUnder("scenes", ".json")) CheckScene(file);
@@ -42,7 +42,6 @@ public:
             CheckAsset(file, [](const std::string& path) { return engine::Assets::Load<engine::PhysicMaterial>(path) != nullptr; });
         for (const fs::path& file : FilesUnder("demos", ".txt")) CheckDemo(file);
         CheckLevelTable();
-        engine::Log::RemoveListener(listener);
         engine::ContentFaults::SetSink(nullptr);
         return std::move(m_faults);
     }

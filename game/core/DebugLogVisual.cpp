@@ -15,15 +15,12 @@ TROMBLE_COMPONENT(DebugLogVisual);
 
 void DebugLogVisual::OnEnable() {
     if (!DebugAids::Active()) return;
-    m_listener = engine::Log::AddListener([this](engine::LogLevel, const std::string& message) {
+    m_logSubscription = engine::Log::Subscribe([this](engine::LogLevel, const std::string& message) {
         if (engine::Text* text = m_text.Get()) text->text += "\n" + message;
     });
 }
 
-void DebugLogVisual::OnDisable() {
-    if (m_listener) engine::Log::RemoveListener(m_listener);
-    m_listener = 0;
-}
+void DebugLogVisual::OnDisable() { m_logSubscription.Reset(); }
 
 void DebugLogVisual::Toggle() {
     if (!DebugAids::Active()) return;

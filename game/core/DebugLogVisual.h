@@ -3,6 +3,7 @@
 /// engine log line is appended to `m_text` after a line break (the text only grows);
 /// `Toggle()` shows or hides `m_content`.
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/Text.h"
 
 namespace tromble {
@@ -23,7 +24,7 @@ public:
     static void Reflect(engine::TypeBuilder<DebugLogVisual>& type);
 
 private:
-    int m_listener = 0;
+    engine::Subscription m_logSubscription;
 };
 
 }  // namespace tromble

@@ -22,7 +22,7 @@ void ActionProxy::OnEnable() {
         engine::Log::Warning("ActionProxy on '" + name() + "' has no DestroyableObject to listen to");
         return;
     }
-    m_breakSubscription = tromble::DestroyableObject::OnDestroy.SubscribeScoped([this](tromble::DestroyableObject& broken) {
+    m_breakSubscription = tromble::DestroyableObject::OnDestroy.Subscribe([this](tromble::DestroyableObject& broken) {
         if (&broken == dObj.Get()) Trigger();
     });
 }

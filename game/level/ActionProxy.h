@@ -39,9 +39,9 @@ public:
     static void Reflect(engine::TypeBuilder<ActionProxy>& type);
 
 private:
-    engine::Event<tromble::DestroyableObject&>::Subscription m_breakSubscription;
+    engine::Subscription m_breakSubscription;
 };
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::ActionProxy::ActionType, {"DestroyableObject", 0});
+TROMBLE_ENUM(tromble::ActionProxy::ActionType, DestroyableObject);

@@ -24,7 +24,7 @@ public:
 
     /// Announced whenever any breakable object breaks, with the one that broke (the action
     /// proxy on a breakable listens for its own).
-    inline static engine::Event<DestroyableObject&> OnDestroy;
+    inline static engine::Event<DestroyableObject, DestroyableObject&> OnDestroy;
 
     DestroyType m_type = DestroyType::All;
     MissionSubType m_missionObjectType = MissionSubType::None;
@@ -58,4 +58,4 @@ public:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, {"All", 0}, {"OnlyTouch", 1}, {"OnlySpecial", 2});
+TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, All, OnlyTouch, OnlySpecial);

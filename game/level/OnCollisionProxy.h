@@ -17,8 +17,8 @@ class OnCollisionProxy : public engine::Component {
 public:
     enum class TriggerType { Any = 0, Player = 1, IdentifierIndex = 2 };
 
-    engine::Event<engine::Collider&> OnTrigger;
-    engine::Event<const engine::Collision&> OnCollision;
+    engine::Event<OnCollisionProxy, engine::Collider&> OnTrigger;
+    engine::Event<OnCollisionProxy, const engine::Collision&> OnCollision;
     TriggerType m_triggerType = TriggerType::Any;
     int m_identifierIndex = 0;
 
@@ -33,4 +33,4 @@ public:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::OnCollisionProxy::TriggerType, {"Any", 0}, {"Player", 1}, {"IdentifierIndex", 2});
+TROMBLE_ENUM(tromble::OnCollisionProxy::TriggerType, Any, Player, IdentifierIndex);

@@ -27,7 +27,7 @@ void TriggerEventSequence::Reflect(engine::TypeBuilder<TriggerEventSequence>& ty
 TROMBLE_COMPONENT(TriggerEventSequence);
 
 void TriggerEventSequence::OnEnable() {
-    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { OnRevive(); });
+    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { OnRevive(); });
 }
 
 void TriggerEventSequence::OnDisable() { m_reviveSubscription.Reset(); }

@@ -63,7 +63,7 @@ private:
     engine::Routine StepsRoutine();
     void OnRevive();
 
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

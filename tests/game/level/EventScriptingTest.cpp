@@ -42,7 +42,7 @@ protected:
         auto* trigger = object->AddComponent<TriggerEvent>();
         trigger->m_allowMultipleRuns = multipleRuns;
         trigger->m_customEvents.resize(1);
-        trigger->m_customEvents[0].AddListener([this, name] { journal.push_back(name); });
+        subscriptions.push_back(trigger->m_customEvents[0].Subscribe([this, name] { journal.push_back(name); }));
         object->SetActive(true);
         return trigger;
     }
@@ -72,6 +72,7 @@ protected:
     GameManager* manager = nullptr;
     PlayerCharacter* player = nullptr;
     std::vector<std::string> journal;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 using Names = std::vector<std::string>;
@@ -154,7 +155,7 @@ protected:
         engine::GameObject* volume = TriggerVolume("Simple", engine::Vec3(0.0f, 0.0f, 5.0f));
         trigger = volume->AddComponent<TriggerEventSimple>();
         trigger->m_allowMultipleRuns = true;
-        trigger->m_customEvents.AddListener([this] { ++fired; });
+        firings = trigger->m_customEvents.Subscribe([this] { ++fired; });
         requirements = volume->AddComponent<CustomRequirements>();
         trigger->m_triggerRequirements = engine::Ref<CustomRequirements>(requirements);
         volume->SetActive(true);
@@ -165,6 +166,7 @@ protected:
     TriggerEventSimple* trigger = nullptr;
     CustomRequirements* requirements = nullptr;
     int fired = 0;
+    engine::Subscription firings;
 };
 
 TEST_F(SimpleTriggerTest, APlayerCarryingNothingDoesNotSetOffATriggerThatWantsTheCarriedObject) {
@@ -209,7 +211,7 @@ TEST_F(LevelObjectTest, EachCallOfADelayedEventStartsItsOwnWait) {
     auto* delayed = Object("Delayed")->AddComponent<DelayedCustomEvent>();
     delayed->m_delayBeforeEvent = 1.0f;
     int fired = 0;
-    delayed->m_customEventOnCarry.AddListener([&fired] { ++fired; });
+    const engine::Subscription firings = delayed->m_customEventOnCarry.Subscribe([&fired] { ++fired; });
     delayed->Activate();
     Seconds(0.5f);
     delayed->Activate();
@@ -227,7 +229,7 @@ TEST_F(LevelObjectTest, AnActionProxyActsOnTheBreakOfItsOwnObjectOnly) {
     reward->SetActive(false);
     proxy->m_showObjects = {RefTo(reward)};
     int fired = 0;
-    proxy->m_customEvents.AddListener([&fired] { ++fired; });
+    const engine::Subscription firings = proxy->m_customEvents.Subscribe([&fired] { ++fired; });
     auto* other = Object("OtherCrate")->AddComponent<DestroyableObject>();
     other->Break();
     EXPECT_EQ(fired, 0);
@@ -258,8 +260,8 @@ TEST_P(CollisionProxyTest, AnnouncesOnlyWhatItsFilterAccepts) {
     if (c.identifier >= 0) visitor->AddComponent<TriggerableObject>()->m_identifierIndex = c.identifier;
     auto* collider = visitor->AddComponent<engine::SphereCollider>();
     int entries = 0, collisions = 0;
-    auto entry = proxy->OnTrigger.SubscribeScoped([&entries](engine::Collider&) { ++entries; });
-    auto hit = proxy->OnCollision.SubscribeScoped([&collisions](const engine::Collision&) { ++collisions; });
+    auto entry = proxy->OnTrigger.Subscribe([&entries](engine::Collider&) { ++entries; });
+    auto hit = proxy->OnCollision.Subscribe([&collisions](const engine::Collision&) { ++collisions; });
     proxy->OnTriggerEnter(*collider);
     proxy->OnCollisionEnter(HitBy(*collider));
     EXPECT_EQ(entries, c.expected ? 1 : 0);
