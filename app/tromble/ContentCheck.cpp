@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -175,7 +176,17 @@ std::vector<engine::ContentFault> CheckContent(const std::string& root) { return
 int RunContentCheck() {
     engine::Log::SetPrintToStderr(false);
     engine::ProjectSettings::Load();  // layer names, which scenes use
-    const std::string root = engine::Assets::Roots().front();
+    // $TROMBLE_CONTENT_DIR's first folder when it is set (a wrong one is an error, not a
+    // reason to check another), else the first content root that exists.
+    const auto& roots = engine::Assets::Roots();
+    const char* chosen = std::getenv("TROMBLE_CONTENT_DIR");
+    const auto found = chosen && *chosen ? roots.begin()
+                                         : std::find_if(roots.begin(), roots.end(), [](const std::string& dir) { return fs::is_directory(dir); });
+    if (found == roots.end() || !fs::is_directory(*found)) {
+        std::fprintf(stderr, "tromble: no content folder to check (%s)\n", found == roots.end() ? "none found" : found->c_str());
+        return 1;
+    }
+    const std::string root = *found;
     const std::vector<engine::ContentFault> faults = CheckContent(root);
     for (const engine::ContentFault& fault : faults) std::printf("%s\n", fault.Line().c_str());
     std::fprintf(stderr, "tromble: content check of %s: %zu fault%s\n", root.c_str(), faults.size(), faults.size() == 1 ? "" : "s");

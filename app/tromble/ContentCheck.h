@@ -6,7 +6,8 @@
 // references, event targets and their operations, referenced assets and templates), every
 // animation clip, sprite sheet and physics material, every demo script, and that every level
 // of the level table has a scene or is listed in settings/unbuilt-levels.json. The folder
-// checked is the first content root: $TROMBLE_CONTENT_DIR when set, else content/.
+// checked is the first content root that exists: $TROMBLE_CONTENT_DIR when set, else the
+// build's content/.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace tromble::app {
 
 /// Every fault of the content folder `root`, in file order.
 std::vector<engine::ContentFault> CheckContent(const std::string& root);
-/// Runs the check on the first content root, prints the faults; 0 when there are none, else 1.
+/// Runs the check on the first existing content root, prints the faults; 0 when there are none, else 1.
 int RunContentCheck();
 
 }  // namespace tromble::app

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/core/SceneController.h"
+#include "game/player/DeathCause.h"
 #include "game/progress/EpisodeDefinitions.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
@@ -56,7 +57,7 @@ void CommonShortcutKeys::FinishLevelWithThreeStars() {
 }
 
 void CommonShortcutKeys::FailLevel() {
-    if (GameManager* manager = GameManager::Instance()) manager->OnLevelFailed(PlayerCharacter::DeathCause::NotOnGround);
+    if (GameManager* manager = GameManager::Instance()) manager->OnLevelFailed(DeathCause::NotOnGround);
 }
 
 void CommonShortcutKeys::UnlockAllLevels() {

@@ -20,6 +20,7 @@
 #include "game/level/TriggerEventSequence.h"
 #include "game/level/TriggerEventSimple.h"
 #include "game/level/TriggerableObject.h"
+#include "game/player/CarriedObject.h"
 #include "tests/game/level/LevelObjectTestSupport.h"
 
 using namespace tromble;
@@ -58,7 +59,7 @@ protected:
         return sequence;
     }
     void DieAndRevive() {
-        player->Die(PlayerCharacter::DeathCause::Hit);
+        player->Die(DeathCause::Hit);
         manager->Revive();
         Frames(1);
         manager->SetGameState(GameState::Ingame);
@@ -146,6 +147,12 @@ TEST_F(SequenceTest, AStepThatRevertsAfterItUndoesWhatItShowed) {
 
 // ----- the simple trigger and its requirements -----
 
+/// Something the figure can carry, reduced to the interface.
+class HeldProp : public CarriedObject {
+public:
+    void EndCarry() override {}
+};
+
 class SimpleTriggerTest : public LevelObjectTest {
 protected:
     void SetUp() override {
@@ -178,7 +185,7 @@ TEST_F(SimpleTriggerTest, APlayerCarryingNothingDoesNotSetOffATriggerThatWantsTh
     EXPECT_FALSE(trigger->m_activated);
 
     player->IsCarryingObject = true;
-    player->CarryObject = engine::Ref<engine::Component>(requirements);
+    player->CarryObject = engine::Ref<CarriedObject>(requirements->gameObject().AddComponent<HeldProp>());
     EXPECT_TRUE(trigger->ShouldTrigger(player->gameObject())) << "carrying the trigger's own object";
 }
 
