@@ -150,7 +150,8 @@ private:
         }
         const LevelDefinitionsMap& levels = LevelDefinitions::LevelDefinitionsDict();
         for (const LevelDefinition* level : LevelDefinitions::GetAllLevelsAsList()) {
-            const bool built = engine::Assets::Resolve("scenes/" + level->Scene, {".json"}).has_value();
+            // Only the checked folder counts: a scene found elsewhere on the search path is not its own.
+            const bool built = fs::exists(m_root / "scenes" / (level->Scene + ".json"));
             const bool listed = unbuilt.contains(level->Scene);
             if (!built && !listed)
                 Add({"scenes/" + level->Scene + ".json", "", "level " + level->Scene +

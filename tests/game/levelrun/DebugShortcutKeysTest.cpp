@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
-#include "game/core/FPSPrinter.h"
+#include "game/debug/FPSPrinter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/progress/LevelDefinitions.h"

@@ -1,11 +1,11 @@
-#include "game/core/FPSPrinter.h"
+#include "game/debug/FPSPrinter.h"
 
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/DebugAids.h"
+#include "game/debug/DebugAids.h"
 
 namespace tromble {
 

@@ -1,4 +1,4 @@
-#include "game/core/DebugAids.h"
+#include "game/debug/DebugAids.h"
 
 #include "engine/core/Application.h"
 

@@ -1,9 +1,9 @@
-#include "game/core/CommonShortcutKeys.h"
+#include "game/debug/CommonShortcutKeys.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/DebugAids.h"
+#include "game/debug/DebugAids.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/core/SceneController.h"

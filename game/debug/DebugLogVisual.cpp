@@ -1,7 +1,7 @@
-#include "game/core/DebugLogVisual.h"
+#include "game/debug/DebugLogVisual.h"
 
 #include "engine/core/Log.h"
-#include "game/core/DebugAids.h"
+#include "game/debug/DebugAids.h"
 
 namespace tromble {
 

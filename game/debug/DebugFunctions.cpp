@@ -1,6 +1,6 @@
-#include "game/core/DebugFunctions.h"
+#include "game/debug/DebugFunctions.h"
 
-#include "game/core/DebugAids.h"
+#include "game/debug/DebugAids.h"
 #include "game/core/SceneController.h"
 
 namespace tromble {
