@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/GameOverPage.h"
 #include "game/ui/IngameUIManager.h"
 
@@ -17,6 +18,11 @@ namespace {
 engine::RenderDevice* CurrentDevice() {
     engine::RenderSystem* system = engine::RenderSystem::FindCurrent();
     return system ? system->Device() : nullptr;
+}
+
+engine::Canvas* LevelInterfaceCanvas() {
+    const IngameUIManager* ui = IngameUIManager::Instance();
+    return ui ? ui->GetComponentInParent<engine::Canvas>() : nullptr;
 }
 
 }  // namespace
@@ -37,9 +43,13 @@ void CaptureScreenshot::TakeScreenshot() {
     if (gameObject().activeInHierarchy()) StartCoroutine(CaptureRoutine());
 }
 
+// The level's interface opens its pages in the same frame: it is left out of the one frame
+// the picture is taken from, so the picture shows the level alone.
 engine::Routine CaptureScreenshot::CaptureRoutine() {
+    const engine::Ref<engine::Canvas> interface = LevelInterfaceCanvas();
+    if (engine::Canvas* canvas = interface.Get()) canvas->SetEnabled(false);
     co_await engine::WaitForEndOfFrame();
-    co_await engine::WaitForEndOfFrame();
+    if (engine::Canvas* canvas = interface.Get()) canvas->SetEnabled(true);
     engine::RenderDevice* device = CurrentDevice();
     const engine::Bitmap pixels = engine::ScreenCapture(device).ReadPixels(
         SourceRect({engine::Input::ScreenWidth(), engine::Input::ScreenHeight()}));

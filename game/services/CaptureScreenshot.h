@@ -1,7 +1,7 @@
 #pragma once
 /// The level-end picture: a square as wide as the screen, its lower edge a quarter of the
-/// screen's height above the bottom, read from the frame drawn one frame after the level
-/// ended. It is shown on the level-end page and written as a PNG file inside the data folder
+/// screen's height above the bottom, read from the frame drawn as the level ended, without the
+/// level's interface. It is shown on the level-end page and written as a PNG file inside the data folder
 /// (replacing the previous one). Runs without a screen take no picture.
 #include <memory>
 #include <string>
