@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/ui/Button.h"
+#include "game/ui/ButtonListener.h"
 #include "game/services/ShareToServices.h"
 
 namespace tromble {
@@ -15,7 +15,7 @@ void ButtonOpenUrl::Reflect(engine::TypeBuilder<ButtonOpenUrl>& type) {
 TROMBLE_COMPONENT(ButtonOpenUrl);
 
 void ButtonOpenUrl::Start() {
-    if (engine::Button* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { Open(); });
+    m_click = ListenToButton(*this, &ButtonOpenUrl::Open);
 }
 
 void ButtonOpenUrl::Open() {
@@ -29,7 +29,7 @@ void ButtonShareToServices::Reflect(engine::TypeBuilder<ButtonShareToServices>& 
 TROMBLE_COMPONENT(ButtonShareToServices);
 
 void ButtonShareToServices::Start() {
-    if (engine::Button* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { Share(); });
+    m_click = ListenToButton(*this, &ButtonShareToServices::Share);
 }
 
 void ButtonShareToServices::Share() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Subscription.h"
 
 namespace tromble {
 
@@ -19,6 +20,9 @@ public:
     void Open();
 
     static void Reflect(engine::TypeBuilder<ButtonOpenUrl>& type);
+
+private:
+    engine::Subscription m_click;
 };
 
 /// A button that composes the game's share text (no share sheet exists on the desktop).
@@ -29,6 +33,9 @@ public:
     void Share();
 
     static void Reflect(engine::TypeBuilder<ButtonShareToServices>& type);
+
+private:
+    engine::Subscription m_click;
 };
 
 }  // namespace tromble

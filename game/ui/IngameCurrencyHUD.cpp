@@ -33,7 +33,7 @@ void IngameCurrencyHUD::Start() {
 void IngameCurrencyHUD::OnDisable() { m_amountSubscription.Reset(); }
 
 void IngameCurrencyHUD::OnGameOver() {
-    m_amountSubscription = ResourceManager::OnSCAmountChanged.SubscribeScoped([this] { UpdateCurrencyText(); });
+    m_amountSubscription = ResourceManager::OnSCAmountChanged.Subscribe([this] { UpdateCurrencyText(); });
 }
 
 void IngameCurrencyHUD::CollectSC() {

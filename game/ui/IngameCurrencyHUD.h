@@ -60,7 +60,7 @@ private:
     engine::Routine ShowRoutine();
 
     engine::Ref<engine::RectTransform> m_parentRect;
-    engine::Event<>::Subscription m_amountSubscription;
+    engine::Subscription m_amountSubscription;
     int m_flights = 0;
 };
 

@@ -51,7 +51,7 @@ void IngameMissionsPage::Start() {
 }
 
 void IngameMissionsPage::OnEnable() {
-    m_missionSubscription = MissionManager::OnMissionUpdated.SubscribeScoped(
+    m_missionSubscription = MissionManager::OnMissionUpdated.Subscribe(
         [this](const MissionManager::MissionPair& mission, bool closeAfter) { OnMissionUpdated(mission, closeAfter); });
 }
 

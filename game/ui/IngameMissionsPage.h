@@ -64,7 +64,7 @@ private:
     engine::RoutineHandle m_missionSequence;
     engine::Ref<engine::RectTransform> m_rect;
     engine::Vec2 m_rectStartPos{0.0f};
-    engine::Event<const MissionManager::MissionPair&, bool>::Subscription m_missionSubscription;
+    engine::Subscription m_missionSubscription;
 };
 
 }  // namespace tromble
