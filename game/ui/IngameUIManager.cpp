@@ -1,8 +1,11 @@
 #include "game/ui/IngameUIManager.h"
 
+#include "game/camera/CameraManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneController.h"
+#include "game/level/Collectible.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/UserInput.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/services/SDKManager.h"
@@ -58,6 +61,23 @@ void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) {
 }
 TROMBLE_COMPONENT(IngameUIManager);
 
+void IngameUIManager::OnEnable() {
+    if (Instance() != this) return;  // a duplicate on its way out
+    m_subscriptions.push_back(GameManager::OnIntroStarted.Subscribe([this] { OnStartIntro(); }));
+    m_subscriptions.push_back(GameManager::OnAwaitingFirstTap.Subscribe([this] { OnStartPrewarm(); }));
+    m_subscriptions.push_back(GameManager::OnRunStarted.Subscribe([this] { OnStartGame(); }));
+    m_subscriptions.push_back(GameManager::OnCompleted.Subscribe([this] { OnLevelCompleted(); }));
+    m_subscriptions.push_back(GameManager::OnFailed.Subscribe([this](DeathCause cause) { OnLevelFailed(cause); }));
+    m_subscriptions.push_back(PlayerCharacter::OnDashed.Subscribe([this] { SetDashTutorial(false); }));
+    m_subscriptions.push_back(Collectible::OnSugarCubeCollected.Subscribe([this] { CollectSC(); }));
+    m_subscriptions.push_back(
+        CameraManager::OnCutsceneStarted.Subscribe([this](bool letterbox) { StartCutscene(letterbox); }));
+    m_subscriptions.push_back(
+        CameraManager::OnCutsceneEnded.Subscribe([this](bool letterbox) { EndCutscene(letterbox); }));
+}
+
+void IngameUIManager::OnDisable() { m_subscriptions.clear(); }
+
 void IngameUIManager::Start() { StartCoroutine(StartupRoutine()); }
 
 engine::Routine IngameUIManager::StartupRoutine() {
@@ -94,12 +114,12 @@ void IngameUIManager::OnLevelCompleted() {
     if (tromble::IngameCurrencyHUD* counter = IngameCurrencyHUD.Get()) counter->OnGameOver();
 }
 
-void IngameUIManager::OnLevelFailed(PlayerCharacter::DeathCause cause) {
+void IngameUIManager::OnLevelFailed(DeathCause cause) {
     RequestNativeAd();
     StartCoroutine(WaitAndFail(cause));
 }
 
-engine::Routine IngameUIManager::WaitAndFail(PlayerCharacter::DeathCause cause) {
+engine::Routine IngameUIManager::WaitAndFail(DeathCause cause) {
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
     if (tromble::DeathCauseEffect* caption = DeathCauseEffect.Get()) caption->Animate(cause);

@@ -6,9 +6,12 @@
 /// offer and the level-end page. Its pages are authored in the shared level interface template
 /// (templates/ui/LevelUI); their buttons call ShowPause, ClosePause, Restart, ReturnToMenus and
 /// LoadNextLevel, bound in content.
+#include <vector>
+
+#include "engine/core/Subscription.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/player/DeathCause.h"
 #include "game/player/DeathCauseEffect.h"
-#include "game/player/PlayerCharacter.h"
 
 namespace tromble {
 
@@ -56,7 +59,7 @@ public:
     /// The goal was reached: every mission row and the completed level-end page.
     void OnLevelCompleted();
     /// A death: the caption, then the revive offer while tries remain, else the failed page.
-    void OnLevelFailed(PlayerCharacter::DeathCause cause);
+    void OnLevelFailed(DeathCause cause);
     /// The failed level-end page (the game state is left as it is).
     void ShowGameover();
     /// A cutscene begins / ends; with `letterbox` the letterbox bars appear / disappear.
@@ -79,13 +82,17 @@ public:
     /// To the menu, which opens on the next level's episode page.
     void LoadNextLevel();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
 
 private:
     engine::Routine StartupRoutine();
-    engine::Routine WaitAndFail(PlayerCharacter::DeathCause cause);
+    engine::Routine WaitAndFail(DeathCause cause);
     engine::Routine EnableInputAfter(float seconds);
     void HideDashMeter();
+    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace tromble

@@ -24,7 +24,7 @@
 #include "game/ui/RevivePage.h"
 
 using namespace tromble;
-using Cause = PlayerCharacter::DeathCause;
+using Cause = DeathCause;
 
 namespace {
 
