@@ -1,6 +1,5 @@
 #include "game/ui/WalkChallengeHUD.h"
 
-#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeFormat.h"
 
@@ -19,7 +18,8 @@ void WalkChallengeHUD::SetActive() {
 void WalkChallengeHUD::Update() {
     engine::Text* text = m_timeText.Get();
     const GameManager* manager = GameManager::Instance();
-    if (text && manager) text->text = TimeFormat::GetTimeAsString(manager->PlayTimer, true, true, true);
+    if (!text || !manager) return;
+    text->text = TimeFormat::GetTimeAsString(manager->PlayTimer, true, true, true);
 }
 
 }  // namespace tromble
