@@ -380,12 +380,18 @@ void PlayerCharacter::Die(DeathCause cause) {
     if (CharacterAnimController* anim = m_animController.Get()) anim->PlayDie(cause);
 }
 
+// The swing drives a kinematic body without gravity; a dead figure falls and tumbles freely.
+void PlayerCharacter::Fall(engine::Rigidbody& body) {
+    body.SetIsKinematic(false);
+    body.SetUseGravity(true);
+}
+
 void PlayerCharacter::ApplyDeathReaction(DeathCause cause) {
     engine::Rigidbody* body = m_rb.Get();
     switch (cause) {
         case DeathCause::NotOnGround: {
             if (body) {
-                body->SetIsKinematic(false);
+                Fall(*body);
                 const LegPivotPoint* leg = CurrentLeg.Get();
                 const engine::Vec3 at = leg ? leg->GetPivotPoint() : transform().position();
                 body->AddForceAtPosition(engine::Vectors::Down * kDeathImpulse, at, engine::ForceMode::Impulse);
@@ -409,7 +415,7 @@ void PlayerCharacter::ApplyDeathReaction(DeathCause cause) {
             break;
         case DeathCause::Hit:
             if (body) {
-                body->SetIsKinematic(false);
+                Fall(*body);
                 body->SetAngularVelocity(engine::Vec3(engine::Random::Range(-kHitSpin, kHitSpin),
                                                       engine::Random::Range(-kHitSpin, kHitSpin),
                                                       engine::Random::Range(-kHitSpin, kHitSpin)));

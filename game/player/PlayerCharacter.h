@@ -189,6 +189,7 @@ private:
     void OnInputSwipe(engine::Vec3 input);
     void CheckParametersAfterDash();
     void ApplyDeathReaction(DeathCause cause);
+    static void Fall(engine::Rigidbody& body);
     engine::Routine ForceMoveRoutine(engine::Vec3 destination, float speed, std::function<void()> actionAfter);
     engine::Routine HopRoutine();
 

@@ -83,7 +83,9 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
         WriteRandomTaps(dir / "taps.txt", seed, 60.0);
         const nlohmann::json report = PlayLevel(demo.scene, (dir / "taps.txt").string(), 60);
         ASSERT_FALSE(report.is_discarded());
-        EXPECT_NE(report["gameState"], "LevelEnd") << "seed " << seed;
+        // Taps also land on the revive offer's pay button: a run can end only as the game over
+        // after its last revive, never as a completion.
+        if (report["gameState"] == "LevelEnd") EXPECT_EQ(report["tryCount"], 4) << "seed " << seed;
         EXPECT_NE(Stored(std::string("LevelData") + demo.scene + "MissionFinishLevelCompleted"), 1) << "seed " << seed;
     }
 }

@@ -15,6 +15,7 @@
 #include "game/camera/FollowTarget.h"
 #include "game/camera/LookAtPlayer.h"
 #include "game/camera/TargetRotator.h"
+#include "game/ui/CutsceneUI.h"
 #include "game/ui/IngameUIManager.h"
 
 namespace tromble::testing {
@@ -71,19 +72,23 @@ TEST_F(CameraSceneTest, TheRigHoldsTheCameraUnderItsMoveParentAndRecordsTheAutho
 }
 
 TEST_F(CameraSceneTest, TheIntroductionPlaysAsACutsceneAndHandsOverToTheFirstTap) {
-    engine::ScopedLogCapture logs(engine::LogLevel::Debug);
-    Make("IngameUI")->AddComponent<IngameUIManager>();
+    auto* ui = Make("IngameUI")->AddComponent<IngameUIManager>();
+    auto* bars = Make("Letterbox")->AddComponent<CutsceneUI>();
+    bars->m_content = Make("Bars");
+    ui->CutsceneUI = bars;
+    ui->m_tapToStart = Make("TapToStart");
     BuildLevel({kShortIntro, {Vec3(0.0f, 2.0f, 5.0f), Vec3(0.0f, 180.0f, 0.0f), 0.5f}}, nullptr, 0.8f);
     Frame();
     EXPECT_EQ(game->GameState, GameState::InCutscene);
     EXPECT_TRUE(manager->LevelIntroduction());
-    EXPECT_TRUE(logs.Contains("IngameUIManager: cutscene started with letterbox"));
+    EXPECT_TRUE(bars->Shown());  // the introduction has the letterbox
+    EXPECT_FALSE(ui->m_tapToStart->activeSelf());
 
     FramesUntilCutsceneEnds();
     EXPECT_EQ(game->GameState, GameState::WaitingForStart);
     EXPECT_TRUE(introduction->HasCompleted);
-    EXPECT_TRUE(logs.Contains("IngameUIManager: cutscene ended with letterbox"));
-    EXPECT_TRUE(logs.Contains("IngameUIManager: waiting for the first tap"));
+    EXPECT_FALSE(bars->Shown());
+    EXPECT_TRUE(ui->m_tapToStart->activeSelf());
     EXPECT_FLOAT_EQ(world.Time().timeScale, 0.8f);
     Frame();
     EXPECT_FALSE(manager->LevelIntroduction());
