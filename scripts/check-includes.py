@@ -29,6 +29,7 @@ PEERS = {
     "camera": {"player"},
     "player": {"camera"},
     "level": {"camera", "player"},
+    "ui": {"services"},
 }
 
 STANDARD_HEADERS = set("""

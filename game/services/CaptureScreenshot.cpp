@@ -8,9 +8,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Canvas.h"
-#include "game/ui/GameOverPage.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 namespace {
@@ -18,11 +15,6 @@ namespace {
 engine::RenderDevice* CurrentDevice() {
     engine::RenderSystem* system = engine::RenderSystem::FindCurrent();
     return system ? system->Device() : nullptr;
-}
-
-engine::Canvas* LevelInterfaceCanvas() {
-    const IngameUIManager* ui = IngameUIManager::Instance();
-    return ui ? ui->GetComponentInParent<engine::Canvas>() : nullptr;
 }
 
 }  // namespace
@@ -43,13 +35,12 @@ void CaptureScreenshot::TakeScreenshot() {
     if (gameObject().activeInHierarchy()) StartCoroutine(CaptureRoutine());
 }
 
-// The level's interface opens its pages in the same frame: it is left out of the one frame
-// the picture is taken from, so the picture shows the level alone.
+// The level's interface opens its pages in the same frame: it leaves the one frame the picture
+// is taken from, so the picture shows the level alone.
 engine::Routine CaptureScreenshot::CaptureRoutine() {
-    const engine::Ref<engine::Canvas> interface = LevelInterfaceCanvas();
-    if (engine::Canvas* canvas = interface.Get()) canvas->SetEnabled(false);
+    OnCapturing.Invoke(true);
     co_await engine::WaitForEndOfFrame();
-    if (engine::Canvas* canvas = interface.Get()) canvas->SetEnabled(true);
+    OnCapturing.Invoke(false);
     engine::RenderDevice* device = CurrentDevice();
     const engine::Bitmap pixels = engine::ScreenCapture(device).ReadPixels(
         SourceRect({engine::Input::ScreenWidth(), engine::Input::ScreenHeight()}));
@@ -58,8 +49,7 @@ engine::Routine CaptureScreenshot::CaptureRoutine() {
     m_texture = device->CreateTexture(pixels);
     Screenshot = std::make_shared<engine::Sprite>(
         engine::Sprite::Make(m_texture, {pixels.Width(), pixels.Height()}, {}, engine::Vec2(0.0f, 1.0f)));
-    if (IngameUIManager* ui = IngameUIManager::Instance())
-        if (GameOverPage* page = ui->GameOverPage.Get()) page->SetScreenshot(Screenshot);
+    OnScreenshotTaken.Invoke(Screenshot);
     WriteFile(pixels);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 /// The level-end picture: a square as wide as the screen, its lower edge a quarter of the
 /// screen's height above the bottom, read from the frame drawn as the level ended, without the
-/// level's interface. It is shown on the level-end page and written as a PNG file inside the data folder
-/// (replacing the previous one). Runs without a screen take no picture.
+/// level's interface. It is handed to the level's interface (OnScreenshotTaken) and written as a
+/// PNG file inside the data folder (replacing the previous one). Runs without a screen take no
+/// picture.
 #include <memory>
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Event.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +21,12 @@ public:
     std::string m_fileName = "Screenshot.png";
     /// The last picture, or null before the first.
     std::shared_ptr<const engine::Sprite> Screenshot;
+
+    /// Raised with true before the frame the picture is read from, and with false after it, so
+    /// the level's interface can leave that frame.
+    inline static engine::Event<CaptureScreenshot, bool> OnCapturing;
+    /// Raised with each new picture.
+    inline static engine::Event<CaptureScreenshot, std::shared_ptr<const engine::Sprite>> OnScreenshotTaken;
 
     bool WantsUpdates() const override { return false; }
     void OnDestroy() override;

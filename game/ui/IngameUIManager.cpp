@@ -1,5 +1,6 @@
 #include "game/ui/IngameUIManager.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/player/PlayerCharacter.h"
 #include "game/player/UserInput.h"
 #include "game/progress/LevelDefinitions.h"
+#include "game/services/CaptureScreenshot.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/CutsceneUI.h"
 #include "game/ui/GameOverPage.h"
@@ -70,6 +72,13 @@ void IngameUIManager::OnEnable() {
     m_subscriptions.push_back(GameManager::OnFailed.Subscribe([this](DeathCause cause) { OnLevelFailed(cause); }));
     m_subscriptions.push_back(PlayerCharacter::OnDashed.Subscribe([this] { SetDashTutorial(false); }));
     m_subscriptions.push_back(Collectible::OnSugarCubeCollected.Subscribe([this] { CollectSC(); }));
+    m_subscriptions.push_back(CaptureScreenshot::OnCapturing.Subscribe([this](bool capturing) {
+        if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>()) canvas->SetEnabled(!capturing);
+    }));
+    m_subscriptions.push_back(
+        CaptureScreenshot::OnScreenshotTaken.Subscribe([this](std::shared_ptr<const engine::Sprite> picture) {
+            if (tromble::GameOverPage* page = GameOverPage.Get()) page->SetScreenshot(std::move(picture));
+        }));
     m_subscriptions.push_back(
         CameraManager::OnCutsceneStarted.Subscribe([this](bool letterbox) { StartCutscene(letterbox); }));
     m_subscriptions.push_back(

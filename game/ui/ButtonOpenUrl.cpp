@@ -1,4 +1,4 @@
-#include "game/services/ButtonOpenUrl.h"
+#include "game/ui/ButtonOpenUrl.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
