@@ -1,0 +1,23 @@
+#include "game/ui/MenuFeatures.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace tromble {
+namespace {
+void NotAvailable(const char* feature) { engine::Log::Debug(std::string(feature) + " is not available in this build"); }
+}  // namespace
+
+void MenuFeatures::InitializeSpinner() { NotAvailable("The reward spinner"); }
+bool MenuFeatures::SpinnerPageOpen() { return false; }
+void MenuFeatures::OpenRacingMenu() { NotAvailable("The racing menu"); }
+bool MenuFeatures::IsSignedIn() { return false; }
+void MenuFeatures::SignIn() { NotAvailable("Game-services sign-in"); }
+void MenuFeatures::SignOut() { NotAvailable("Game-services sign-out"); }
+bool MenuFeatures::CrossPromotionReady() { return false; }
+bool MenuFeatures::RewardedVideoReady() { return false; }
+void MenuFeatures::ShowRewardedVideo(std::function<void()>) { NotAvailable("Rewarded video"); }
+void MenuFeatures::OpenUrl(const std::string& url) { NotAvailable(("Opening " + url).c_str()); }
+
+}  // namespace tromble
