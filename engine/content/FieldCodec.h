@@ -52,6 +52,8 @@ bool ReadFloats(const Json& value, float* out, int minCount, int maxCount, ReadC
 bool ReadHexColor(const std::string& text, Color& out);
 /// Resolves "@id" / {"ref": "id"} to an object of the file. Null clears. False on error.
 bool ReadObjectRef(const Json& value, GameObject*& out, ReadContext& context);
+/// An enum member by name or by a number that names a member. False (logged) otherwise.
+bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& context);
 }  // namespace codec
 
 template <>
@@ -109,19 +111,10 @@ struct FieldCodec<std::string> {
 template <NamedEnum E>
 struct FieldCodec<E> {
     static bool Read(const Json& value, E& out, ReadContext& context) {
-        if (value.is_string()) {
-            if (auto parsed = EnumFromString<E>(value.get<std::string>())) { out = *parsed; return true; }
-            context.Error("unknown enum member \"" + value.get<std::string>() + "\"");
-            return false;
-        }
-        if (value.is_number_integer()) {
-            const int number = value.get<int>();
-            if (EnumHasValue<E>(number)) { out = static_cast<E>(number); return true; }
-            context.Error("enum value " + std::to_string(number) + " has no member");
-            return false;
-        }
-        context.Error("expected an enum member name, got " + codec::Describe(value));
-        return false;
+        int number = 0;
+        if (!codec::ReadEnum(value, EnumTraits<E>::Table(), number, context)) return false;
+        out = static_cast<E>(number);
+        return true;
     }
 };
 
