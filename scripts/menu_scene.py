@@ -297,7 +297,7 @@ def menu_canvas():
                                 {"type": "HorizontalPager"},
                                 {"type": "LevelSelection", "m_arrowLeft": "@arrowLeft", "m_arrowRight": "@arrowRight"}],
                  [node("PagerContent", [fill()], pages, oid="pagerContent")], oid="pager")
-    return node("MenuCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "matchWidthOrHeight": 0.5}], oid="menuCanvas", children=[
+    return node("MenuCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "matchWidthOrHeight": 1}], oid="menuCanvas", children=[
         pager, top_bar(),
         arrow("arrowLeft", "ArrowLeft", 0, "〈", "PreviousPage"),
         arrow("arrowRight", "ArrowRight", 1, "〉", "NextPage")])
@@ -329,7 +329,7 @@ def character_page():
             node("Price", [rect((200, 110), (40, 0)), text("200", 54, WHITE)], oid="price")], oid="buy", active=False)],
         oid="action")
     canvas = node("CharacterCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20,
-                                                                   "matchWidthOrHeight": 0.5}], [
+                                                                   "matchWidthOrHeight": 1}], [
         node("Pager", [fill(), image("#00000000"),
                        {"type": "ScrollRect", "content": "@screens", "horizontal": True, "vertical": False},
                        {"type": "HorizontalPager"},
@@ -422,7 +422,7 @@ def popup(oid, name, kind, panel_size, children, extra_fields=None):
     fields = {"type": kind, "m_content": f"@{oid}Content", "m_animator": f"@{oid}",
               "m_appearAnimation": "clips/ui/PopupAppear", "m_disappearAnimation": "clips/ui/PopupDisappear"}
     fields.update(extra_fields or {})
-    return node(name, [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 50, "matchWidthOrHeight": 0.5},
+    return node(name, [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 50, "matchWidthOrHeight": 1},
                        {"type": "Animation", "playAutomatically": False}, fields], [
         node("Content", [fill()], [
             node("Shade", [fill(), image("#00000099")]),

@@ -4,7 +4,7 @@
 #include "game/player/SharedSound.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/CharacterSelectionPage.h"
-#include "game/ui/MenuFeatures.h"
+#include "game/services/SDKManager.h"
 #include "game/ui/UiClips.h"
 
 namespace tromble {
@@ -62,7 +62,8 @@ void CharacterSelectionActionButton::InitUse() {
 
 void CharacterSelectionActionButton::InitAd() {
     SetContentState(m_buyAdContent.Get());
-    const bool ready = MenuFeatures::RewardedVideoReady();
+    const SDKManager* ads = SDKManager::Instance();
+    const bool ready = ads && ads->VideoAvailable();
     if (m_videoReadyContent) m_videoReadyContent->SetActive(ready);
     if (m_videoNotReadyContent) m_videoNotReadyContent->SetActive(!ready);
     PressAction = [this] { PurchaseAd(); };
@@ -75,9 +76,13 @@ void CharacterSelectionActionButton::InitSC() {
 }
 
 void CharacterSelectionActionButton::PurchaseAd() {
-    MenuFeatures::ShowRewardedVideo([self = engine::Ref<CharacterSelectionActionButton>(this)] {
-        if (CharacterSelectionActionButton* button = self.Get()) button->OnAdCompleted();
-    });
+    SDKManager* ads = SDKManager::Instance();
+    if (!ads) return;
+    ads->Video(
+        [self = engine::Ref<CharacterSelectionActionButton>(this)] {
+            if (CharacterSelectionActionButton* button = self.Get()) button->OnAdCompleted();
+        },
+        nullptr);
 }
 
 void CharacterSelectionActionButton::PurchaseSC() {

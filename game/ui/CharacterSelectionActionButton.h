@@ -2,8 +2,8 @@
 /// The button under the chosen figure, with three faces: take the character into play, unlock it
 /// by watching a video, or buy it for sugar cubes. It hides while the pager is dragged.
 ///
-/// The video face has a ready and a not-ready look; without a rewarded video to show (there is
-/// none on the desktop yet) it shows the not-ready look and a press does nothing.
+/// The video face has a ready and a not-ready look, chosen by whether the ads bridge can show a
+/// rewarded video (on the desktop only with --dev); a watched video unlocks the character.
 /// Content: {"type": "CharacterSelectionActionButton", "m_useContent": "@use", "m_buyAdContent": "@video",
 ///           "m_buySCContent": "@buy", "m_videoReadyContent": "@ready", "m_videoNotReadyContent": "@notReady",
 ///           "m_animator": "@action", "m_appearAnim": "clips/ui/ActionAppear",

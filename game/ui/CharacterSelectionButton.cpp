@@ -11,7 +11,7 @@ void CharacterSelectionButton::Reflect(engine::TypeBuilder<CharacterSelectionBut
 TROMBLE_COMPONENT(CharacterSelectionButton);
 
 void CharacterSelectionButton::OnEnable() {
-    m_pageClosed = CharacterSelectionPage::OnPageClosed.SubscribeScoped([this] { InitializeCharacter(); });
+    m_pageClosed = CharacterSelectionPage::OnPageClosed.Subscribe([this] { InitializeCharacter(); });
     if (m_figureRef) m_figure.PlayIdle();
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     MenuFigure m_figure;
     engine::Ref<Character> m_figureRef;
-    engine::Event<>::Subscription m_pageClosed;
+    engine::Subscription m_pageClosed;
 };
 
 }  // namespace tromble

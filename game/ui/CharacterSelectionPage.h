@@ -23,7 +23,7 @@ namespace tromble {
 class CharacterSelectionPage : public SingletonBehaviour<CharacterSelectionPage> {
 public:
     /// Raised every time the page closes.
-    inline static engine::Event<> OnPageClosed;
+    inline static engine::Event<CharacterSelectionPage> OnPageClosed;
 
     CharacterSelectionPage() { m_dontDestroyOnLoad = false; }
 

@@ -96,6 +96,5 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::EpisodeDefinitions::StoryEpisodeID, {"KitchenI", 0}, {"KitchenII", 1}, {"KitchenBoss", 2},
-             {"BackyardI", 3}, {"BackyardII", 4}, {"BackyardBoss", 5}, {"GymI", 6}, {"GymII", 7}, {"GymBoss", 8},
-             {"DrivewayI", 9}, {"DrivewayII", 10}, {"DrivewayBoss", 11});
+TROMBLE_ENUM(tromble::EpisodeDefinitions::StoryEpisodeID, KitchenI, KitchenII, KitchenBoss, BackyardI, BackyardII,
+             BackyardBoss, GymI, GymII, GymBoss, DrivewayI, DrivewayII, DrivewayBoss);

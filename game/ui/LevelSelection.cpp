@@ -37,8 +37,8 @@ void LevelSelection::Awake() {
 
 void LevelSelection::OnEnable() {
     if (!m_pager) return;
-    m_dragBegin = m_pager->OnDragBegin.SubscribeScoped([this] { HideArrows(); });
-    m_dragEnd = m_pager->OnDragEnd.SubscribeScoped([this] { DelayedUpdateArrows(); });
+    m_dragBegin = m_pager->OnDragBegin.Subscribe([this] { HideArrows(); });
+    m_dragEnd = m_pager->OnDragEnd.Subscribe([this] { DelayedUpdateArrows(); });
 }
 
 void LevelSelection::OnDisable() {

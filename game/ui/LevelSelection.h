@@ -81,8 +81,8 @@ private:
     engine::Ref<MainPage> m_mainPage;
     std::vector<EpisodePage*> m_epPages;
     engine::RoutineHandle m_changePageRoutine;
-    engine::Event<>::Subscription m_dragBegin;
-    engine::Event<>::Subscription m_dragEnd;
+    engine::Subscription m_dragBegin;
+    engine::Subscription m_dragEnd;
 };
 
 }  // namespace tromble

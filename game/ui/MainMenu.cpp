@@ -38,7 +38,7 @@ void MainMenu::Reflect(engine::TypeBuilder<MainMenu>& type) {
 TROMBLE_COMPONENT(MainMenu);
 
 void MainMenu::OnEnable() {
-    m_pageClosed = CharacterSelectionPage::OnPageClosed.SubscribeScoped([this] { CloseCharacterSelection(); });
+    m_pageClosed = CharacterSelectionPage::OnPageClosed.Subscribe([this] { CloseCharacterSelection(); });
 }
 
 void MainMenu::OnDisable() { m_pageClosed.Reset(); }

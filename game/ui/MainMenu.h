@@ -93,7 +93,7 @@ private:
     engine::Ref<PopupManager> m_popupManager;
     float m_startZPosition = 0.0f;
     bool m_fogBeforeCharacterSelection = false;
-    engine::Event<>::Subscription m_pageClosed;
+    engine::Subscription m_pageClosed;
 };
 
 }  // namespace tromble

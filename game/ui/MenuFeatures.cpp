@@ -16,8 +16,5 @@ bool MenuFeatures::IsSignedIn() { return false; }
 void MenuFeatures::SignIn() { NotAvailable("Game-services sign-in"); }
 void MenuFeatures::SignOut() { NotAvailable("Game-services sign-out"); }
 bool MenuFeatures::CrossPromotionReady() { return false; }
-bool MenuFeatures::RewardedVideoReady() { return false; }
-void MenuFeatures::ShowRewardedVideo(std::function<void()>) { NotAvailable("Rewarded video"); }
-void MenuFeatures::OpenUrl(const std::string& url) { NotAvailable(("Opening " + url).c_str()); }
 
 }  // namespace tromble

@@ -1,11 +1,8 @@
 #pragma once
 /// The menu's calls into features that are not part of the game yet: the reward spinner, the
-/// racing menu, the game-services sign-in, the cross-promotion feed, rewarded videos and the system's URL opener. Each call does nothing
+/// racing menu, the game-services sign-in, and the cross-promotion feed. Each call does nothing
 /// today (a debug line says so); the menus call them where those features hook in, so building a
 /// feature means filling in its call here.
-#include <functional>
-#include <string>
-
 namespace tromble {
 
 class MenuFeatures {
@@ -22,12 +19,6 @@ public:
     static void SignOut();
     /// Whether the cross-promotion feed has something to show.
     static bool CrossPromotionReady();
-    /// Whether a rewarded video can be shown now.
-    static bool RewardedVideoReady();
-    /// Shows a rewarded video; `onCompleted` runs when it was watched to the end.
-    static void ShowRewardedVideo(std::function<void()> onCompleted);
-    /// Opens `url` in the system's browser.
-    static void OpenUrl(const std::string& url);
 };
 
 }  // namespace tromble

@@ -11,7 +11,7 @@ TROMBLE_COMPONENT(ResourceIndicator);
 
 void ResourceIndicator::OnEnable() {
     Refresh();
-    m_subscription = ResourceManager::OnSCAmountChanged.SubscribeScoped([this] { Refresh(); });
+    m_subscription = ResourceManager::OnSCAmountChanged.Subscribe([this] { Refresh(); });
 }
 
 void ResourceIndicator::Refresh() {

@@ -20,7 +20,7 @@ public:
 
 private:
     void Refresh();
-    engine::Event<>::Subscription m_subscription;
+    engine::Subscription m_subscription;
 };
 
 }  // namespace tromble

@@ -1,5 +1,6 @@
 #include "game/ui/SettingsPopup.h"
 
+#include "engine/platform/UrlOpener.h"
 #include "game/ui/MenuFeatures.h"
 
 namespace tromble {
@@ -36,6 +37,6 @@ void SettingsPopup::ShowGoogleSignInButton() {
     if (signOutGoogleButton) signOutGoogleButton->SetActive(false);
 }
 
-void SettingsPopup::PrivacyPolicyButton() { MenuFeatures::OpenUrl(m_privacyPolicyUrl); }
+void SettingsPopup::PrivacyPolicyButton() { engine::UrlOpener::OpenUrl(m_privacyPolicyUrl); }
 
 }  // namespace tromble

@@ -95,7 +95,7 @@ TEST_F(CharacterSelectionTest, BuyingNeedsTwoHundredSugarCubesThenTheCharacterIs
 
     SaveData::SaveSCAmount(200);
     int closed = 0;
-    auto subscription = CharacterSelectionPage::OnPageClosed.SubscribeScoped([&closed] { ++closed; });
+    auto subscription = CharacterSelectionPage::OnPageClosed.Subscribe([&closed] { ++closed; });
     button->OnPress();
     EXPECT_EQ(ResourceManager::CurrentSCAmount(), 0);
     EXPECT_TRUE(SaveData::IsCharacterUnlocked(*page->SelectedCharacter()));
