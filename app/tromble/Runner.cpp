@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Autopilot.h"
+#include "HeadlessFrontEnd.h"
 #include "WindowFrontEnd.h"
 
 #include <chrono>
@@ -151,11 +152,6 @@ int Run(const Options& options) {
     }
     if (!options.reportFile.empty() && !WriteReport(options.reportFile, world, frames)) status = 1;
     return status;
-}
-
-bool HeadlessFrontEnd::SaveScreenshot(const char* path) {
-    engine::Log::Error(std::string("Screenshot '") + path + "': nothing is drawn in this build");
-    return false;
 }
 
 }  // namespace tromble::app

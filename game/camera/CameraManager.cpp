@@ -17,11 +17,10 @@
 #include "game/camera/InterpolateRotations.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
-#include "game/level/FollowTarget.h"
-#include "game/level/LookAtPlayer.h"
-#include "game/level/TargetRotator.h"
+#include "game/camera/FollowTarget.h"
+#include "game/camera/LookAtPlayer.h"
+#include "game/camera/TargetRotator.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 
@@ -201,13 +200,13 @@ void CameraManager::StartCutscene(bool skippable, bool letterbox) {
     if (auto* look = LookAtPlayer.Get()) look->SetActive(false);
     if (auto* interpolator = RotationInterpolator.Get()) interpolator->m_active = false;
     if (auto* rotator = TargetRotator.Get()) rotator->SetActive(false);
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->StartCutscene(letterbox);
+    OnCutsceneStarted.Invoke(letterbox);
     if (GameManager* game = GameManager::Instance()) game->StartCutscene();
 }
 
 void CameraManager::EndCutscene(CameraSetup* setup) {
     Speed = m_defaultSpeed;
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->EndCutscene(m_cutsceneLetterbox);
+    OnCutsceneEnded.Invoke(m_cutsceneLetterbox);
     if (setup) {
         CurrentCameraType = setup->Type;
         if (CameraMoveParent) ApplySetup(*setup);

@@ -19,12 +19,13 @@
 /// "LocalStaticTarget" each frame. In a skippable cutscene a tap at least 0.5 s after it began
 /// fast-forwards it at time scale 5 until it ends.
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraSetup.h"
 #include "game/camera/CameraShakeValues.h"
+#include "game/camera/PositionRotationPair.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/level/PositionRotationPair.h"
 
 namespace tromble {
 
@@ -39,6 +40,10 @@ class TargetRotator;
 
 class CameraManager : public SingletonBehaviour<CameraManager> {
 public:
+    /// A cutscene begins / ends; true when it shows the letterbox bars.
+    inline static engine::Event<CameraManager, bool> OnCutsceneStarted;
+    inline static engine::Event<CameraManager, bool> OnCutsceneEnded;
+
     /// Follow speed of "CameraFollower" (fraction of the way per second).
     static constexpr float kFollowerSpeed = 3.25f;
     /// Follow speed of "CameraFollower" under a third-person setup.

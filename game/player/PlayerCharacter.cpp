@@ -24,7 +24,6 @@
 #include "game/progress/CharacterLibrary.h"
 #include "game/progress/SaveData.h"
 #include "game/services/ReportAchievement.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 
@@ -150,7 +149,7 @@ void PlayerCharacter::OnInputSwipe(engine::Vec3 input) {
     CharacterAudioController* voice = AudioController.Get();
     if (voice && !voice->AudioSet.Dash.Sets.empty()) voice->PlayDash();
     else SharedSound::PlayFlat(&MyAudioManager::Audio_Dash01);
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->SetDashTutorial(false);
+    OnDashed.Invoke();
 }
 
 void PlayerCharacter::CheckParametersAfterDash() {
@@ -338,18 +337,16 @@ void PlayerCharacter::SetPositionExternally(engine::Vec3 pos) {
     m_targetPosition = engine::Vec3(pos.x, m_targetPosition.y, pos.z);
 }
 
-void PlayerCharacter::StartCarry(engine::Component* obj) {
+void PlayerCharacter::StartCarry(CarriedObject* obj) {
     if (CurrentState() != GameState::Ingame) return;
     IsCarryingObject = true;
     CarryObject = obj;
 }
 
 void PlayerCharacter::EndCarry() {
-    engine::Component* carried = CarryObject.Get();
+    CarriedObject* carried = CarryObject.Get();
     if (!carried) return;
-    // The carried object is a level component; its own EndCarry is reached by name.
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().TypeOf(*carried);
-    if (const engine::OperationInfo* end = type ? type->FindOperation("EndCarry") : nullptr) end->invoke(*carried, {});
+    carried->EndCarry();
     IsCarryingObject = false;
     CarryObject.Reset();
 }

@@ -19,6 +19,8 @@
 #include "engine/core/Math.h"
 #include "game/audio/AudioClipDataList.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/player/CarriedObject.h"
+#include "game/player/DeathCause.h"
 
 namespace engine {
 class Collider;
@@ -35,7 +37,8 @@ class LegPivotPoint;
 
 class PlayerCharacter : public SingletonBehaviour<PlayerCharacter> {
 public:
-    enum class DeathCause { NotOnGround = 0, Burnt = 1, Squished = 2, Cut = 3, Drown = 4, Hit = 5 };
+    /// The figure dashed (a swipe).
+    inline static engine::Event<PlayerCharacter> OnDashed;
 
     /// Dash cooldown set at initialization, seconds.
     static constexpr float kSpecialCooldown = 0.55f;
@@ -116,8 +119,8 @@ public:
     /// Set and cleared by hazard zones and trigger events; blocks saving revive points.
     bool IsInHazardZone = false;
     bool IsCarryingObject = false;
-    /// The carried object (a carriable level prop); its EndCarry operation ends the carry.
-    engine::Ref<engine::Component> CarryObject;
+    /// The carried object (a carriable level prop).
+    engine::Ref<CarriedObject> CarryObject;
 
     // ----- called by the game manager -----
     /// Level start: builds the chosen character's model under the player object, finds its
@@ -145,7 +148,7 @@ public:
     /// Detaches the figure, then parents it to the moving ground under the pivot foot, if any.
     void UpdateParentingGround();
     /// Only in a run: the figure carries `obj`.
-    void StartCarry(engine::Component* obj);
+    void StartCarry(CarriedObject* obj);
     /// Ends a carry (the object is told).
     void EndCarry();
     /// The model's display name.
@@ -197,4 +200,3 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, NotOnGround, Burnt, Squished, Cut, Drown, Hit);

@@ -12,9 +12,9 @@
 #include "game/camera/CameraSetup_TargetRotate.h"
 #include "game/camera/CameraSetup_ThirdPerson.h"
 #include "game/camera/InterpolateRotations.h"
-#include "game/level/FollowTarget.h"
-#include "game/level/LookAtPlayer.h"
-#include "game/level/TargetRotator.h"
+#include "game/camera/FollowTarget.h"
+#include "game/camera/LookAtPlayer.h"
+#include "game/camera/TargetRotator.h"
 #include "game/ui/IngameUIManager.h"
 
 namespace tromble::testing {

@@ -6,12 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
-#include "game/level/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 #include "game/level/KeepRotation.h"
 #include "game/level/LookAt.h"
-#include "game/level/LookAtPlayer.h"
+#include "game/camera/LookAtPlayer.h"
 #include "game/level/RotateTowardsTarget.h"
-#include "game/level/TargetRotator.h"
+#include "game/camera/TargetRotator.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {

@@ -239,7 +239,7 @@ TEST_F(PhysicObjectTest, AReviveStandsAKickedCanBackAtRestAndItStaysCounted) {
     Seconds(0.5f);
     ASSERT_GT(glm::distance(can->transform().position(), engine::Vec3(0.0f, 0.0f, 1.0f)), 0.3f);
 
-    player->Die(PlayerCharacter::DeathCause::Hit);
+    player->Die(DeathCause::Hit);
     manager->Revive();
     EXPECT_TRUE(intact->activeSelf());
     Frames(2);

@@ -49,7 +49,7 @@ TEST_P(CharacterContentTest, WalksDiesAndRevives) {
     }
     EXPECT_EQ(manager->GameState, GameState::Ingame);
     EXPECT_TRUE(model.m_characterAnimator->IsPlaying("WalkLeft") || model.m_characterAnimator->IsPlaying("WalkRight"));
-    player->Die(PlayerCharacter::DeathCause::Burnt);
+    player->Die(DeathCause::Burnt);
     Seconds(2.0f);
     manager->Revive();
     Frame();

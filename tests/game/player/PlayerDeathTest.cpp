@@ -6,7 +6,7 @@
 #include "tests/game/player/PlayerSceneSupport.h"
 
 using namespace tromble;
-using Cause = PlayerCharacter::DeathCause;
+using Cause = DeathCause;
 using engine::Vec3;
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tests/game/player/PlayerSceneSupport.h"
 
 using namespace tromble;
-using Cause = PlayerCharacter::DeathCause;
+using Cause = DeathCause;
 using Captions = std::vector<std::string>;
 
 namespace {

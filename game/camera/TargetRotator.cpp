@@ -1,4 +1,4 @@
-#include "game/level/TargetRotator.h"
+#include "game/camera/TargetRotator.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
