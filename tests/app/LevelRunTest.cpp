@@ -19,12 +19,13 @@ namespace {
 class LevelRunTest : public apptest::TempFolderTest {
 protected:
 
-    /// Plays `demo` on the first level for `seconds`; returns the report.
-    nlohmann::json Play(const std::string& demo, int seconds) {
+    /// Plays `demo` for `seconds` from `start` (the first level, or the start-up scene when
+    /// empty); returns the report.
+    nlohmann::json Play(const std::string& demo, int seconds, const std::string& start = "Ep001Level001") {
         const apptest::RunResult run = apptest::RunTromble(
-            "--headless --scene Ep001Level001 --script " TROMBLE_SOURCE_DIR "/content/demos/" + demo +
-            " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() + " --report " +
-            (dir / "report.json").string() + " --log-level error");
+            "--headless " + (start.empty() ? std::string() : "--scene " + start + " ") + "--script " TROMBLE_SOURCE_DIR
+            "/content/demos/" + demo + " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() +
+            " --report " + (dir / "report.json").string() + " --log-level error");
         EXPECT_EQ(run.status, 0) << run.output;
         return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
     }
@@ -46,6 +47,16 @@ TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {
     for (const char* mission : {"FinishLevel", "Collect", "Physics"})
         EXPECT_EQ(Stored(std::string("LevelDataEp001Level001Mission") + mission + "Completed"), 1) << mission;
     EXPECT_GE(Stored("CoinAmount"), 203);
+}
+
+TEST_F(LevelRunTest, TheMenuDemoGoesFromTheStartThroughTheMenuToTheGoal) {
+    const nlohmann::json report = Play("menu-play-Ep001Level001.txt", 36, "");
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["scene"], "Ep001Level001");
+    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(Stored("LevelDataEp001Level001StarCount"), 3);
+    EXPECT_EQ(Stored("LevelDataEp001Level002Locked"), 0);
 }
 
 TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {
