@@ -29,6 +29,7 @@ const char* UsageText() {
            "  --report FILE         write a JSON summary of the run\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --fullscreen          start in fullscreen\n"
+           "  --fixed-step          with a window too, 1/60 s per frame (a script replays as headless)\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
            "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
@@ -52,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--fixed-step") {
+            options.fixedStep = true;
         } else if (arg == "--dev") {
             options.development = true;
         } else if (arg == "--help" || arg == "-h") {

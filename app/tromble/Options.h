@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool development = false;
+    bool fixedStep = false;  // windowed runs too advance 1/60 s per frame
     bool showHelp = false;
     bool showVersion = false;
     std::string scene = "Init";

@@ -69,13 +69,15 @@ bool InstallScript(const Options& options) {
 
 /// When the run ends. Headless frames last 1/60 s each, so there a time limit is a number of
 /// frames; a window runs on the clock.
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
 struct RunLimit {
     std::optional<long long> frames;
     std::optional<double> seconds;
 
     explicit RunLimit(const Options& options) : frames(options.frames) {
         if (frames || !options.seconds) return;
-        if (engine::Application::IsHeadless()) {
+        if (engine::Application::IsHeadless() || options.fixedStep) {
             frames = static_cast<long long>(std::llround(*options.seconds * 60.0));
         } else {
             seconds = options.seconds;
@@ -112,7 +114,7 @@ int Run(const Options& options) {
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);
     engine::Application::SetPersistentDataPath(dataDir.string());
-    engine::Random::Seed(options.seed.value_or(options.headless ? 0 : std::random_device{}()));
+    engine::Random::Seed(options.seed.value_or(options.headless || options.fixedStep ? 0 : std::random_device{}()));
     if (!InstallScript(options)) return 2;
     std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(options);
     engine::Font::SetDefault(engine::Font::Load(kDefaultFontFile));
@@ -136,7 +138,7 @@ int Run(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     while (!limit.Reached(frames, start)) {
         if (!frontEnd->BeginFrame()) break;
-        world.Step(frontEnd->FrameSeconds());
+        world.Step(options.fixedStep ? kFixedFrameSeconds : frontEnd->FrameSeconds());
         ++frames;
         frontEnd->EndFrame();
         if (engine::Application::QuitRequested()) break;
