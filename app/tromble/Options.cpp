@@ -29,8 +29,8 @@ const char* UsageText() {
            "  --report FILE         write a JSON summary of the run\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --fullscreen          start in fullscreen\n"
-           "  --fixed-step          with a window too, 1/60 s per frame (a script replays as headless)\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --check-content       read all content without playing, print every fault, exit 1 on any\n"
            "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
@@ -53,12 +53,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--fixed-step") {
-            options.fixedStep = true;
         } else if (arg == "--dev") {
             options.development = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
         } else if (arg == "--version") {
             options.showVersion = true;
         } else if (arg == "--scene") {

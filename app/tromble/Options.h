@@ -11,9 +11,9 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool development = false;
-    bool fixedStep = false;  // windowed runs too advance 1/60 s per frame
     bool showHelp = false;
     bool showVersion = false;
+    bool checkContent = false;
     std::string scene = "Init";
     std::optional<long long> frames;
     std::optional<double> seconds;

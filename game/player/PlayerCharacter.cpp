@@ -216,10 +216,9 @@ void PlayerCharacter::Walk() {
         RotationSpeed = -m_currentMaxRotationSpeed;
         if (anim) anim->PlayWalkRight();
     }
-    m_rotationPoint = leg->GetPivotPoint();
     const float limit = std::abs(m_currentMaxRotationSpeed);
     RotationSpeed = std::clamp(RotationSpeed, -limit, limit);
-    transform().RotateAround(m_rotationPoint, engine::Vectors::Up, RotationSpeed * dt);
+    transform().RotateAround(leg->GetPivotPoint(), engine::Vectors::Up, RotationSpeed * dt);
     UpdateTimers();
 }
 
@@ -312,7 +311,6 @@ engine::Routine PlayerCharacter::ForceMoveRoutine(engine::Vec3 destination, floa
     for (float t = 0.0f; t <= 1.0f; t += engine::Time::DeltaTime() * speed) {
         destination.y = transform().position().y;
         m_targetPosition = engine::Lerp(start, destination, curved ? m_bumpCurve.Evaluate(t) : t);
-        if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
         co_await engine::NextFrame();
     }
     m_forceMoveRoutine = {};
@@ -438,7 +436,6 @@ void PlayerCharacter::Revive() {
     } else {
         transform().SetPositionAndRotation(m_revivePoint, upright);
     }
-    if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
     if (CharacterAnimController* anim = m_animController.Get()) anim->Revive();
     if (engine::ParticleSystem* particle = m_reviveParticle.Get()) particle->Play();
     SpecialCooldownTimer += kReviveCooldownBonus;

@@ -20,9 +20,10 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-/// Runs `tromble ARGUMENTS` and waits for it.
-inline RunResult RunTromble(const std::string& arguments) {
-    const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble ") + arguments + " 2>&1";
+/// Runs `tromble ARGUMENTS` (with the environment settings `environment`, "NAME=VALUE ...")
+/// and waits for it.
+inline RunResult RunTromble(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " TROMBLE_BUILD_DIR "/tromble " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
