@@ -20,12 +20,13 @@ namespace {
 class LevelRunTest : public apptest::TempFolderTest {
 protected:
 
-    /// Plays `demo` on the first level for `seconds`; returns the report.
-    nlohmann::json Play(const std::string& demo, int seconds) {
+    /// Plays `demo` for `seconds` from `start` (the first level, or the start-up scene when
+    /// empty); returns the report.
+    nlohmann::json Play(const std::string& demo, int seconds, const std::string& start = "Ep001Level001") {
         const apptest::RunResult run = apptest::RunTromble(
-            "--headless --scene Ep001Level001 --script " TROMBLE_SOURCE_DIR "/content/demos/" + demo +
-            " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() + " --report " +
-            (dir / "report.json").string() + " --log-level error");
+            "--headless " + (start.empty() ? std::string() : "--scene " + start + " ") + "--script " TROMBLE_SOURCE_DIR
+            "/content/demos/" + demo + " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() +
+            " --report " + (dir / "report.json").string() + " --log-level error");
         EXPECT_EQ(run.status, 0) << run.output;
         return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
     }
@@ -72,6 +73,16 @@ TEST_F(LevelRunTest, PayingTheReviveWalksOnWithTheSecondTryAndTenCubesLess) {
     EXPECT_EQ(report["tryCount"], 2);
     EXPECT_EQ(Stored("CoinAmount"), 190);  // the starting 200 less the first revive's price
     EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"PauseButton"}));
+}
+
+TEST_F(LevelRunTest, TheMenuDemoGoesFromTheStartThroughTheMenuToTheGoal) {
+    const nlohmann::json report = Play("menu-play-Ep001Level001.txt", 36, "");
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["scene"], "Ep001Level001");
+    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(Stored("LevelDataEp001Level001StarCount"), 3);
+    EXPECT_EQ(Stored("LevelDataEp001Level002Locked"), 0);
 }
 
 TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {

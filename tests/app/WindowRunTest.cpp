@@ -16,19 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The menu camera's background.
-const engine::Color kSky{0.55f, 0.78f, 0.95f, 1.0f};
+// The main page's colours: the play button and the title's letters.
+const engine::Color kPlayGreen{93 / 255.0f, 176 / 255.0f, 67 / 255.0f, 1.0f};  // #5DB043
+const engine::Color kTitleYellow{1.0f, 224 / 255.0f, 102 / 255.0f, 1.0f};  // #FFE066
 
 bool NearlyEqual(const engine::Color& a, const engine::Color& b) {
     return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
 }
 
-/// Pixels of `image` inside the rectangle (fractions of the image, top-left origin) that are not sky.
-int PixelsOtherThanSky(const engine::Bitmap& image, float left, float top, float right, float bottom) {
+/// Pixels of `image` of `color` inside the rectangle (fractions of the image, top-left origin).
+int PixelsOf(const engine::Color& color, const engine::Bitmap& image, float left, float top, float right, float bottom) {
     int count = 0;
     for (int y = int(top * image.Height()); y < int(bottom * image.Height()); ++y)
         for (int x = int(left * image.Width()); x < int(right * image.Width()); ++x)
-            count += NearlyEqual(image.GetPixel(x, y), kSky) ? 0 : 1;
+            count += NearlyEqual(image.GetPixel(x, y), color) ? 1 : 0;
     return count;
 }
 
@@ -69,7 +70,7 @@ protected:
     std::string skipReason;
 };
 
-TEST_F(WindowRunTest, TheScreenshotShowsTheMenuSceneAndItsTitle) {
+TEST_F(WindowRunTest, TheScreenshotShowsTheMainPageWithItsTitleAndPlayButton) {
     WriteConfig({{"width", 360}, {"height", 640}});
     const fs::path shot = dir / "shot.png";
     const int status = Play("--screenshot " + shot.string());
@@ -79,13 +80,11 @@ TEST_F(WindowRunTest, TheScreenshotShowsTheMenuSceneAndItsTitle) {
     const engine::Bitmap image = engine::Bitmap::Load(shot.string());
     ASSERT_EQ(image.Width(), 360) << output;
     ASSERT_EQ(image.Height(), 640);
-    // Sky where nothing stands: the upper corners below the title.
-    EXPECT_TRUE(NearlyEqual(image.GetPixel(3, 250), kSky));
-    EXPECT_TRUE(NearlyEqual(image.GetPixel(356, 250), kSky));
-    // The shapes stand across the middle of the screen; the title sits at the top.
-    EXPECT_GT(PixelsOtherThanSky(image, 0.1f, 0.45f, 0.9f, 0.55f), 360 * 64 / 4);
-    EXPECT_GT(PixelsOtherThanSky(image, 0.25f, 0.09f, 0.75f, 0.22f), 400);
-    EXPECT_EQ(PixelsOtherThanSky(image, 0.0f, 0.0f, 1.0f, 0.06f), 0) << "nothing above the title";
+    // The play button fills the middle of the main page; the title's letters sit above it.
+    EXPECT_TRUE(NearlyEqual(image.GetPixel(180, 380), kPlayGreen));
+    EXPECT_GT(PixelsOf(kPlayGreen, image, 0.25f, 0.55f, 0.75f, 0.63f), 360 * 640 / 100);
+    EXPECT_GT(PixelsOf(kTitleYellow, image, 0.1f, 0.15f, 0.9f, 0.28f), 400);
+    EXPECT_EQ(PixelsOf(kTitleYellow, image, 0.0f, 0.4f, 1.0f, 1.0f), 0) << "the title stays at the top";
 
     const nlohmann::json report = ReadJson(dir / "report.json");
     EXPECT_EQ(report["scene"], "MainMenu");

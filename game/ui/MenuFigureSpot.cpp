@@ -1,0 +1,7 @@
+#include "game/ui/MenuFigureSpot.h"
+
+namespace tromble {
+
+TROMBLE_COMPONENT(MenuFigureSpot);
+
+}  // namespace tromble

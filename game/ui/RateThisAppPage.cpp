@@ -1,0 +1,7 @@
+#include "game/ui/RateThisAppPage.h"
+
+namespace tromble {
+
+TROMBLE_COMPONENT(RateThisAppPage);
+
+}  // namespace tromble
