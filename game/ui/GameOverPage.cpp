@@ -7,13 +7,10 @@
 #include "game/ui/IngameCurrencyHUD.h"
 #include "game/ui/IngameMissionsPage.h"
 #include "game/ui/IngameUIManager.h"
+#include "game/ui/ShowObject.h"
 
 namespace tromble {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 

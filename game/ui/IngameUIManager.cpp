@@ -19,13 +19,10 @@
 #include "game/ui/PausePage.h"
 #include "game/ui/RevivePage.h"
 #include "game/ui/WalkChallengeHUD.h"
+#include "game/ui/ShowObject.h"
 
 namespace tromble {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 void SetInputEnabled(bool enabled) {
     if (UserInput* input = UserInput::Instance()) input->SetInputEnabled(enabled);
