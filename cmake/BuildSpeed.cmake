@@ -40,7 +40,9 @@ endif()
 
 # Sources that cannot share a unity batch with others (file-local helpers or constants of the same
 # name as another file's of the same target): each one compiles on its own.
+# scripts/check-unity.py finds them all, also those that today's batch boundaries keep apart.
 set(TROMBLE_UNITY_EXCLUDED
+  engine/core/Application.cpp                    # State()
   engine/core/Log.cpp                            # State()
   engine/core/Random.cpp                         # State()
   engine/physics/PhysicsProjectSettings.cpp      # g_registered
