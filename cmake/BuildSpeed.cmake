@@ -29,7 +29,7 @@ set(TROMBLE_PCH_HEADERS
   <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp> <glm/gtx/quaternion.hpp>
   <nlohmann/json.hpp>)
 if(TROMBLE_PCH)
-  file(WRITE ${CMAKE_BINARY_DIR}/pch/empty.cpp "")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/empty.cpp CONTENT "")  # untouched when unchanged
   add_library(tromble_pch_library OBJECT ${CMAKE_BINARY_DIR}/pch/empty.cpp)
   target_link_libraries(tromble_pch_library PRIVATE glm::glm nlohmann_json::nlohmann_json)
   target_precompile_headers(tromble_pch_library PRIVATE ${TROMBLE_PCH_HEADERS})
