@@ -21,7 +21,7 @@ ROWS = [
     ["core", "progress", "audio"],
     ["camera", "player", "level"],
     ["enemies", "racing"],
-    ["ui", "spinner", "services", "crosspromotion"],
+    ["ui", "spinner", "services", "crosspromotion", "debug"],
 ]
 PEERS = {
     "progress": {"core"},

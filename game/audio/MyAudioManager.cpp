@@ -1,5 +1,7 @@
 #include "game/audio/MyAudioManager.h"
 
+#include "game/audio/AudioManager.h"
+
 namespace tromble {
 
 void MyAudioManager::Reflect(engine::TypeBuilder<MyAudioManager>& type) {
@@ -9,6 +11,12 @@ void MyAudioManager::Reflect(engine::TypeBuilder<MyAudioManager>& type) {
 #undef TROMBLE_CLIP_FIELD
 }
 TROMBLE_COMPONENT(MyAudioManager);
+
+engine::AudioSource* MyAudioManager::PlayFlat(const AudioClipData MyAudioManager::*clip, bool loop) {
+    AudioManager* audio = AudioManager::Instance();
+    const MyAudioManager* catalogue = Instance();
+    return audio && catalogue ? audio->PlaySFX(&(catalogue->*clip), loop) : nullptr;
+}
 
 MyAudioManager* MyAudioManager::Instance() {
     if (MyAudioManager* registered = SingletonBehaviour<MyAudioManager>::Instance()) return registered;

@@ -17,6 +17,10 @@
 #include "game/audio/ClipCatalogueFields.h"
 #include "game/core/SingletonBehaviour.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace tromble {
 
 class MyAudioManager : public SingletonBehaviour<MyAudioManager> {
@@ -28,6 +32,9 @@ public:
     /// The catalogue everybody reads: the most recently created live one; before any was
     /// created, the first catalogue in the world (including one not yet awakened); else null.
     static MyAudioManager* Instance();
+    /// Plays the catalogue's `clip` as a flat sound through the audio manager; its source, or
+    /// null when either manager is missing.
+    static engine::AudioSource* PlayFlat(const AudioClipData MyAudioManager::*clip, bool loop = false);
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

@@ -134,7 +134,7 @@ void GameManager::StartCutscene() {
 void GameManager::EndCutscene() {
     SetInputEnabled(true);
     const CameraManager* camera = CameraManager::Instance();
-    if (camera && camera->LevelIntroduction) {
+    if (camera && camera->LevelIntroduction()) {
         GameState = tromble::GameState::WaitingForStart;
         OnAwaitingFirstTap.Invoke();
     } else {

@@ -216,10 +216,9 @@ void PlayerCharacter::Walk() {
         RotationSpeed = -m_currentMaxRotationSpeed;
         if (anim) anim->PlayWalkRight();
     }
-    m_rotationPoint = leg->GetPivotPoint();
     const float limit = std::abs(m_currentMaxRotationSpeed);
     RotationSpeed = std::clamp(RotationSpeed, -limit, limit);
-    transform().RotateAround(m_rotationPoint, engine::Vectors::Up, RotationSpeed * dt);
+    transform().RotateAround(leg->GetPivotPoint(), engine::Vectors::Up, RotationSpeed * dt);
     UpdateTimers();
 }
 
@@ -312,7 +311,6 @@ engine::Routine PlayerCharacter::ForceMoveRoutine(engine::Vec3 destination, floa
     for (float t = 0.0f; t <= 1.0f; t += engine::Time::DeltaTime() * speed) {
         destination.y = transform().position().y;
         m_targetPosition = engine::Lerp(start, destination, curved ? m_bumpCurve.Evaluate(t) : t);
-        if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
         co_await engine::NextFrame();
     }
     m_forceMoveRoutine = {};
@@ -382,12 +380,18 @@ void PlayerCharacter::Die(DeathCause cause) {
     if (CharacterAnimController* anim = m_animController.Get()) anim->PlayDie(cause);
 }
 
+// The swing drives a kinematic body without gravity; a dead figure falls and tumbles freely.
+void PlayerCharacter::Fall(engine::Rigidbody& body) {
+    body.SetIsKinematic(false);
+    body.SetUseGravity(true);
+}
+
 void PlayerCharacter::ApplyDeathReaction(DeathCause cause) {
     engine::Rigidbody* body = m_rb.Get();
     switch (cause) {
         case DeathCause::NotOnGround: {
             if (body) {
-                body->SetIsKinematic(false);
+                Fall(*body);
                 const LegPivotPoint* leg = CurrentLeg.Get();
                 const engine::Vec3 at = leg ? leg->GetPivotPoint() : transform().position();
                 body->AddForceAtPosition(engine::Vectors::Down * kDeathImpulse, at, engine::ForceMode::Impulse);
@@ -411,7 +415,7 @@ void PlayerCharacter::ApplyDeathReaction(DeathCause cause) {
             break;
         case DeathCause::Hit:
             if (body) {
-                body->SetIsKinematic(false);
+                Fall(*body);
                 body->SetAngularVelocity(engine::Vec3(engine::Random::Range(-kHitSpin, kHitSpin),
                                                       engine::Random::Range(-kHitSpin, kHitSpin),
                                                       engine::Random::Range(-kHitSpin, kHitSpin)));
@@ -438,7 +442,6 @@ void PlayerCharacter::Revive() {
     } else {
         transform().SetPositionAndRotation(m_revivePoint, upright);
     }
-    if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
     if (CharacterAnimController* anim = m_animController.Get()) anim->Revive();
     if (engine::ParticleSystem* particle = m_reviveParticle.Get()) particle->Play();
     SpecialCooldownTimer += kReviveCooldownBonus;

@@ -79,48 +79,48 @@ public:
     /// Footstep sounds of the level; when it has no clips, some steps play the shared footstep.
     AudioClipDataList m_randomAudioOnFootsteps;
 
-    // ----- run-time state -----
-    float m_initialRotationSpeed = kDefaultRotationSpeed;
-    float m_currentMaxRotationSpeed = kDefaultRotationSpeed;
+    /// Time without a step after which the idle hop starts, seconds.
+    float m_hopDelay = 1.0f;
+
+    // ----- run-time state that levels and their objects set -----
     /// Swing speed of this frame, degrees/s, signed (the walking update recomputes it).
     float RotationSpeed = 0.0f;
-    float m_previousRotationSpeed = 0.0f;
-    /// Current sideways lean, degrees.
-    float m_targetStepTilt = 0.0f;
     engine::Ref<LegPivotPoint> m_legLeft;
     engine::Ref<LegPivotPoint> m_legRight;
     /// The leg the body swings around.
     engine::Ref<LegPivotPoint> CurrentLeg;
-    /// Time since the last step, seconds.
-    float m_tapTimer = 0.0f;
-    /// Time without a step after which the idle hop starts, seconds.
-    float m_hopDelay = 1.0f;
-    float m_hopTimer = 0.0f;
     /// Time since the last dash, seconds; +infinity until the first.
     float SpecialCooldownTimer = 0.0f;
-    bool m_canDoSpecial = false;
     /// A dash is running.
     bool InSpecial = false;
-    /// A forced move (dash or other) is running.
-    bool m_beingForceMoved = false;
-    engine::Vec3 m_rotationPoint{0.0f};
-    /// Where the body is held during a forced move; its height follows the ground.
-    engine::Vec3 m_targetPosition{0.0f};
-    /// The last safe place: position, rotation and pivot leg.
-    engine::Vec3 m_revivePoint{0.0f};
-    engine::Quat m_reviveRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Ref<LegPivotPoint> m_reviveLeg;
     engine::Ref<engine::Rigidbody> m_rb;
-    engine::Ref<Character> m_character;
-    engine::Ref<CharacterAnimController> m_animController;
     /// The voice of the walk, on the player object.
     engine::Ref<CharacterAudioController> AudioController;
-    std::vector<engine::Ref<engine::Collider>> m_colliders;
     /// Set and cleared by hazard zones and trigger events; blocks saving revive points.
     bool IsInHazardZone = false;
     bool IsCarryingObject = false;
     /// The carried object (a carriable level prop).
     engine::Ref<CarriedObject> CarryObject;
+
+    // ----- run-time state the figure keeps -----
+    /// Base swing speed of the run and the current bound of quick steps, degrees/s.
+    float InitialRotationSpeed() const { return m_initialRotationSpeed; }
+    float CurrentMaxRotationSpeed() const { return m_currentMaxRotationSpeed; }
+    /// Current sideways lean, degrees.
+    float StepTilt() const { return m_targetStepTilt; }
+    /// The dash's cooldown is over and the run allows one.
+    bool CanDoSpecial() const { return m_canDoSpecial; }
+    /// A forced move (dash or other) is running.
+    bool BeingForceMoved() const { return m_beingForceMoved; }
+    /// The last safe place: position, rotation and pivot leg.
+    const engine::Vec3& RevivePoint() const { return m_revivePoint; }
+    const engine::Quat& ReviveRotation() const { return m_reviveRotation; }
+    LegPivotPoint* ReviveLeg() const { return m_reviveLeg.Get(); }
+    /// The chosen character's model under the figure, and its animation controller.
+    Character* CharacterModel() const { return m_character.Get(); }
+    CharacterAnimController* AnimController() const { return m_animController.Get(); }
+    /// The figure's colliders (the model's, tagged "Player").
+    const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return m_colliders; }
 
     // ----- called by the game manager -----
     /// Level start: builds the chosen character's model under the player object, finds its
@@ -189,9 +189,28 @@ private:
     void OnInputSwipe(engine::Vec3 input);
     void CheckParametersAfterDash();
     void ApplyDeathReaction(DeathCause cause);
+    static void Fall(engine::Rigidbody& body);
     engine::Routine ForceMoveRoutine(engine::Vec3 destination, float speed, std::function<void()> actionAfter);
     engine::Routine HopRoutine();
 
+    float m_initialRotationSpeed = kDefaultRotationSpeed;
+    float m_currentMaxRotationSpeed = kDefaultRotationSpeed;
+    /// Kept by StopRotationTemporarily for ContinueRotation.
+    float m_previousRotationSpeed = 0.0f;
+    float m_targetStepTilt = 0.0f;
+    /// Time since the last step, seconds.
+    float m_tapTimer = 0.0f;
+    float m_hopTimer = 0.0f;
+    bool m_canDoSpecial = false;
+    bool m_beingForceMoved = false;
+    /// Where the body is held during a forced move; its height follows the ground.
+    engine::Vec3 m_targetPosition{0.0f};
+    engine::Vec3 m_revivePoint{0.0f};
+    engine::Quat m_reviveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Ref<LegPivotPoint> m_reviveLeg;
+    engine::Ref<Character> m_character;
+    engine::Ref<CharacterAnimController> m_animController;
+    std::vector<engine::Ref<engine::Collider>> m_colliders;
     engine::RoutineHandle m_hopRoutine;
     engine::RoutineHandle m_forceMoveRoutine;
     std::vector<engine::Subscription> m_inputSubscriptions;

@@ -1,17 +1,63 @@
 #include "game/ui/IngameUIManager.h"
 
-#include "engine/core/Log.h"
 #include "game/camera/CameraManager.h"
+#include "game/core/Constants.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneController.h"
 #include "game/level/Collectible.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/UserInput.h"
+#include "game/progress/LevelDefinitions.h"
+#include "game/services/SDKManager.h"
+#include "game/ui/CutsceneUI.h"
+#include "game/ui/GameOverPage.h"
+#include "game/ui/IngameCurrencyHUD.h"
+#include "game/ui/IngameMissionsPage.h"
+#include "game/ui/LevelSelection.h"
+#include "game/ui/PausePage.h"
+#include "game/ui/RevivePage.h"
+#include "game/ui/WalkChallengeHUD.h"
 
 namespace tromble {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+void SetInputEnabled(bool enabled) {
+    if (UserInput* input = UserInput::Instance()) input->SetInputEnabled(enabled);
+}
+
+void RequestNativeAd() {
+    if (SDKManager* ads = SDKManager::Instance()) ads->Native(1);
+}
+
+bool Walking() { return GameManager::GameMode == GameMode::Walking; }
+
+}  // namespace
 
 void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) {
     ReflectSingleton(type);
-    type.Field("DeathCauseEffect", &IngameUIManager::DeathCauseEffect);
-    type.Operation("SetDashTutorial", &IngameUIManager::SetDashTutorial);
+    type.Field("m_tapToStart", &IngameUIManager::m_tapToStart)
+        .Field("GameOverPage", &IngameUIManager::GameOverPage)
+        .Field("RevivePage", &IngameUIManager::RevivePage)
+        .Field("CutsceneUI", &IngameUIManager::CutsceneUI)
+        .Field("DeathCauseEffect", &IngameUIManager::DeathCauseEffect)
+        .Field("IngameCurrencyHUD", &IngameUIManager::IngameCurrencyHUD)
+        .Field("IngameMissionsPage", &IngameUIManager::IngameMissionsPage)
+        .Field("PausePage", &IngameUIManager::PausePage)
+        .Field("WalkChallengeHUD", &IngameUIManager::WalkChallengeHUD)
+        .Field("m_dashTutorial", &IngameUIManager::m_dashTutorial)
+        .Field("m_dashMeterContent", &IngameUIManager::m_dashMeterContent)
+        .Field("m_racingInput", &IngameUIManager::m_racingInput)
+        .Field("m_pauseButton", &IngameUIManager::m_pauseButton);
+    type.Operation("SetDashTutorial", &IngameUIManager::SetDashTutorial)
+        .Operation("ShowPause", &IngameUIManager::ShowPause)
+        .Operation("ClosePause", &IngameUIManager::ClosePause)
+        .Operation("Restart", &IngameUIManager::Restart)
+        .Operation("ReturnToMenus", &IngameUIManager::ReturnToMenus)
+        .Operation("LoadNextLevel", &IngameUIManager::LoadNextLevel);
 }
 TROMBLE_COMPONENT(IngameUIManager);
 
@@ -32,25 +78,114 @@ void IngameUIManager::OnEnable() {
 
 void IngameUIManager::OnDisable() { m_subscriptions.clear(); }
 
-void IngameUIManager::OnStartIntro() { engine::Log::Debug("IngameUIManager: introduction started"); }
-void IngameUIManager::OnStartPrewarm() { engine::Log::Debug("IngameUIManager: waiting for the first tap"); }
-void IngameUIManager::OnStartGame() { engine::Log::Debug("IngameUIManager: run started"); }
-void IngameUIManager::OnLevelCompleted() { engine::Log::Debug("IngameUIManager: level completed"); }
-void IngameUIManager::OnLevelFailed(DeathCause cause) {
-    engine::Log::Debug("IngameUIManager: level failed (" + engine::EnumToString(cause) + ")");
+void IngameUIManager::Start() { StartCoroutine(StartupRoutine()); }
+
+engine::Routine IngameUIManager::StartupRoutine() {
+    co_await engine::NextFrame();
+    LevelSelection::ReturningWithoutCompletion = false;
+    LevelDefinitions::Initialize();
 }
+
+void IngameUIManager::Update() {
+    const GameManager* manager = GameManager::Instance();
+    const bool playing = manager && manager->GameState == GameState::Ingame;
+    if (engine::GameObject* button = m_pauseButton.Get(); button && button->activeSelf() != playing)
+        button->SetActive(playing);
+}
+
+void IngameUIManager::OnStartIntro() { SetShown(m_tapToStart, false); }
+
+void IngameUIManager::OnStartPrewarm() {
+    if (Walking()) SetShown(m_tapToStart, true);
+}
+
+void IngameUIManager::OnStartGame() {
+    if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->Close();
+    SetShown(m_tapToStart, false);
+    if (!Walking()) SetShown(m_racingInput, true);
+}
+
+void IngameUIManager::OnLevelCompleted() {
+    RequestNativeAd();
+    HideDashMeter();
+    if (!Walking()) SetShown(m_racingInput, false);
+    else if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->ShowAllMissionItems();
+    if (tromble::GameOverPage* page = GameOverPage.Get()) page->OnLevelCompleted();
+    if (tromble::IngameCurrencyHUD* counter = IngameCurrencyHUD.Get()) counter->OnGameOver();
+}
+
+void IngameUIManager::OnLevelFailed(DeathCause cause) {
+    RequestNativeAd();
+    StartCoroutine(WaitAndFail(cause));
+}
+
+engine::Routine IngameUIManager::WaitAndFail(DeathCause cause) {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForEndOfFrame();
+    if (tromble::DeathCauseEffect* caption = DeathCauseEffect.Get()) caption->Animate(cause);
+    co_await engine::WaitForSeconds(FailDelay);
+    GameManager* manager = GameManager::Instance();
+    if (!manager) co_return;
+    if (manager->TryCount <= static_cast<int>(Constants::ReviveSCPrices.size())) {
+        if (tromble::RevivePage* page = RevivePage.Get()) page->Open();
+        manager->SetGameState(GameState::WaitingForRevive);
+    } else {
+        ShowGameover();
+        manager->SetGameState(GameState::LevelEnd);
+    }
+}
+
+void IngameUIManager::ShowGameover() {
+    HideDashMeter();
+    if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) {
+        missions->Open();
+        missions->ShowAllMissionItems();
+    }
+    if (tromble::GameOverPage* page = GameOverPage.Get()) page->OnLevelFailed();
+    if (tromble::IngameCurrencyHUD* counter = IngameCurrencyHUD.Get()) counter->OnGameOver();
+}
+
+void IngameUIManager::HideDashMeter() { SetShown(m_dashMeterContent, false); }
 
 void IngameUIManager::StartCutscene(bool letterbox) {
-    engine::Log::Debug(std::string("IngameUIManager: cutscene started") + (letterbox ? " with letterbox" : ""));
+    if (tromble::CutsceneUI* bars = CutsceneUI.Get(); bars && letterbox) bars->Appear();
 }
+
 void IngameUIManager::EndCutscene(bool letterbox) {
-    engine::Log::Debug(std::string("IngameUIManager: cutscene ended") + (letterbox ? " with letterbox" : ""));
+    if (tromble::CutsceneUI* bars = CutsceneUI.Get(); bars && letterbox) bars->Disappear();
 }
 
-void IngameUIManager::SetDashTutorial(bool visible) {
-    engine::Log::Debug(std::string("IngameUIManager: dash tutorial ") + (visible ? "shown" : "hidden"));
+void IngameUIManager::SetDashTutorial(bool visible) { SetShown(m_dashTutorial, visible); }
+
+void IngameUIManager::CollectSC() {
+    if (tromble::IngameCurrencyHUD* counter = IngameCurrencyHUD.Get()) counter->CollectSC();
 }
 
-void IngameUIManager::CollectSC() { engine::Log::Debug("IngameUIManager: sugar cube collected"); }
+void IngameUIManager::ShowPause() {
+    SetInputEnabled(false);
+    if (tromble::PausePage* page = PausePage.Get()) page->Open();
+    if (Walking())
+        if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->ShowPaused();
+}
+
+void IngameUIManager::ClosePause() {
+    if (tromble::PausePage* page = PausePage.Get()) page->Resume();
+    if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->HidePaused();
+    StartCoroutine(EnableInputAfter(ResumeInputDelay));
+}
+
+engine::Routine IngameUIManager::EnableInputAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    SetInputEnabled(true);
+}
+
+void IngameUIManager::Restart() { SceneController::RestartWithLoadingScreen(); }
+
+void IngameUIManager::ReturnToMenus() {
+    LevelSelection::ReturningWithoutCompletion = true;
+    SceneController::LoadMainMenu();
+}
+
+void IngameUIManager::LoadNextLevel() { SceneController::LoadMainMenu(); }
 
 }  // namespace tromble

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "engine/store/KeyValueStore.h"
@@ -35,6 +36,13 @@ protected:
     }
 };
 
+/// Names of the buttons the report lists as shown, in hierarchy order.
+std::vector<std::string> ButtonNames(const nlohmann::json& report) {
+    std::vector<std::string> names;
+    for (const auto& button : report["ui"]) names.push_back(button["name"]);
+    return names;
+}
+
 TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {
     const nlohmann::json report = Play("Ep001Level001-goal.txt", 32);
     ASSERT_FALSE(report.is_discarded());
@@ -46,6 +54,24 @@ TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {
     for (const char* mission : {"FinishLevel", "Collect", "Physics"})
         EXPECT_EQ(Stored(std::string("LevelDataEp001Level001Mission") + mission + "Completed"), 1) << mission;
     EXPECT_GE(Stored("CoinAmount"), 203);
+    EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"NextLevelButton", "RestartSmallButton"}));
+}
+
+TEST_F(LevelRunTest, AFallWithoutAPressEndsOnTheFailedLevelEndPage) {
+    const nlohmann::json report = Play("Ep001Level001-fall-wait.txt", 12);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["tryCount"], 1);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"RestartBigButton", "MenuButton"}));
+}
+
+TEST_F(LevelRunTest, PayingTheReviveWalksOnWithTheSecondTryAndTenCubesLess) {
+    const nlohmann::json report = Play("Ep001Level001-fall-pay.txt", 11);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "Ingame");
+    EXPECT_EQ(report["tryCount"], 2);
+    EXPECT_EQ(Stored("CoinAmount"), 190);  // the starting 200 less the first revive's price
+    EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"PauseButton"}));
 }
 
 TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {

@@ -324,18 +324,18 @@ TEST_F(HazardTest, AHazardZoneBlocksRevivePointsWhileTheFigureIsInIt) {
     Frames(1);
 
     player->SaveRevivePoint(false);
-    ASSERT_FLOAT_EQ(player->m_revivePoint.z, -10.0f);
+    ASSERT_FLOAT_EQ(player->RevivePoint().z, -10.0f);
     player->transform().SetPosition(engine::Vec3(0.0f, 0.5f, 0.0f));
     Frames(2);
     EXPECT_TRUE(player->IsInHazardZone);
     player->SaveRevivePoint(false);
-    EXPECT_FLOAT_EQ(player->m_revivePoint.z, -10.0f);
+    EXPECT_FLOAT_EQ(player->RevivePoint().z, -10.0f);
 
     player->transform().SetPosition(engine::Vec3(0.0f, 0.5f, 6.0f));
     Frames(2);
     EXPECT_FALSE(player->IsInHazardZone);
     player->SaveRevivePoint(false);
-    EXPECT_FLOAT_EQ(player->m_revivePoint.z, 6.0f);
+    EXPECT_FLOAT_EQ(player->RevivePoint().z, 6.0f);
 }
 
 TEST_F(HazardTest, OnlyThePlayerMarksAHazardZone) {

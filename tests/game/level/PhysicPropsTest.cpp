@@ -257,7 +257,7 @@ protected:
         LevelObjectTest::SetUp();
         MakeGameManager(GameState::Ingame);
         player = MakePlayer(engine::Vec3(-5.0f, 0.0f, 0.0f));
-        subscription = DestroyableObject::OnDestroy.Subscribe([this] { ++breaks; });
+        subscription = DestroyableObject::OnDestroy.Subscribe([this](DestroyableObject&) { ++breaks; });
     }
     DestroyableObject* MakeBottle(DestroyableObject::DestroyType type, bool destroyOnBreak = false) {
         engine::GameObject* object = world.CreateGameObject("WineBottle", false);

@@ -2,43 +2,16 @@
 // the introduction, the 0.06 s start, the play timer in real time, revive and completion.
 #include <gtest/gtest.h>
 
-#include "../player/InputTestSupport.h"
-#include "engine/content/ProjectSettings.h"
-#include "engine/content/SceneLoader.h"
+#include "LevelRunFixture.h"
 #include "engine/core/Time.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/core/GameManager.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/progress/LevelDefinitions.h"
 #include "game/progress/SaveData.h"
 
 using namespace tromble;
 
 namespace {
 
-class LevelRun : public tromble::testing::InputWorldTest {
-protected:
-    void SetUp() override {
-        InputWorldTest::SetUp();
-        engine::SetStore(std::make_unique<engine::KeyValueStore>());
-        engine::Input::FeedScreen(720, 1280, 320.0f);
-        engine::ProjectSettings::Load();
-        GameManager::CurrentLevel = LevelDefinitions::LevelDefinitionsDict().Find("Ep001Level001");
-        engine::SceneLoader::Install(world);
-        ASSERT_TRUE(world.LoadSceneNow("Ep001Level001"));
-    }
-    void TearDown() override {
-        GameManager::CurrentLevel = nullptr;
-        InputWorldTest::TearDown();
-    }
-    GameManager& Manager() { return *GameManager::Instance(); }
-    /// Steps until the introduction has handed over to the first tap.
-    void PlayIntroduction() {
-        Frame();  // the level starts: the introduction begins as a cutscene
-        for (int i = 0; i < 60 * 10 && Manager().GameState == GameState::InCutscene; ++i) Frame();
-        ASSERT_EQ(Manager().GameState, GameState::WaitingForStart);
-    }
-};
+using LevelRun = tromble::testing::FirstLevelTest;
 
 TEST_F(LevelRun, IntroductionThenTheFirstPressStartsTheRunSixHundredthsLater) {
     Frame();

@@ -242,7 +242,7 @@ protected:
         AddFloor();
         AddPlayer();
         BeginLevel();
-        model = player->m_animController.Get();
+        model = player->AnimController();
         hop = model->m_hopAnimator.Get();
     }
     CharacterAnimController* model = nullptr;

@@ -1,0 +1,88 @@
+#include "game/ui/GameOverPage.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/ui/IngameCurrencyHUD.h"
+#include "game/ui/IngameMissionsPage.h"
+#include "game/ui/IngameUIManager.h"
+
+namespace tromble {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+
+}  // namespace
+
+void GameOverPage::Reflect(engine::TypeBuilder<GameOverPage>& type) {
+    ReflectPopup(type);
+    type.Field("m_endContent", &GameOverPage::m_endContent)
+        .Field("m_racingContent", &GameOverPage::m_racingContent)
+        .Field("m_nextLevelButton", &GameOverPage::m_nextLevelButton)
+        .Field("m_restartButtonBig", &GameOverPage::m_restartButtonBig)
+        .Field("m_restartButtonSmall", &GameOverPage::m_restartButtonSmall)
+        .Field("m_buttonMenu", &GameOverPage::m_buttonMenu)
+        .Field("m_rewardedAdButton", &GameOverPage::m_rewardedAdButton)
+        .Field("m_completedTextColor", &GameOverPage::m_completedTextColor)
+        .Field("m_failedTextColor", &GameOverPage::m_failedTextColor)
+        .Field("m_screenshotImage", &GameOverPage::m_screenshotImage);
+}
+TROMBLE_COMPONENT(GameOverPage);
+
+void GameOverPage::Start() {
+    Popup::Start();
+    m_ingameMissionsPage = engine::World::Get().FindObjectOfType<IngameMissionsPage>(true);
+}
+
+void GameOverPage::Open() {
+    Popup::Open();
+    engine::Time::SetTimeScale(1.0f);
+    SetShown(m_racingContent, false);
+    SetShown(m_endContent, true);
+    for (const auto* button : {&m_buttonMenu, &m_nextLevelButton, &m_restartButtonBig, &m_restartButtonSmall,
+                               &m_rewardedAdButton})
+        SetShown(*button, false);
+    if (IngameUIManager* ui = IngameUIManager::Instance())
+        if (IngameCurrencyHUD* counter = ui->IngameCurrencyHUD.Get()) counter->Show();
+}
+
+void GameOverPage::OnLevelCompleted() {
+    Open();
+    SetTopic(CompletedTopic, m_completedTextColor);
+    SetShown(m_nextLevelButton, true);
+    SetShown(m_restartButtonSmall, true);
+}
+
+void GameOverPage::OnLevelFailed() {
+    Open();
+    SetTopic(FailedTopic, m_failedTextColor);
+    SetShown(m_buttonMenu, true);
+    SetShown(m_restartButtonBig, true);
+}
+
+void GameOverPage::SetTopic(const std::string& topic, const engine::Color& color) {
+    if (IngameMissionsPage* missions = m_ingameMissionsPage.Get()) missions->SetTopic(topic, color);
+}
+
+void GameOverPage::SetScreenshot(std::shared_ptr<const engine::Sprite> sprite) {
+    if (engine::Image* image = m_screenshotImage.Get()) {
+        image->sprite = std::move(sprite);
+        image->color = engine::Colors::White;
+    }
+}
+
+// The back key goes by the buttons' own flags, not by whether the page is open.
+void GameOverPage::Update() {
+    if (!engine::Input::GetKeyDown("Escape")) return;
+    IngameUIManager* ui = IngameUIManager::Instance();
+    if (!ui) return;
+    if (Shown(m_buttonMenu)) ui->ReturnToMenus();
+    else if (Shown(m_nextLevelButton)) ui->LoadNextLevel();
+}
+
+}  // namespace tromble
