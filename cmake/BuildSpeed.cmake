@@ -46,7 +46,9 @@ set(TROMBLE_UNITY_EXCLUDED
   engine/core/Log.cpp                            # State()
   engine/core/Random.cpp                         # State()
   engine/physics/PhysicsProjectSettings.cpp      # g_registered
+  game/core/GameManager.cpp                      # SetInputEnabled()
   game/player/CharacterAnimController.cpp        # SetActiveAll()
+  game/ui/GameOverPage.cpp                       # SetShown()
   tests/engine/audio/NullAudioDeviceTest.cpp     # Clip()
   tests/engine/nav/NavMeshTest.cpp               # kStep
   tests/engine/render/GlSceneTest.cpp            # Near()
