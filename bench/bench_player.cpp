@@ -10,6 +10,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/KeyValueStore.h"
@@ -22,6 +24,15 @@ namespace {
 
 using namespace tromble;
 
+/// A tap every 12 frames: pressed on the 11th, released (a step) on the 12th.
+class TapEvery12Frames : public engine::InputSource {
+public:
+    void ApplyFrame(double, std::int64_t frame) override {
+        if (frame % 12 == 11) engine::Input::FeedPointerDown({360.0f, 640.0f});
+        if (frame % 12 == 0 && frame > 0) engine::Input::FeedPointerUp();
+    }
+};
+
 void BM_WalkingFigureFrame(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     engine::SetStore(std::make_unique<engine::KeyValueStore>());
@@ -32,7 +43,12 @@ void BM_WalkingFigureFrame(benchmark::State& state) {
         return;
     }
     CharacterLibrary::SetCurrentCharacter(CharacterLibrary::CharacterTemplate{prefab});
+    engine::Input::Reset();
+    engine::Input::SetSource(std::make_unique<TapEvery12Frames>());
     engine::World world;
+    std::int64_t inputFrame = 0;
+    world.inputHook = [&world, &inputFrame] { engine::Input::BeginFrame(world.Time().unscaledTime, inputFrame++); };
+    auto* input = world.CreateGameObject("UserInput")->AddComponent<UserInput>();
     auto* manager = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
     engine::GameObject* floor = world.CreateGameObject("Floor", false);
     floor->SetTag("Ground");
@@ -49,12 +65,10 @@ void BM_WalkingFigureFrame(benchmark::State& state) {
         return;
     }
     manager->SetGameState(GameState::Ingame);
-    int frame = 0;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        if (++frame % 12 == 0) UserInput::OnUp.Invoke();  // a step, as a tap's release makes it
-    }
+    input->SetInputEnabled(true);
+    for (auto _ : state) world.Step(1.0f / 60.0f);
     CharacterLibrary::SetCurrentCharacter({});
+    engine::Input::Reset();
 }
 BENCHMARK(BM_WalkingFigureFrame)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SdlInputSource.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/WindowMetrics.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -44,6 +45,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(bool fullscreen, std::str
         front->m_ownedInput = std::move(input);
     } else {
         engine::Input::SetSource(std::move(input));
+        // Only a player at the window opens links in the browser; scripted runs log them.
+        engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
     front->FeedScreen();
     return front;

@@ -8,7 +8,7 @@
 #include "engine/content/EnumTraits.h"
 
 TROMBLE_ASSET_TYPE(engine::AudioClip);
-TROMBLE_ENUM(engine::AudioRollOff, {"Logarithmic", 0}, {"Linear", 1});
+TROMBLE_ENUM(engine::AudioRollOff, Logarithmic, Linear);
 
 namespace engine {
 

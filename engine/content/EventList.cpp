@@ -48,17 +48,7 @@ bool ReadArgument(const Json& value, EventArgument::Kind kind, EventArgument& ou
 
 void EventList::Invoke() const {
     for (const EventCall& call : m_calls) InvokeCall(call);
-    const auto listeners = m_listeners;  // a listener may remove itself
-    for (const auto& listener : listeners) listener.second();
-}
-
-int EventList::AddListener(std::function<void()> listener) {
-    m_listeners.emplace_back(m_nextId, std::move(listener));
-    return m_nextId++;
-}
-
-void EventList::RemoveListener(int id) {
-    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+    if (m_listeners) m_listeners->Invoke();
 }
 
 bool FieldCodec<EventList>::Read(const Json& value, EventList& out, ReadContext& context) {

@@ -108,6 +108,28 @@ bool ReadObjectRef(const Json& value, GameObject*& out, ReadContext& context) {
     return true;
 }
 
+bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& context) {
+    if (value.is_string()) {
+        if (const std::optional<int> number = table.ValueOf(value.get<std::string>())) {
+            out = *number;
+            return true;
+        }
+        context.Error("unknown enum member \"" + value.get<std::string>() + "\"");
+        return false;
+    }
+    if (value.is_number_integer()) {
+        const std::optional<long long> number = WholeNumber(value, INT32_MIN, INT32_MAX);
+        if (number && table.HasValue(static_cast<int>(*number))) {
+            out = static_cast<int>(*number);
+            return true;
+        }
+        context.Error("enum value " + value.dump() + " has no member");
+        return false;
+    }
+    context.Error("expected an enum member name, got " + Describe(value));
+    return false;
+}
+
 }  // namespace engine::codec
 
 namespace engine {

@@ -61,6 +61,8 @@ std::optional<long long> WholeNumber(const Json& value, long long low, long long
 bool ReadFiniteFloat(const Json& value, float& out, ReadContext& context);
 /// Resolves "@id" / {"ref": "id"} to an object of the file. Null clears. False on error.
 bool ReadObjectRef(const Json& value, GameObject*& out, ReadContext& context);
+/// An enum member by name or by a number that names a member. False (logged) otherwise.
+bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& context);
 }  // namespace codec
 
 template <>
@@ -115,19 +117,10 @@ struct FieldCodec<std::string> {
 template <NamedEnum E>
 struct FieldCodec<E> {
     static bool Read(const Json& value, E& out, ReadContext& context) {
-        if (value.is_string()) {
-            if (auto parsed = EnumFromString<E>(value.get<std::string>())) { out = *parsed; return true; }
-            context.Error("unknown enum member \"" + value.get<std::string>() + "\"");
-            return false;
-        }
-        if (value.is_number_integer()) {
-            const auto number = codec::WholeNumber(value, INT32_MIN, INT32_MAX);
-            if (number && EnumHasValue<E>(static_cast<int>(*number))) { out = static_cast<E>(*number); return true; }
-            context.Error("enum value " + value.dump() + " has no member");
-            return false;
-        }
-        context.Error("expected an enum member name, got " + codec::Describe(value));
-        return false;
+        int number = 0;
+        if (!codec::ReadEnum(value, EnumTraits<E>::Table(), number, context)) return false;
+        out = static_cast<E>(number);
+        return true;
     }
 };
 

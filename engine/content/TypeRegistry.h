@@ -130,6 +130,10 @@ bool RegisterComponentType(const char* name) {
     if constexpr (!std::is_abstract_v<T>) info.factory = [] { return std::make_unique<T>(); };
     auto builder = std::make_shared<TypeBuilder<T>>(info);
     if constexpr (HasReflect<T>) T::Reflect(*builder);
+    for (const char* key : {"type", "enabled"})
+        if (builder->Find(key))
+            Log::Error(std::string("Component type '") + name + "' declares a field '" + key +
+                       "' that content cannot set: the key belongs to the component itself");
     info.readFields = [builder](Component& component, const Json& fields, ReadContext& context) {
         builder->ReadObject(static_cast<T&>(component), fields, context);
     };

@@ -11,8 +11,8 @@ namespace {
 struct LogState {
     LogLevel minimum = LogLevel::Info;
     bool printToStderr = true;
-    int nextListenerId = 1;
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    std::shared_ptr<detail::Listeners<LogLevel, const std::string&>> listeners =
+        std::make_shared<detail::Listeners<LogLevel, const std::string&>>();
     std::array<std::uint64_t, 4> counts{};
 };
 
@@ -53,25 +53,16 @@ void Log::Write(LogLevel level, const std::string& message) {
     if (state.printToStderr) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), message.c_str());
     }
-    // Iterate over a copy: a listener may remove itself or add another while being called.
-    auto listeners = state.listeners;
-    for (auto& entry : listeners) entry.second(level, message);
+    state.listeners->Invoke(level, message);
 }
 
 void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
 LogLevel Log::MinimumLevel() { return State().minimum; }
 void Log::SetPrintToStderr(bool print) { State().printToStderr = print; }
 
-int Log::AddListener(Listener listener) {
-    LogState& state = State();
-    const int id = state.nextListenerId++;
-    state.listeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void Log::RemoveListener(int id) {
-    auto& listeners = State().listeners;
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+Subscription Log::Subscribe(Listener listener) {
+    const auto& listeners = State().listeners;
+    return Subscription(listeners, listeners->Add(std::move(listener)));
 }
 
 std::uint64_t Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }
@@ -80,13 +71,13 @@ void Log::ResetCounters() { State().counts = {}; }
 ScopedLogCapture::ScopedLogCapture(LogLevel minimum)
     : m_minimum(minimum), m_previousMinimum(Log::MinimumLevel()) {
     if (minimum < m_previousMinimum) Log::SetMinimumLevel(minimum);
-    m_listener = Log::AddListener([this](LogLevel level, const std::string& text) {
+    m_subscription = Log::Subscribe([this](LogLevel level, const std::string& text) {
         if (level >= m_minimum) m_lines.push_back({level, text});
     });
 }
 
 ScopedLogCapture::~ScopedLogCapture() {
-    Log::RemoveListener(m_listener);
+    m_subscription.Reset();
     Log::SetMinimumLevel(m_previousMinimum);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
@@ -31,9 +33,9 @@ public:
     /// Turns printing to stderr on or off (listeners are still called). Default: on.
     static void SetPrintToStderr(bool print);
 
-    /// Listeners are called in the order they were added, for every line that passes the level.
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
+    /// Listeners are called in the order they were added, for every line that passes the level,
+    /// while their subscription lives.
+    [[nodiscard]] static Subscription Subscribe(Listener listener);
 
     /// Lines written at each level since start (or since ResetCounters), whether printed or not.
     static std::uint64_t Count(LogLevel level);
@@ -58,7 +60,7 @@ private:
     std::vector<Line> m_lines;
     LogLevel m_minimum;
     LogLevel m_previousMinimum;
-    int m_listener = 0;
+    Subscription m_subscription;
 };
 
 }  // namespace engine

@@ -33,4 +33,4 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::NavShape, {"Box", 0}, {"Plane", 1});
+TROMBLE_ENUM(engine::NavShape, Box, Plane);

@@ -61,4 +61,4 @@ float CombinedBounciness(const PhysicMaterial& a, const PhysicMaterial& b);
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::PhysicMaterialCombine, {"Average", 0}, {"Minimum", 1}, {"Multiply", 2}, {"Maximum", 3});
+TROMBLE_ENUM(engine::PhysicMaterialCombine, Average, Minimum, Multiply, Maximum);

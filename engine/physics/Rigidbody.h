@@ -129,9 +129,7 @@ private:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::RigidbodyInterpolation, {"None", 0}, {"Interpolate", 1});
-TROMBLE_ENUM(engine::CollisionDetectionMode, {"Discrete", 0}, {"Continuous", 1}, {"ContinuousDynamic", 2},
-             {"ContinuousSpeculative", 3});
-TROMBLE_ENUM(engine::BodyConstraints, {"None", 0}, {"FreezePositionX", 1}, {"FreezePositionY", 2},
-             {"FreezePositionZ", 4}, {"FreezeRotationX", 8}, {"FreezeRotationY", 16}, {"FreezeRotationZ", 32},
-             {"FreezePosition", 7}, {"FreezeRotation", 56}, {"FreezeAll", 63});
+TROMBLE_ENUM(engine::RigidbodyInterpolation, None, Interpolate);
+TROMBLE_ENUM(engine::CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative);
+TROMBLE_ENUM(engine::BodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
+             FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation, FreezeAll);

@@ -14,8 +14,10 @@
 namespace engine {
 
 /// What a camera clears before drawing. There is no sky: Skybox clears to the background
-/// colour like SolidColor.
-enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+/// colour like SolidColor. `Color` is an older content name of SolidColor.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Color = SolidColor, Depth = 3, Nothing = 4 };
+
+class RenderSystem;
 
 class Camera : public Component {
 public:
@@ -36,8 +38,8 @@ public:
     LayerMask cullingMask = LayerMask::Everything();
 
     /// Called with this camera just before its picture is built, and just after.
-    Event<Camera&> onPreRender;
-    Event<Camera&> onPostRender;
+    Event<RenderSystem, Camera&> onPreRender;
+    Event<RenderSystem, Camera&> onPostRender;
 
     /// The first enabled camera tagged "MainCamera", else the first enabled camera (in the
     /// order they were enabled), else null.
@@ -66,5 +68,4 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::CameraClearFlags, {"Skybox", 1}, {"SolidColor", 2}, {"Color", 2}, {"Depth", 3},
-             {"Nothing", 4});
+TROMBLE_ENUM(engine::CameraClearFlags, Skybox, SolidColor, Color, Depth, Nothing);

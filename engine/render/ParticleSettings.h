@@ -59,6 +59,6 @@ struct ParticleShape {
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::ParticleSimulationSpace, {"Local", 0}, {"World", 1});
-TROMBLE_ENUM(engine::ParticleStopAction, {"None", 0}, {"Disable", 1}, {"Destroy", 2});
-TROMBLE_ENUM(engine::ParticleShapeType, {"Sphere", 0}, {"Cone", 1}, {"Box", 2});
+TROMBLE_ENUM(engine::ParticleSimulationSpace, Local, World);
+TROMBLE_ENUM(engine::ParticleStopAction, None, Disable, Destroy);
+TROMBLE_ENUM(engine::ParticleShapeType, Sphere, Cone, Box);

@@ -16,5 +16,5 @@ inline VerticalAlign VerticalOf(TextAnchor anchor) { return VerticalAlign(int(an
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
-             {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8});
+TROMBLE_ENUM(engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+             LowerLeft, LowerCenter, LowerRight);

@@ -45,4 +45,4 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::CanvasScaleMode, {"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1});
+TROMBLE_ENUM(engine::CanvasScaleMode, ConstantPixelSize, ScaleWithScreenSize);

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiReport.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,10 @@ void InstallOverUITest() {
 
 }  // namespace
 
-EventSystem::EventSystem() { InstallOverUITest(); }
+EventSystem::EventSystem() {
+    InstallOverUITest();
+    UiReport::Register();
+}
 
 EventSystem* EventSystem::Current() {
     World* world = World::Current();

@@ -23,10 +23,10 @@ public:
     float transitionSpeed = 7.5f;
 
     /// A drag of the pager began / ended (the snap starts right after the end).
-    Event<> OnDragBegin;
-    Event<> OnDragEnd;
+    Event<HorizontalPager> OnDragBegin;
+    Event<HorizontalPager> OnDragEnd;
     /// The current screen changed (by a drag's snap or from code), with the new screen.
-    Event<int> OnScreenChanged;
+    Event<HorizontalPager, int> OnScreenChanged;
 
     static void Reflect(TypeBuilder<HorizontalPager>& type);
 

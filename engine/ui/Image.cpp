@@ -6,7 +6,7 @@ void Image::Reflect(TypeBuilder<Image>& type) {
     type.Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
         .Field("sprite", &Image::spriteName)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin);

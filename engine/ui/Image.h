@@ -22,6 +22,7 @@ public:
     std::string spriteName;
     /// A sprite made by code (a downloaded icon, a mission icon); wins over `spriteName`.
     std::shared_ptr<const Sprite> sprite;
+    /// Content key "imageType" ("type" names the component).
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     /// Fraction shown when Filled, clamped to 0..1 when drawn.
@@ -37,5 +38,5 @@ public:
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::ImageType, {"Simple", 0}, {"Filled", 3});
-TROMBLE_ENUM(engine::FillMethod, {"Horizontal", 0}, {"Vertical", 1});
+TROMBLE_ENUM(engine::ImageType, Simple, Filled);
+TROMBLE_ENUM(engine::FillMethod, Horizontal, Vertical);

@@ -20,7 +20,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     /// Raised with the normalised position whenever a drag or a setter moves the content.
-    Event<Vec2> OnValueChanged;
+    Event<ScrollRect, Vec2> OnValueChanged;
 
     bool WantsUpdates() const override { return false; }
     static void Reflect(TypeBuilder<ScrollRect>& type);

@@ -18,7 +18,7 @@ public:
     Ref<RectTransform> fillRect;
     /// Optional: its anchors follow the value along its parent's width.
     Ref<RectTransform> handleRect;
-    Event<float> OnValueChanged;
+    Event<Slider, float> OnValueChanged;
 
     static void Reflect(TypeBuilder<Slider>& type);
 

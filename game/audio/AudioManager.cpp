@@ -8,6 +8,7 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/core/LevelData.h"
 #include "game/progress/SaveData.h"
+#include "game/services/SDKManager.h"
 
 namespace tromble {
 
@@ -33,7 +34,13 @@ TROMBLE_COMPONENT(AudioManager);
 
 // ---------------------------------------------------------------- lifecycle
 
-void AudioManager::Awake() { RegisterSingleton(); }
+void AudioManager::Awake() {
+    if (!RegisterSingleton()) return;
+    if (SDKManager* ads = SDKManager::Instance()) {
+        ads->Banner(true);
+        ads->Native(1);
+    }
+}
 
 void AudioManager::Start() {
     CreateSFXSources();

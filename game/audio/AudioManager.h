@@ -116,4 +116,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::AudioManager::Space, {"Flat", 0}, {"World", 1});
+TROMBLE_ENUM(tromble::AudioManager::Space, Flat, World);

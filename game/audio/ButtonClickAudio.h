@@ -25,4 +25,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::ButtonClickAudio::Type, {"Positive", 0}, {"Negative", 1}, {"Custom", 2});
+TROMBLE_ENUM(tromble::ButtonClickAudio::Type, Positive, Negative, Custom);

@@ -11,14 +11,7 @@ void ButtonClickListener::Attach(engine::Component& owner, const char* what, std
         engine::Log::Error(std::string(what) + " on '" + owner.name() + "': the object has no Button");
         return;
     }
-    m_button = button;
-    m_listener = button->onClick.AddListener(std::move(onClick));
-}
-
-void ButtonClickListener::Detach() {
-    if (engine::Button* button = m_button.Get()) button->onClick.RemoveListener(m_listener);
-    m_button.Reset();
-    m_listener = 0;
+    m_subscription = button->onClick.Subscribe(std::move(onClick));
 }
 
 }  // namespace tromble

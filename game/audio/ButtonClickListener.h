@@ -9,20 +9,14 @@ namespace tromble {
 
 class ButtonClickListener {
 public:
-    ButtonClickListener() = default;
-    ButtonClickListener(const ButtonClickListener&) = delete;
-    ButtonClickListener& operator=(const ButtonClickListener&) = delete;
-    ~ButtonClickListener() { Detach(); }
-
     /// Adds `onClick` to the Button on `owner`'s object. Logs an error naming the object and
     /// the owner's kind (`what`) when there is no Button.
     void Attach(engine::Component& owner, const char* what, std::function<void()> onClick);
     /// Removes the listener (nothing when none is attached or the button is gone).
-    void Detach();
+    void Detach() { m_subscription.Reset(); }
 
 private:
-    engine::Ref<engine::Button> m_button;
-    int m_listener = 0;
+    engine::Subscription m_subscription;
 };
 
 }  // namespace tromble

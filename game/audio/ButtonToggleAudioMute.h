@@ -32,4 +32,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::ButtonToggleAudioMute::Type, {"SFX", 0}, {"Music", 1});
+TROMBLE_ENUM(tromble::ButtonToggleAudioMute::Type, SFX, Music);

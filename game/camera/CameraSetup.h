@@ -33,6 +33,5 @@ protected:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::CameraSetup::CameraType, {"Default", 0}, {"NewLocation", 1}, {"LookAt", 2},
-             {"SmoothRotation", 3}, {"LevelEnd", 4}, {"NewYRotation", 5}, {"NewDefault", 6}, {"ThirdPerson", 7},
-             {"TargetRotation", 8});
+TROMBLE_ENUM(tromble::CameraSetup::CameraType, Default, NewLocation, LookAt, SmoothRotation, LevelEnd,
+             NewYRotation, NewDefault, ThirdPerson, TargetRotation);

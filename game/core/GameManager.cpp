@@ -68,7 +68,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnEnable() { m_downSubscription = UserInput::OnDown.Subscribe([this] { OnInputDown(); }); }
-void GameManager::OnDisable() { UserInput::OnDown.Unsubscribe(m_downSubscription); }
+void GameManager::OnDisable() { m_downSubscription.Reset(); }
 
 void GameManager::OnInputDown() {
     if (GameState == tromble::GameState::WaitingForStart) StartGame();

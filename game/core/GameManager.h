@@ -20,9 +20,9 @@ public:
     inline static tromble::GameMode GameMode = tromble::GameMode::Walking;
     /// Set by the pause page; stops the play timer.
     inline static bool Paused = false;
-    inline static engine::Event<> OnRevive;
-    inline static engine::Event<> OnPointsAdded;
-    inline static engine::Event<> OnLapAdded;
+    inline static engine::Event<GameManager> OnRevive;
+    inline static engine::Event<GameManager> OnPointsAdded;
+    inline static engine::Event<GameManager> OnLapAdded;
 
     // Per level.
     tromble::GameState GameState = tromble::GameState::WaitingForStart;
@@ -52,7 +52,7 @@ private:
     engine::Routine DelayedSwitchToIngame(float delay);
     void OnInputDown();
 
-    int m_downSubscription = 0;
+    engine::Subscription m_downSubscription;
 };
 
 }  // namespace tromble

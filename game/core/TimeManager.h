@@ -11,8 +11,8 @@ public:
     /// Whole seconds of the last measured suspension.
     int SecondsSinceSuspend = 0;
 
-    inline static engine::Event<> OnApplicationPaused;
-    inline static engine::Event<int> OnApplicationUnpaused;
+    inline static engine::Event<TimeManager> OnApplicationPaused;
+    inline static engine::Event<TimeManager, int> OnApplicationUnpaused;
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;

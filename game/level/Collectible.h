@@ -43,4 +43,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::Collectible::Type, {"SugarCube", 0}, {"Snail", 1});
+TROMBLE_ENUM(tromble::Collectible::Type, SugarCube, Snail);

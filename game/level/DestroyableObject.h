@@ -23,7 +23,7 @@ public:
     enum class DestroyType { All = 0, OnlyTouch = 1, OnlySpecial = 2 };
 
     /// Announced whenever any breakable object breaks (the action proxy on a breakable listens).
-    inline static engine::Event<> OnDestroy;
+    inline static engine::Event<DestroyableObject> OnDestroy;
 
     DestroyType m_type = DestroyType::All;
     MissionSubType m_missionObjectType = MissionSubType::None;
@@ -57,4 +57,4 @@ public:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, {"All", 0}, {"OnlyTouch", 1}, {"OnlySpecial", 2});
+TROMBLE_ENUM(tromble::DestroyableObject::DestroyType, All, OnlyTouch, OnlySpecial);

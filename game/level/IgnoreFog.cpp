@@ -13,7 +13,6 @@ void IgnoreFog::OnEnable() {
         engine::Log::Warning("IgnoreFog on '" + name() + "' has no camera on its object");
         return;
     }
-    m_camera = engine::Ref<engine::Camera>(camera);
     m_preRender = camera->onPreRender.Subscribe([this](engine::Camera&) {
         revertFogState = engine::RenderSettings::fog();
         engine::RenderSettings::SetFog(false);
@@ -22,11 +21,8 @@ void IgnoreFog::OnEnable() {
 }
 
 void IgnoreFog::OnDisable() {
-    if (engine::Camera* camera = m_camera.Get()) {
-        camera->onPreRender.Unsubscribe(m_preRender);
-        camera->onPostRender.Unsubscribe(m_postRender);
-    }
-    m_camera.Reset();
+    m_preRender.Reset();
+    m_postRender.Reset();
 }
 
 }  // namespace tromble

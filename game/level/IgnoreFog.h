@@ -16,9 +16,8 @@ public:
     bool WantsUpdates() const override { return false; }
 
 private:
-    engine::Ref<engine::Camera> m_camera;
-    int m_preRender = 0;
-    int m_postRender = 0;
+    engine::Subscription m_preRender;
+    engine::Subscription m_postRender;
 };
 
 }  // namespace tromble

@@ -49,7 +49,7 @@ void LevelGoal::ShowOneFriend() {
 
 void LevelGoal::OnEnable() {
     // The relay's announcement is class-wide: the goal listens while it is enabled.
-    m_proxySubscription = AnimationEventProxy::OnEventPlayed.SubscribeScoped([this] { Trigger(); });
+    m_proxySubscription = AnimationEventProxy::OnEventPlayed.Subscribe([this] { Trigger(); });
 }
 
 void LevelGoal::OnDisable() { Disable(); }

@@ -76,7 +76,7 @@ private:
     void ShowOneFriend();
     void PlayFireworks(LevelSounds::CatalogueClip clip, const engine::Ref<engine::ParticleSystem>& effect);
 
-    engine::Event<>::Subscription m_proxySubscription;
+    engine::Subscription m_proxySubscription;
 };
 
 }  // namespace tromble

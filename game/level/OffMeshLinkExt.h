@@ -30,4 +30,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::OffMeshLinkExt::Type, {"Master", 0}, {"Sub", 1});
+TROMBLE_ENUM(tromble::OffMeshLinkExt::Type, Master, Sub);

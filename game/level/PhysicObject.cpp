@@ -35,7 +35,7 @@ void PhysicObject::Start() {
 }
 
 void PhysicObject::OnEnable() {
-    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { Rewind(); });
+    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { Rewind(); });
 }
 
 void PhysicObject::OnDisable() { m_reviveSubscription.Reset(); }

@@ -71,7 +71,7 @@ private:
     void ReportMissionProgress();
     void Rewind();
 
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

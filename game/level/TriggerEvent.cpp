@@ -71,7 +71,7 @@ void TriggerEvent::Awake() {
 }
 
 void TriggerEvent::OnEnable() {
-    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { Rewind(); });
+    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { Rewind(); });
 }
 
 void TriggerEvent::OnDisable() { m_reviveSubscription.Reset(); }

@@ -107,7 +107,7 @@ private:
     engine::Routine EventAudioRoutine();
     void Rewind();
 
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

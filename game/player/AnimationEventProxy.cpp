@@ -37,7 +37,7 @@ void AnimationEventProxy::Awake() {
 }
 
 void AnimationEventProxy::OnEnable() {
-    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { OnRevive(); });
+    if (m_rewindOnRevive) m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { OnRevive(); });
 }
 
 void AnimationEventProxy::OnDisable() { m_reviveSubscription.Reset(); }

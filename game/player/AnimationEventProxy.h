@@ -23,7 +23,7 @@ namespace tromble {
 class AnimationEventProxy : public engine::Component {
 public:
     /// Raised by PlayExternalEvent (the level goal listens).
-    inline static engine::Event<> OnEventPlayed;
+    inline static engine::Event<AnimationEventProxy> OnEventPlayed;
     /// Seconds the player takes to settle onto `m_playerParent`.
     static constexpr float kParentPlayerTime = 0.7f;
 
@@ -73,7 +73,7 @@ private:
 
     AudioClipData m_worldAudio1;
     AudioClipData m_worldAudio2;
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

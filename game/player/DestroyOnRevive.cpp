@@ -6,7 +6,7 @@
 namespace tromble {
 
 void DestroyOnRevive::OnEnable() {
-    m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { Destroy(); });
+    m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { Destroy(); });
 }
 
 void DestroyOnRevive::OnDisable() { m_reviveSubscription.Reset(); }

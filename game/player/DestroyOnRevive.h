@@ -17,7 +17,7 @@ public:
     static void Reflect(engine::TypeBuilder<DestroyOnRevive>& type);
 
 private:
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

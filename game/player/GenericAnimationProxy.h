@@ -8,9 +8,9 @@ namespace tromble {
 
 class GenericAnimationProxy : public engine::Component {
 public:
-    engine::Event<> OnAction01;
-    engine::Event<> OnAction02;
-    engine::Event<> OnAction03;
+    engine::Event<GenericAnimationProxy> OnAction01;
+    engine::Event<GenericAnimationProxy> OnAction02;
+    engine::Event<GenericAnimationProxy> OnAction03;
     engine::EventList CustomEvent01;
     engine::EventList CustomEvent02;
     engine::EventList CustomEvent03;

@@ -8,4 +8,4 @@ enum class GroundType { Normal = 0, Moving = 1, None = 100 };
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::GroundType, {"Normal", 0}, {"Moving", 1}, {"None", 100});
+TROMBLE_ENUM(tromble::GroundType, Normal, Moving, None);

@@ -67,4 +67,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::LegPivotPoint::Side, {"Left", 0}, {"Right", 1});
+TROMBLE_ENUM(tromble::LegPivotPoint::Side, Left, Right);

@@ -122,10 +122,10 @@ void PlayerCharacter::OnGameStart() {
 
 void PlayerCharacter::OnEnable() {
     m_inputSubscriptions.clear();
-    m_inputSubscriptions.push_back(UserInput::OnDown.SubscribeScoped([this] { OnInputDown(); }));
-    m_inputSubscriptions.push_back(UserInput::OnDelayedDown.SubscribeScoped([this] { OnInputStep(); }));
-    m_inputSubscriptions.push_back(UserInput::OnUp.SubscribeScoped([this] { OnInputStep(); }));
-    m_swipeSubscription = UserInput::OnSwipe.SubscribeScoped([this](engine::Vec3 input) { OnInputSwipe(input); });
+    m_inputSubscriptions.push_back(UserInput::OnDown.Subscribe([this] { OnInputDown(); }));
+    m_inputSubscriptions.push_back(UserInput::OnDelayedDown.Subscribe([this] { OnInputStep(); }));
+    m_inputSubscriptions.push_back(UserInput::OnUp.Subscribe([this] { OnInputStep(); }));
+    m_swipeSubscription = UserInput::OnSwipe.Subscribe([this](engine::Vec3 input) { OnInputSwipe(input); });
 }
 
 void PlayerCharacter::OnDisable() {

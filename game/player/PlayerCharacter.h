@@ -193,11 +193,10 @@ private:
 
     engine::RoutineHandle m_hopRoutine;
     engine::RoutineHandle m_forceMoveRoutine;
-    std::vector<engine::Event<>::Subscription> m_inputSubscriptions;
-    engine::Event<engine::Vec3>::Subscription m_swipeSubscription;
+    std::vector<engine::Subscription> m_inputSubscriptions;
+    engine::Subscription m_swipeSubscription;
 };
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, {"NotOnGround", 0}, {"Burnt", 1}, {"Squished", 2}, {"Cut", 3},
-             {"Drown", 4}, {"Hit", 5});
+TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, NotOnGround, Burnt, Squished, Cut, Drown, Hit);

@@ -7,7 +7,7 @@
 namespace tromble {
 
 void RewindAnimationOnRevive::OnEnable() {
-    m_reviveSubscription = GameManager::OnRevive.SubscribeScoped([this] { OnRevive(); });
+    m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { OnRevive(); });
 }
 
 void RewindAnimationOnRevive::OnDisable() { m_reviveSubscription.Reset(); }

@@ -20,7 +20,7 @@ public:
     static void Reflect(engine::TypeBuilder<RewindAnimationOnRevive>& type);
 
 private:
-    engine::Event<>::Subscription m_reviveSubscription;
+    engine::Subscription m_reviveSubscription;
 };
 
 }  // namespace tromble

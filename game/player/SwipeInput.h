@@ -13,7 +13,7 @@ public:
     enum class Direction { Up = 0, Down = 1, Right = 2, Left = 3 };
 
     /// Raised each frame the held pointer is more than 10 pixels from the press point.
-    inline static engine::Event<Direction> OnSwipe;
+    inline static engine::Event<SwipeInput, Direction> OnSwipe;
 
     /// Distance from the press point beyond which a swipe is reported, pixels.
     static constexpr float kSwipeDistance = 10.0f;
@@ -41,4 +41,4 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::SwipeInput::Direction, {"Up", 0}, {"Down", 1}, {"Right", 2}, {"Left", 3});
+TROMBLE_ENUM(tromble::SwipeInput::Direction, Up, Down, Right, Left);

@@ -14,16 +14,16 @@ namespace tromble {
 class UserInput : public SingletonBehaviour<UserInput> {
 public:
     /// A press was registered (the pointer went down outside the UI).
-    inline static engine::Event<> OnDown;
+    inline static engine::Event<UserInput> OnDown;
     /// The current press has lasted the delay.
-    inline static engine::Event<> OnDelayedDown;
+    inline static engine::Event<UserInput> OnDelayedDown;
     /// The pointer was released and the press raised no delayed press.
-    inline static engine::Event<> OnUp;
+    inline static engine::Event<UserInput> OnUp;
     /// The pointer was released (always, also over the UI).
-    inline static engine::Event<> OnForcedUp;
+    inline static engine::Event<UserInput> OnForcedUp;
     /// The pointer moved the swipe threshold away from the press point; the vector is the
     /// normalized screen vector from the current position back to the press position.
-    inline static engine::Event<engine::Vec3> OnSwipe;
+    inline static engine::Event<UserInput, engine::Vec3> OnSwipe;
 
     UserInput() { m_dontDestroyOnLoad = false; }
 

@@ -34,4 +34,4 @@ struct CharacterLibraryItem {
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::CharacterLibraryItem::UnlockType, {"Free", 0}, {"Ad", 1}, {"SC", 3});
+TROMBLE_ENUM(tromble::CharacterLibraryItem::UnlockType, Free, Ad, SC);

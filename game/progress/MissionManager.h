@@ -37,7 +37,7 @@ public:
 
     /// Announced on every counted progress step with the pair and whether the missions panel
     /// should close after showing it (every type but `FinishLevel`).
-    inline static engine::Event<const MissionPair&, bool> OnMissionUpdated;
+    inline static engine::Event<MissionManager, const MissionPair&, bool> OnMissionUpdated;
 
     /// The star marker; its root carries a `MissionStar`.
     engine::ComponentTemplate<MissionStar> m_missionStarPrefab;

@@ -22,6 +22,4 @@ std::string ToString(MissionType type);
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::MissionType,
-    {"FinishLevel", 0}, {"Collect", 1}, {"Find", 2}, {"Defeat", 3}, {"Dash", 4}, {"Physics", 5},
-    {"Custom", 100});
+TROMBLE_ENUM(tromble::MissionType, FinishLevel, Collect, Find, Defeat, Dash, Physics, Custom);

@@ -9,7 +9,7 @@ namespace tromble {
 class ResourceManager : public SingletonBehaviour<ResourceManager> {
 public:
     /// Announced after every change of the balance, also a change by 0.
-    inline static engine::Event<> OnSCAmountChanged;
+    inline static engine::Event<ResourceManager> OnSCAmountChanged;
 
     /// The saved balance (200 on a fresh install).
     static int CurrentSCAmount();

@@ -11,5 +11,4 @@ public:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::AchievementID::ID, {"WitnessWiener", 0}, {"ItsATrap", 1}, {"Toasty", 2}, {"ImFine", 3},
-             {"Ouch", 4}, {"Splat", 5}, {"WhatIsThat", 6}, {"KickIt", 7});
+TROMBLE_ENUM(tromble::AchievementID::ID, WitnessWiener, ItsATrap, Toasty, ImFine, Ouch, Splat, WhatIsThat, KickIt);

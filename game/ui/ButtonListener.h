@@ -5,18 +5,17 @@
 
 namespace tromble {
 
-/// Adds a click listener to the Button on `owner`'s object that calls `action` on `owner` for
-/// as long as `owner` exists. Logs an error when the object has no Button.
+/// Calls `action` on `owner` at each click of the Button on `owner`'s object, while the returned
+/// subscription lives: keep it as a member of `owner`, so the listener ends with it. Logs an
+/// error (and returns an empty subscription) when the object has no Button.
 template <class T>
-void ListenToButton(T& owner, void (T::*action)()) {
+[[nodiscard]] engine::Subscription ListenToButton(T& owner, void (T::*action)()) {
     engine::Button* button = owner.template GetComponent<engine::Button>();
     if (!button) {
         engine::Log::Error("'" + owner.name() + "' has no Button to listen to");
-        return;
+        return {};
     }
-    button->onClick.AddListener([self = engine::Ref<T>(&owner), action] {
-        if (T* target = self.Get()) (target->*action)();
-    });
+    return button->onClick.Subscribe([&owner, action] { (owner.*action)(); });
 }
 
 }  // namespace tromble

@@ -11,7 +11,7 @@ TROMBLE_COMPONENT(PopupCloseButton);
 
 void PopupCloseButton::Start() {
     m_popupManager = PopupManager::Find();
-    ListenToButton(*this, &PopupCloseButton::Close);
+    m_click = ListenToButton(*this, &PopupCloseButton::Close);
 }
 
 void PopupCloseButton::Close() {

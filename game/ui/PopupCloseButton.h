@@ -19,6 +19,7 @@ public:
 
 private:
     engine::Ref<PopupManager> m_popupManager;
+    engine::Subscription m_click;
 };
 
 }  // namespace tromble

@@ -12,7 +12,7 @@ TROMBLE_COMPONENT(PopupOpenButton);
 
 void PopupOpenButton::Start() {
     m_popupManager = PopupManager::Find();
-    ListenToButton(*this, &PopupOpenButton::OpenPopup);
+    m_click = ListenToButton(*this, &PopupOpenButton::OpenPopup);
 }
 
 void PopupOpenButton::OpenPopup() {

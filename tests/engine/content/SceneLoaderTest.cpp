@@ -18,7 +18,7 @@ enum class Mood { Calm = 0, Angry = 3 };
 
 }  // namespace
 
-TROMBLE_ENUM(Mood, {"Calm", 0}, {"Angry", 3});
+TROMBLE_ENUM(Mood, Calm, Angry);
 
 namespace {
 
@@ -224,7 +224,7 @@ TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {
     Probe* fuse = ProbeOn("Fuse");
     Probe* target = ProbeOn("Target");
     int codeListener = 0;
-    fuse->m_onFire.AddListener([&] { codeListener = target->m_count; });
+    const Subscription listener = fuse->m_onFire.Subscribe([&] { codeListener = target->m_count; });
     fuse->m_onFire.Invoke();
     EXPECT_EQ(target->m_count, 12);
     EXPECT_EQ(target->lastWord, "boom");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
-#include "engine/core/Event.h"
 
 using namespace engine;
 using coretest::Journal;
@@ -124,28 +123,6 @@ TEST_F(Lifecycle, OneStartupResumeBeforeStartThenPauseNotifications) {
     world.SetApplicationPaused(true);
     world.SetApplicationPaused(false);
     EXPECT_EQ(recorder->calls, (std::vector<bool>{false, true, false}));
-}
-
-TEST(EventTest, InvokesInSubscriptionOrderOverASnapshot) {
-    Event<int> event;
-    std::vector<std::string> calls;
-    int second = 0;
-    event.Subscribe([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        event.Unsubscribe(second);                                    // still called this time
-        event.Subscribe([&](int) { calls.push_back("late"); });       // first called next time
-    });
-    second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    EXPECT_TRUE(event.HasSubscribers());
-    event.Invoke(1);
-    EXPECT_EQ(calls, (Strings{"first 1", "second 1"}));
-    {
-        auto scoped = event.SubscribeScoped([&](int) { calls.push_back("scoped"); });
-        EXPECT_EQ(event.SubscriberCount(), 3);
-    }
-    EXPECT_EQ(event.SubscriberCount(), 2);
-    event.Clear();
-    EXPECT_FALSE(event.HasSubscribers());
 }
 
 TEST(TransformTest, ParentingWithAndWithoutKeepingTheWorldPose) {

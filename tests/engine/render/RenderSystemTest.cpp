@@ -120,9 +120,10 @@ TEST_F(RenderSystemTest, HooksRunAroundEachCamerasPass) {
     std::vector<std::string> log;
     Camera* first = AddCamera("First", Vec3(0.0f), 0.0f);
     Camera* second = AddCamera("Second", Vec3(0.0f), 1.0f);
+    std::vector<Subscription> hooks;
     for (Camera* camera : {first, second}) {
-        camera->onPreRender.Subscribe([&log](Camera& c) { log.push_back("pre " + c.name()); });
-        camera->onPostRender.Subscribe([&log](Camera& c) { log.push_back("post " + c.name()); });
+        hooks.push_back(camera->onPreRender.Subscribe([&log](Camera& c) { log.push_back("pre " + c.name()); }));
+        hooks.push_back(camera->onPostRender.Subscribe([&log](Camera& c) { log.push_back("post " + c.name()); }));
     }
     world.CreateGameObject("Probe")->AddComponent<ProbeRenderer>()->log = &log;
 
@@ -137,11 +138,11 @@ TEST_F(RenderSystemTest, AHookCanTurnFogOffForOneCameraOnly) {
     AddCamera("Game", Vec3(0.0f), 0.0f);
     Camera* menu = AddCamera("Menu", Vec3(0.0f), 1.0f);
     bool saved = false;
-    menu->onPreRender.Subscribe([&saved](Camera&) {
+    const Subscription before = menu->onPreRender.Subscribe([&saved](Camera&) {
         saved = RenderSettings::fog();
         RenderSettings::SetFog(false);
     });
-    menu->onPostRender.Subscribe([&saved](Camera&) { RenderSettings::SetFog(saved); });
+    const Subscription after = menu->onPostRender.Subscribe([&saved](Camera&) { RenderSettings::SetFog(saved); });
     AddCamera("Overlay", Vec3(0.0f), 2.0f);
 
     const FrameData& frame = Frame();
@@ -174,7 +175,7 @@ TEST_F(RenderSystemTest, TheFirstLightLightsTheSceneWithTheSettingsAmbient) {
 
 TEST_F(RenderSystemTest, WithoutADeviceNothingIsDrawnAndNoHookRuns) {
     bool called = false;
-    AddCamera("Main")->onPreRender.Subscribe([&called](Camera&) { called = true; });
+    const Subscription hook = AddCamera("Main")->onPreRender.Subscribe([&called](Camera&) { called = true; });
     AddCube("Cube");
     system().SetDevice(nullptr);
     world.Step(1.0f / 60.0f);

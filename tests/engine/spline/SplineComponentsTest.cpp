@@ -80,7 +80,7 @@ TEST_F(SplineScene, ChildrenInOrderMakeThePathAndMovingOneReshapesIt) {
 TEST_F(SplineScene, FollowerRunsAtItsSpeedAndReportsTheEndOnce) {
     SplineFollower* follower = AddFollower(4.0f);
     int codeEnds = 0;
-    follower->onEndReached.AddListener([&] { ++codeEnds; });
+    const Subscription listener = follower->onEndReached.Subscribe([&] { ++codeEnds; });
     ExpectNear(follower->transform().position(), Vec3(2.0f, 0.0f, 0.0f), 1e-3f);  // placed on awake
     Seconds(1.0f);
     EXPECT_NEAR(follower->transform().position().z, 4.0f, 4.0f * kFrame + 1e-3f);

@@ -41,11 +41,12 @@ protected:
         ASSERT_NE(world.Find("Play"), nullptr);
         button = world.Find("Play")->GetComponent<engine::Button>();
         image = world.Find("Play")->GetComponent<engine::Image>();
-        button->onClick.AddListener([] { Journal().push_back("code"); });
+        codeClick = button->onClick.Subscribe([] { Journal().push_back("code"); });
         Frame();  // starts everything
     }
     static constexpr engine::Vec2 kOnButton{360.0f, 540.0f};
     engine::Button* button = nullptr;
+    engine::Subscription codeClick;
     engine::Image* image = nullptr;
 };
 

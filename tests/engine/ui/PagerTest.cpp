@@ -27,13 +27,13 @@ protected:
         scroll->content = content;
         scroll->vertical = false;
         pager = view->gameObject().AddComponent<engine::HorizontalPager>();
-        pager->OnDragBegin.Subscribe([] { Journal().push_back("begin"); });
-        pager->OnDragEnd.Subscribe([] { Journal().push_back("end"); });
+        dragBegin = pager->OnDragBegin.Subscribe([] { Journal().push_back("begin"); });
+        dragEnd = pager->OnDragEnd.Subscribe([] { Journal().push_back("end"); });
         // A button on screen 0, as the menus have.
         button = MakeImage(*content->transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>(),
                            "Play", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}})
                      ->gameObject().AddComponent<engine::Button>();
-        button->onClick.AddListener([] { Journal().push_back("click"); });
+        click = button->onClick.Subscribe([] { Journal().push_back("click"); });
         Frame();
     }
     void AddScreen(int index) { MakeImage(*content, "Screen" + std::to_string(index), {}); }
@@ -48,6 +48,9 @@ protected:
     engine::ScrollRect* scroll = nullptr;
     engine::HorizontalPager* pager = nullptr;
     engine::Button* button = nullptr;
+    engine::Subscription dragBegin;
+    engine::Subscription dragEnd;
+    engine::Subscription click;
 };
 
 TEST_F(PagerTest, LaysScreensOutSideBySide) {
@@ -112,7 +115,7 @@ TEST_F(PagerTest, DisabledScrollViewDoesNotDrag) {
 
 TEST_F(PagerTest, NextAndPreviousEaseInUnscaledTime) {
     std::vector<int> changes;
-    pager->OnScreenChanged.Subscribe([&changes](int screen) { changes.push_back(screen); });
+    const engine::Subscription subscription = pager->OnScreenChanged.Subscribe([&changes](int screen) { changes.push_back(screen); });
     engine::Time::SetTimeScale(0.0f);
     pager->NextScreen();
     EXPECT_EQ(pager->CurrentScreen(), 1);

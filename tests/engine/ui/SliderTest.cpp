@@ -15,11 +15,12 @@ protected:
         slider = track->gameObject().AddComponent<engine::Slider>();
         fill = MakeRect(*track, "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
         slider->fillRect = fill;
-        slider->OnValueChanged.Subscribe([this](float value) { changes.push_back(value); });
+        subscription = slider->OnValueChanged.Subscribe([this](float value) { changes.push_back(value); });
     }
     engine::Slider* slider = nullptr;
     engine::RectTransform* fill = nullptr;
     std::vector<float> changes;
+    engine::Subscription subscription;
 };
 
 TEST_F(SliderTest, ValuesAreClampedAndRounded) {

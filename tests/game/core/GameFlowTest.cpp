@@ -137,7 +137,7 @@ TEST_F(GameFlowTest, FirstResumeReportsNothingThenTheRealGap) {
     const engine::UtcTime start = sys_days(year(2026) / 12 / 24) + hours(8);
     engine::Clock::SetOverride(start);
     std::vector<int> reported;
-    auto subscription = TimeManager::OnApplicationUnpaused.SubscribeScoped([&](int s) { reported.push_back(s); });
+    auto subscription = TimeManager::OnApplicationUnpaused.Subscribe([&](int s) { reported.push_back(s); });
     world.CreateGameObject("Time")->AddComponent<TimeManager>();
     Frames(1);  // the start-up resume: first launch ever, nothing reported
     EXPECT_TRUE(reported.empty());

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
         manager = MakeGameManager(GameState::Ingame);
+        relay = world.CreateGameObject("Relay")->AddComponent<AnimationEventProxy>();
     }
     LevelGoal* MakeGoal(int friends) {
         engine::GameObject* object = world.CreateGameObject("GoalCage", false);
@@ -51,6 +52,8 @@ protected:
     }
 
     GameManager* manager = nullptr;
+    /// The animation event that sets the goals off (played by a cutscene in the levels).
+    AnimationEventProxy* relay = nullptr;
 };
 
 TEST_F(LevelGoalTest, ItHoldsItsCageStillAndShowsExactlyOneFriend) {
@@ -76,8 +79,8 @@ TEST_F(LevelGoalTest, TheRelayBurstsTheCageAndTheLevelIsWonOnceTwoSecondsLater) 
     engine::GameObject* hearts = Object("Hearts");
     hearts->SetActive(false);
     goal->m_heartParticles = engine::Ref<engine::GameObject>(hearts);
-    AnimationEventProxy::OnEventPlayed.Invoke();
-    AnimationEventProxy::OnEventPlayed.Invoke();
+    relay->PlayExternalEvent();
+    relay->PlayExternalEvent();
     EXPECT_TRUE(goal->m_activated);
     Frames(2);
     for (const auto& bar : goal->m_physicObjects) {
@@ -100,11 +103,11 @@ TEST_F(LevelGoalTest, TheRelayBurstsTheCageAndTheLevelIsWonOnceTwoSecondsLater) 
 TEST_F(LevelGoalTest, ADisabledGoalIgnoresTheRelay) {
     LevelGoal* goal = MakeGoal(0);
     goal->Disable();
-    AnimationEventProxy::OnEventPlayed.Invoke();
+    relay->PlayExternalEvent();
     EXPECT_FALSE(goal->m_activated);
     goal->SetEnabled(false);
     goal->SetEnabled(true);
-    AnimationEventProxy::OnEventPlayed.Invoke();
+    relay->PlayExternalEvent();
     EXPECT_TRUE(goal->m_activated);
 }
 
@@ -197,7 +200,7 @@ TEST_F(PickupTest, ASugarCubeInALevelWithoutACubeMissionStillPays) {
     Collectible* cube = MakeCollectible(Collectible::Type::SugarCube);
     EXPECT_FALSE(cube->m_missionStar);
     int updates = 0;
-    auto subscription = MissionManager::OnMissionUpdated.SubscribeScoped(
+    auto subscription = MissionManager::OnMissionUpdated.Subscribe(
         [&updates](const MissionManager::MissionPair&, bool) { ++updates; });
     const int before = ResourceManager::CurrentSCAmount();
     cube->OnTriggerEnter(PlayerCollider());

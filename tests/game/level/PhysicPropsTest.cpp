@@ -106,7 +106,7 @@ TEST_F(PhysicObjectTest, ACanWhoseMissionIsAlreadyCompletedGetsNoStarAndNeverRep
     PhysicObject* can = MakeCan(engine::Vec3(0.0f));
     EXPECT_FALSE(can->m_missionStar);
     int updates = 0;
-    auto subscription = MissionManager::OnMissionUpdated.SubscribeScoped(
+    auto subscription = MissionManager::OnMissionUpdated.Subscribe(
         [&updates](const MissionManager::MissionPair&, bool) { ++updates; });
     can->OnCollisionEnter(HitBy(PlayerCollider(), engine::Vec3(10.0f)));
     EXPECT_TRUE(can->m_activated);
@@ -193,7 +193,7 @@ TEST_F(PhysicObjectTest, AKickDetachesFiresItsEventsAndEveryAcceptedHitSwapsObje
     can->m_objectsToHideOnCollision = {engine::Ref<engine::GameObject>(intact)};
     can->m_objectsToShowOnCollision = {engine::Ref<engine::GameObject>(dented)};
     int kicks = 0;
-    can->m_customEventsOnCollision.AddListener([&kicks] { ++kicks; });
+    const engine::Subscription listener = can->m_customEventsOnCollision.Subscribe([&kicks] { ++kicks; });
 
     engine::GameObject* wall = Object("Wall");
     can->OnCollisionEnter(HitBy(*wall->AddComponent<engine::BoxCollider>()));
@@ -215,7 +215,7 @@ TEST_F(PhysicObjectTest, CollisionClipsStartACooldownThatIgnoresHits) {
     can->m_collisionAudio.Sets = {clink};
     can->m_minDelayBetweenAudioClips = 0.5f;
     int kicks = 0;
-    can->m_customEventsOnCollision.AddListener([&kicks] { ++kicks; });
+    const engine::Subscription listener = can->m_customEventsOnCollision.Subscribe([&kicks] { ++kicks; });
     can->OnCollisionEnter(HitBy(PlayerCollider()));
     EXPECT_FALSE(can->m_canAct);
     can->OnCollisionEnter(HitBy(PlayerCollider()));
@@ -257,7 +257,7 @@ protected:
         LevelObjectTest::SetUp();
         MakeGameManager(GameState::Ingame);
         player = MakePlayer(engine::Vec3(-5.0f, 0.0f, 0.0f));
-        subscription = DestroyableObject::OnDestroy.SubscribeScoped([this] { ++breaks; });
+        subscription = DestroyableObject::OnDestroy.Subscribe([this] { ++breaks; });
     }
     DestroyableObject* MakeBottle(DestroyableObject::DestroyType type, bool destroyOnBreak = false) {
         engine::GameObject* object = world.CreateGameObject("WineBottle", false);
@@ -274,7 +274,7 @@ protected:
     const LevelDefinition level = MakeLevel({kFinish, kTwoCans, kWineDash});
     PlayerCharacter* player = nullptr;
     int breaks = 0;
-    engine::Event<>::Subscription subscription;
+    engine::Subscription subscription;
 };
 
 struct BreakCase {
@@ -380,7 +380,7 @@ protected:
         auto* shield = volume->AddComponent<CarriableObject>();
         shield->m_enabledOnStart = enabledOnStart;
         shield->m_carryOffset = engine::Vec3(0.0f, 2.0f, 0.0f);
-        shield->m_customEventOnCarry.AddListener([this] { ++carried; });
+        carries.push_back(shield->m_customEventOnCarry.Subscribe([this] { ++carried; }));
         volume->SetActive(true);
         Frames(1);
         return shield;
@@ -390,6 +390,7 @@ protected:
     GameManager* manager = nullptr;
     PlayerCharacter* player = nullptr;
     int carried = 0;
+    std::vector<engine::Subscription> carries;
 };
 
 TEST_F(CarriableObjectTest, WalkingIntoItPicksItUpAndItBobsAboveTheFigure) {

@@ -28,13 +28,14 @@ protected:
         auto* trigger = volume->AddComponent<TriggerEvent>();
         trigger->m_rewindOnRevive = rewindOnRevive;
         trigger->m_customEvents.resize(1);
-        trigger->m_customEvents[0].AddListener([this] { ++fired; });
+        firings.push_back(trigger->m_customEvents[0].Subscribe([this] { ++fired; }));
         volume->SetActive(true);
         return trigger;
     }
     static engine::Ref<engine::GameObject> RefTo(engine::GameObject* object) { return engine::Ref<engine::GameObject>(object); }
 
     int fired = 0;
+    std::vector<engine::Subscription> firings;
 };
 
 // ----- who sets a trigger off -----

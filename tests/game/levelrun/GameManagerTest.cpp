@@ -83,7 +83,7 @@ TEST_F(LevelRun, FailureWaitsForReviveAndReviveCountsATryAndWaitsForAPress) {
     Manager().Revive();  // ignored while the run is on
     EXPECT_EQ(Manager().TryCount, 1);
     int revives = 0;
-    auto subscription = GameManager::OnRevive.SubscribeScoped([&] { ++revives; });
+    auto subscription = GameManager::OnRevive.Subscribe([&] { ++revives; });
     PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Hit);
     EXPECT_EQ(Manager().GameState, GameState::WaitingForRevive);
     PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Burnt);  // no second failure

@@ -81,15 +81,15 @@ private:
 class InputJournal {
 public:
     InputJournal() {
-        m_subscriptions.push_back(UserInput::OnDown.SubscribeScoped([this] { events.push_back("Down"); }));
+        m_subscriptions.push_back(UserInput::OnDown.Subscribe([this] { events.push_back("Down"); }));
         m_subscriptions.push_back(
-            UserInput::OnDelayedDown.SubscribeScoped([this] { events.push_back("DelayedDown"); }));
-        m_subscriptions.push_back(UserInput::OnUp.SubscribeScoped([this] { events.push_back("Up"); }));
-        m_subscriptions.push_back(UserInput::OnForcedUp.SubscribeScoped([this] { events.push_back("ForcedUp"); }));
+            UserInput::OnDelayedDown.Subscribe([this] { events.push_back("DelayedDown"); }));
+        m_subscriptions.push_back(UserInput::OnUp.Subscribe([this] { events.push_back("Up"); }));
+        m_subscriptions.push_back(UserInput::OnForcedUp.Subscribe([this] { events.push_back("ForcedUp"); }));
     }
     /// Also records swipes ("Swipe") and keeps their vectors.
     void ListenToSwipes() {
-        m_swipe = UserInput::OnSwipe.SubscribeScoped([this](engine::Vec3 v) {
+        m_swipe = UserInput::OnSwipe.Subscribe([this](engine::Vec3 v) {
             events.push_back("Swipe");
             swipes.push_back(v);
         });
@@ -100,8 +100,8 @@ public:
     std::vector<engine::Vec3> swipes;
 
 private:
-    std::vector<engine::Event<>::Subscription> m_subscriptions;
-    engine::Event<engine::Vec3>::Subscription m_swipe;
+    std::vector<engine::Subscription> m_subscriptions;
+    engine::Subscription m_swipe;
 };
 
 }  // namespace tromble::testing

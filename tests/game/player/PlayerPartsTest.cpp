@@ -59,6 +59,15 @@ protected:
         animation->AddClip(clip);
         return animation;
     }
+    /// The player takes the revive the level offered.
+    void Revive() {
+        if (!m_manager) m_manager = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
+        m_manager->SetGameState(GameState::WaitingForRevive);
+        m_manager->Revive();
+    }
+
+private:
+    GameManager* m_manager = nullptr;
 };
 
 TEST_F(PartsTest, DeathCaptionWritesEveryTextAndHidesWhenTheClipEnds) {
@@ -132,7 +141,7 @@ TEST_F(PartsTest, ReviveRewindsTheDefaultClipByItsShare) {
         object->AddComponent<RewindAnimationOnRevive>()->m_rewindByPercent = c.percent;
         animation->Play();
         animation->State("Swing")->SetTime(3.0f);
-        GameManager::OnRevive.Invoke();
+        Revive();
         EXPECT_NEAR(animation->State("Swing")->Time(), c.expected, 1e-4f) << c.percent << " %";
         engine::Destroy(object);
         Frame();
@@ -144,7 +153,7 @@ TEST_F(PartsTest, DestroyOnReviveRemovesItsObject) {
     debris->AddComponent<DestroyOnRevive>();
     Frame();
     EXPECT_TRUE(debris);
-    GameManager::OnRevive.Invoke();
+    Revive();
     Frame();
     EXPECT_FALSE(debris);
 }
@@ -152,8 +161,8 @@ TEST_F(PartsTest, DestroyOnReviveRemovesItsObject) {
 TEST_F(PartsTest, GenericProxyRelaysActionsAndEventLists) {
     auto* proxy = world.CreateGameObject("Attacker")->AddComponent<GenericAnimationProxy>();
     std::vector<std::string> calls;
-    auto a = proxy->OnAction02.SubscribeScoped([&calls] { calls.push_back("action2"); });
-    proxy->CustomEvent03.AddListener([&calls] { calls.push_back("custom3"); });
+    auto a = proxy->OnAction02.Subscribe([&calls] { calls.push_back("action2"); });
+    auto b = proxy->CustomEvent03.Subscribe([&calls] { calls.push_back("custom3"); });
     proxy->OnAction001();
     proxy->OnAction002();
     proxy->OnCustomEvent001();
@@ -221,7 +230,7 @@ TEST_F(ProxyWithPlayerTest, VisibilityIsUndoneOnReviveOnlyWhenAsked) {
 TEST_F(ProxyWithPlayerTest, ExternalEventReachesItsListeners) {
     proxyObject->SetActive(true);
     int played = 0;
-    auto subscription = AnimationEventProxy::OnEventPlayed.SubscribeScoped([&played] { ++played; });
+    auto subscription = AnimationEventProxy::OnEventPlayed.Subscribe([&played] { ++played; });
     proxy->PlayExternalEvent();
     EXPECT_EQ(played, 1);
 }

@@ -207,7 +207,7 @@ TEST_F(PlayerWalkTest, ReviveReturnsToTheRevivePointUprightAndTheDashIsReadyAtOn
     ASSERT_EQ(manager->GameState, GameState::WaitingForRevive);
 
     int revives = 0;
-    auto subscription = GameManager::OnRevive.SubscribeScoped([&revives] { ++revives; });
+    auto subscription = GameManager::OnRevive.Subscribe([&revives] { ++revives; });
     manager->Revive();
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(manager->GameState, GameState::WaitingForStart);

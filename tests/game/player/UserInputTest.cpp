@@ -125,12 +125,12 @@ protected:
     void SetUp() override {
         InputWorldTest::SetUp();
         world.CreateGameObject("SwipeInput")->AddComponent<SwipeInput>();
-        m_subscription = SwipeInput::OnSwipe.SubscribeScoped([this](SwipeInput::Direction d) { swipes.push_back(d); });
+        m_subscription = SwipeInput::OnSwipe.Subscribe([this](SwipeInput::Direction d) { swipes.push_back(d); });
     }
     std::vector<SwipeInput::Direction> swipes;
 
 private:
-    engine::Event<SwipeInput::Direction>::Subscription m_subscription;
+    engine::Subscription m_subscription;
 };
 
 TEST(SwipeInputDirection, LargerComponentDecides) {

@@ -25,7 +25,7 @@ class MissionManagerTest : public ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        m_subscription = MissionManager::OnMissionUpdated.SubscribeScoped(
+        m_subscription = MissionManager::OnMissionUpdated.Subscribe(
             [this](const MissionManager::MissionPair& pair, bool closeAfter) {
                 announcements.push_back({&pair, pair.CurrentMission.Count, pair.Completed, closeAfter});
             });
@@ -55,7 +55,7 @@ protected:
     std::vector<Announcement> announcements;
 
 private:
-    engine::Event<const MissionManager::MissionPair&, bool>::Subscription m_subscription;
+    engine::Subscription m_subscription;
 };
 
 TEST_F(MissionManagerTest, PairsFollowTheLevelTableAndStartAtZero) {

@@ -12,13 +12,13 @@ class ResourceManagerTest : public ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        m_subscription = ResourceManager::OnSCAmountChanged.SubscribeScoped(
+        m_subscription = ResourceManager::OnSCAmountChanged.Subscribe(
             [this] { announcedAmounts.push_back(ResourceManager::CurrentSCAmount()); });
     }
     std::vector<int> announcedAmounts;  // the balance each listener call saw
 
 private:
-    engine::Event<>::Subscription m_subscription;
+    engine::Subscription m_subscription;
 };
 
 TEST_F(ResourceManagerTest, AFreshInstallHoldsTwoHundred) {

@@ -167,10 +167,11 @@ TEST_P(BackButtonTest, ClicksOnlyWhenNothingStopsIt) {
     rect->sizeDelta = {200.0f, 100.0f};
     rect->pivot = {0.0f, 0.0f};
     int clicks = 0;
+    engine::Subscription clicked;
     if (c.hasButton) {
         object->AddComponent<engine::Image>();
         auto* button = object->AddComponent<engine::Button>();
-        button->onClick.AddListener([&clicks] { ++clicks; });
+        clicked = button->onClick.Subscribe([&clicks] { ++clicks; });
         button->SetEnabled(c.buttonEnabled);
     }
     auto* back = object->AddComponent<tromble::BackButton>();
