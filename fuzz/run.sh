@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Runs every fuzz program of a fuzz build for a bounded time, seeded from the shipped content.
-#   fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET [WORKERS]
+# Runs every fuzz program of a fuzz build (BUILD_DIR/fuzz/fuzz_*) for a bounded time, seeded from the shipped content.
+#   fuzz/run.sh BUILD_DIR SECONDS_PER_TARGET [WORKERS] [TARGETS]
 # Each target keeps its corpus in BUILD_DIR/corpus/NAME between runs; a crash stops the run with
 # the input saved as BUILD_DIR/crashes/NAME/crash-*, to be copied into fuzz/regressions/NAME/.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 seconds=${2:?seconds per target}
 workers=${3:-1}
+only=${4:-}  # optional: a space-separated list of target names
 root=$(cd "$(dirname "$0")/.." && pwd)
 export TROMBLE_CONTENT_DIR="$root/content"
 cd "$build"
-export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+# A refused huge allocation returns null, as malloc does outside the sanitizer: the Ogg decoder
+# (stb_vorbis) asks for sizes read from the file and checks for null.
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 
 seed_folder() {
   local name=$1 seeds="$build/seeds/$1"
@@ -27,9 +30,10 @@ seed_folder() {
 }
 
 status=0
-for program in "$build"/fuzz_*; do
+for program in "$build"/fuzz/fuzz_*; do
   [ -x "$program" ] || continue
   name=${program##*/fuzz_}
+  if [ -n "$only" ] && [[ " $only " != *" $name "* ]]; then continue; fi
   seed_folder "$name"
   mkdir -p "$build/corpus/$name" "$build/crashes/$name"
   log="$build/fuzz-$name.log"
@@ -46,8 +50,8 @@ for program in "$build"/fuzz_*; do
   rc=$?
   set -e
   # With workers the statistics are in fuzz-N.log files of the current folder.
-  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" fuzz-*.log 2>/dev/null | awk '{s+=$2} END {print s+0}')
-  rm -f fuzz-*.log
+  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" fuzz-[0-9]*.log 2>/dev/null | awk '{s+=$2} END {print s+0}' || true)
+  rm -f fuzz-[0-9]*.log
   if [ "$rc" -ne 0 ] || ls "$build/crashes/$name"/* >/dev/null 2>&1; then
     echo "   FAILED (exit $rc): see $log and $build/crashes/$name/"
     tail -n 30 "$log"

@@ -133,6 +133,8 @@ int ReadRows(sqlite3* db, const char* sql, StoreRows& rows) {
 /// each bad page are read too. Bounded: every seek moves forward, and the gap doubles.
 void SalvageInRowidOrder(sqlite3_stmt* after, StoreRows& rows) {
     constexpr sqlite3_int64 kLargestGap = sqlite3_int64(1) << 40;
+    constexpr long kMaxSteps = 1 << 22;  // far more rows than a save holds
+    long steps = 0;
     sqlite3_int64 last = 0;  // the store's rowids start at 1
     for (sqlite3_int64 gap = 0; gap <= kLargestGap;) {
         sqlite3_reset(after);
@@ -140,7 +142,14 @@ void SalvageInRowidOrder(sqlite3_stmt* after, StoreRows& rows) {
         int rc = SQLITE_ROW;
         bool advanced = false;
         while ((rc = sqlite3_step(after)) == SQLITE_ROW) {
-            last = sqlite3_column_int64(after, 0);
+            // A damaged tree can loop or go back: that ends the scan like a bad page, and a
+            // budget of steps ends it for good.
+            const sqlite3_int64 rowid = sqlite3_column_int64(after, 0);
+            if (rowid <= last || ++steps > kMaxSteps) {
+                rc = SQLITE_CORRUPT;
+                break;
+            }
+            last = rowid;
             advanced = true;
             if (sqlite3_column_type(after, 1) != SQLITE_TEXT) continue;  // a key only damage can make
             StoreRow row;
@@ -148,7 +157,7 @@ void SalvageInRowidOrder(sqlite3_stmt* after, StoreRows& rows) {
             ReadValue(after, 3, row);
             rows.emplace(ColumnBytes(after, 1), std::move(row));
         }
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE || steps > kMaxSteps) return;
         gap = advanced ? 1 : std::max<sqlite3_int64>(1, gap * 2);
     }
 }
