@@ -5,7 +5,7 @@
 #include "fuzz/FuzzTarget.h"
 
 TROMBLE_FUZZ_TARGET(animation_clip) {
-    const engine::Json description = tromble::fuzz::ParseJsonQuietly(data, size);
+    const nlohmann::json description = tromble::fuzz::ParseJsonQuietly(data, size);
     if (description.is_discarded()) return;
     if (auto clip = engine::AnimationClip::FromJson(description, "fuzz.json", "fuzz")) {
         std::vector<engine::PropertyWrite> writes;

@@ -3,6 +3,6 @@
 #include "fuzz/FuzzTarget.h"
 
 TROMBLE_FUZZ_TARGET(sprite_sheet) {
-    const engine::Json description = tromble::fuzz::ParseJsonQuietly(data, size);
+    const nlohmann::json description = tromble::fuzz::ParseJsonQuietly(data, size);
     if (!description.is_discarded()) engine::SpriteSheet::FromJson(description, "fuzz.json");
 }
