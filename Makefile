@@ -9,7 +9,7 @@ FUZZ_SANITIZERS = address,float-cast-overflow,signed-integer-overflow,shift,boun
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean
+.PHONY: all deps configure build run test build-sanitize test-sanitize fuzz bench clean
 
 all: build
 
@@ -30,10 +30,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTROMBLE_SANITIZE=ON
+# The sanitizer build makes only the libraries, the tests and what they run (no benchmarks); its
+# tests skip the level demos, which the Release tests play (label "demo").
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTROMBLE_SANITIZE=ON -DTROMBLE_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE demo
 
 # Builds the libFuzzer programs with clang and runs each for FUZZ_SECONDS (seeded from content/).
 fuzz: deps

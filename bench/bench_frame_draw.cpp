@@ -17,7 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

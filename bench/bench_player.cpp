@@ -60,7 +60,7 @@ void BM_WalkingFigureFrame(benchmark::State& state) {
     object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     auto* player = object->AddComponent<PlayerCharacter>();
     world.Step(1.0f / 60.0f);  // the level start initializes the figure
-    if (!player->m_character) {
+    if (!player->CharacterModel()) {
         state.SkipWithError("the level start built no character model");
         return;
     }

@@ -10,7 +10,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/World.h"
 #include "game/core/GameManager.h"
+#include "game/level/AutopilotPath.h"
 #include "game/player/LegPivotPoint.h"
 #include "game/player/PlayerCharacter.h"
 
@@ -26,10 +28,14 @@ float SignedYaw(const engine::Quat& rotation) {
     return yaw > 180.0f ? yaw - 360.0f : yaw;
 }
 
-bool GroundAhead(const engine::Vec3& position, float distance) {
+/// Degrees from `to` to `from`, folded into [-180, 180).
+float AngleBetween(float from, float to) { return std::remainder(from - to, 360.0f); }
+
+bool GroundAhead(const engine::Vec3& position, float headingYaw, float distance) {
     const int ground = engine::Layers::NameToLayer("Ground");
     const std::uint32_t mask = ground >= 0 ? (1u << ground) : engine::Physics::DefaultRaycastLayers;
-    const engine::Vec3 probe = position + engine::Vec3(0.0f, 2.0f, distance);
+    const float heading = glm::radians(headingYaw);
+    const engine::Vec3 probe = position + engine::Vec3(std::sin(heading) * distance, 2.0f, std::cos(heading) * distance);
     return engine::Physics::Raycast(probe, engine::Vectors::Down, 4.0f, mask, engine::QueryTriggerInteraction::Ignore);
 }
 
@@ -90,17 +96,19 @@ void Autopilot::Decide(std::int64_t frame) {
     }
     if (manager->GameState != GameState::Ingame || player->InSpecial) return;
     const engine::Vec3 position = player->transform().position();
-    if (!GroundAhead(position, kGapLookAhead) && player->m_canDoSpecial) {
+    const AutopilotPath* path = engine::FindObjectOfType<AutopilotPath>();
+    const AutopilotPath::Bearing bearing = AutopilotPath::BearingOf(path ? path->m_waypoints : std::vector<engine::Vec3>{}, position);
+    if (!GroundAhead(position, bearing.yaw, kGapLookAhead) && player->CanDoSpecial()) {
         Swipe(frame);
         return;
     }
     const LegPivotPoint* leg = player->CurrentLeg.Get();
     if (!leg) return;
     const float turning = leg->LegSide == LegPivotPoint::Side::Right ? 1.0f : -1.0f;
-    const float steer = std::clamp(-kSteerPerUnit * position.x, -kMaxSteer, kMaxSteer);
+    const float steer = bearing.yaw + std::clamp(-kSteerPerUnit * bearing.offsetRight, -kMaxSteer, kMaxSteer);
     const float predicted = SignedYaw(player->transform().rotation()) +
                             turning * std::abs(player->RotationSpeed) * kTapFrames / 60.0f;
-    if (turning * (predicted - steer) >= kSwing / 2.0f) Tap(frame);
+    if (turning * AngleBetween(predicted, steer) >= kSwing / 2.0f) Tap(frame);
 }
 
 void Autopilot::ApplyFrame(double realTime, std::int64_t frame) {

@@ -1,9 +1,10 @@
 #pragma once
 // A developer aid that plays a walking level by itself and writes what it did as an input
-// script (--record-autopilot FILE). It walks along +Z: it taps when the swing reaches the
-// mirrored side of the path's direction (steering back towards x = 0), dashes with an upward
-// swipe when the ground ahead ends, and starts and restarts the run with a tap. Runs are
-// deterministic, so the written script replays the same run with --script.
+// script (--record-autopilot FILE). It walks along the level's AutopilotPath (a list of
+// waypoints in the scene), or along +Z through x = 0 when the scene has none: it taps when the
+// swing reaches the mirrored side of the path's heading (steering back onto the path), dashes
+// with an upward swipe when the ground ahead ends, and starts and restarts the run with a tap.
+// Runs are deterministic, so the written script replays the same run with --script.
 #include <cstdint>
 #include <fstream>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// What the run loop needs from the outside world: frame timing, events and presentation.
-// The headless front end has no window: every frame lasts exactly 1/60 s.
+// What the run loop needs from the outside world: frame timing, events and presentation
+// (WindowFrontEnd on the desktop, HeadlessFrontEnd without a window).
 
 namespace engine {
 class World;
@@ -21,14 +21,6 @@ public:
     virtual void EndFrame() = 0;
     /// Writes the last finished frame as PNG; false when there is nothing to capture.
     virtual bool SaveScreenshot(const char* path) = 0;
-};
-
-class HeadlessFrontEnd final : public FrontEnd {
-public:
-    bool BeginFrame() override { return true; }
-    float FrameSeconds() override { return 1.0f / 60.0f; }
-    void EndFrame() override {}
-    bool SaveScreenshot(const char* path) override;
 };
 
 }  // namespace tromble::app

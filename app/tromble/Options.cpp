@@ -38,6 +38,7 @@ const char* UsageText() {
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --check-content       read all content without playing, print every fault, exit 1 on any\n"
            "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
@@ -64,6 +65,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.development = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
         } else if (arg == "--version") {
             options.showVersion = true;
         } else if (arg == "--scene") {

@@ -13,6 +13,7 @@ struct Options {
     bool development = false;
     bool showHelp = false;
     bool showVersion = false;
+    bool checkContent = false;
     std::string scene = "Init";
     std::optional<long long> frames;
     std::optional<double> seconds;

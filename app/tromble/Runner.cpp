@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Autopilot.h"
+#include "HeadlessFrontEnd.h"
 #include "WindowFrontEnd.h"
 
 #include <signal.h>
@@ -34,6 +35,7 @@ namespace {
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 constexpr float kScreenDpi = 320.0f;
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
 // The Simplified Chinese texts need a CJK font; Debian's fonts-wqy-microhei has one.
 constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -71,15 +73,21 @@ bool InstallScript(const Options& options) {
     return true;
 }
 
-/// When the run ends. Headless frames last 1/60 s each, so there a time limit is a number of
-/// frames; a window runs on the clock.
+/// Whether the world steps in fixed frames of 1/60 s: always headless, and in a window while a
+/// script or the autopilot plays, so a replay takes the same steps wherever it is watched (the
+/// window still paces the frames to the clock). A window without a script follows the clock.
+bool PlaysScript(const Options& options) { return !options.scriptFile.empty() || !options.autopilotFile.empty(); }
+bool StepsFixedFrames(const Options& options) { return engine::Application::IsHeadless() || PlaysScript(options); }
+
+/// When the run ends. Fixed frames last 1/60 s each, so there a time limit is a number of
+/// frames; a window without a script runs on the clock.
 struct RunLimit {
     std::optional<long long> frames;
     std::optional<double> seconds;
 
     explicit RunLimit(const Options& options) : frames(options.frames) {
         if (frames || !options.seconds) return;
-        if (engine::Application::IsHeadless()) {
+        if (StepsFixedFrames(options)) {
             frames = static_cast<long long>(std::llround(*options.seconds * 60.0));
         } else {
             seconds = options.seconds;
@@ -147,7 +155,8 @@ int Run(const Options& options) {
         return 1;
     }
     engine::Application::SetPersistentDataPath(dataDir.string());
-    engine::Random::Seed(options.seed.value_or(options.headless ? 0 : std::random_device{}()));
+    // Headless runs and replays are reproducible unless a seed says otherwise.
+    engine::Random::Seed(options.seed.value_or(options.headless || PlaysScript(options) ? 0 : std::random_device{}()));
     if (!InstallScript(options)) return 2;
     std::unique_ptr<FrontEnd> frontEnd = MakeFrontEnd(options);
     engine::Font::SetDefault(engine::Font::Load(kDefaultFontFile));
@@ -168,11 +177,12 @@ int Run(const Options& options) {
     }
 
     const RunLimit limit(options);
+    const bool fixedFrames = StepsFixedFrames(options);
     const auto start = std::chrono::steady_clock::now();
     const StopSignals stopSignals;
     while (!limit.Reached(frames, start) && !StopSignals::Received()) {
         if (!frontEnd->BeginFrame()) break;
-        world.Step(frontEnd->FrameSeconds());
+        world.Step(fixedFrames ? kFixedFrameSeconds : frontEnd->FrameSeconds());
         ++frames;
         frontEnd->EndFrame();
         if (engine::Application::QuitRequested()) break;
@@ -188,11 +198,6 @@ int Run(const Options& options) {
     }
     if (!options.reportFile.empty() && !WriteReport(options.reportFile, world, frames)) status = 1;
     return status;
-}
-
-bool HeadlessFrontEnd::SaveScreenshot(const char* path) {
-    engine::Log::Error(std::string("Screenshot '") + path + "': headless runs draw nothing");
-    return false;
 }
 
 }  // namespace tromble::app

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ContentCheck.h"
 #include "Options.h"
 #include "Runner.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         std::printf("tromble %s\n", TROMBLE_VERSION);
         return 0;
     }
+    if (options->checkContent) return tromble::app::RunContentCheck();
     return tromble::app::Run(*options);
 }

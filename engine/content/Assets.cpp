@@ -10,6 +10,17 @@
 namespace engine {
 namespace {
 
+std::filesystem::path ExecutableDir() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        Log::Warning("Cannot find the running executable (" + error.message() +
+                     "); content is searched only in TROMBLE_CONTENT_DIR");
+        return {};
+    }
+    return executable.parent_path();
+}
+
 std::vector<std::string> DefaultRoots() {
     std::vector<std::string> roots;
     if (const char* env = std::getenv("TROMBLE_CONTENT_DIR"); env && *env) {
@@ -17,8 +28,14 @@ std::vector<std::string> DefaultRoots() {
         for (std::string dir; std::getline(list, dir, ':');)
             if (!dir.empty()) roots.push_back(dir);
     }
-    roots.push_back(TROMBLE_SOURCE_DIR "/content");
-    roots.push_back(TROMBLE_BUILD_DIR "/generated");
+    // Beside the executable: a build folder holds content/ (a link to the source's) and
+    // generated/; an installed game keeps both merged in ../share/tromble.
+    const std::filesystem::path dir = ExecutableDir();
+    if (!dir.empty()) {
+        roots.push_back((dir / "content").string());
+        roots.push_back((dir / "generated").string());
+        roots.push_back((dir.parent_path() / "share" / "tromble").string());
+    }
     return roots;
 }
 

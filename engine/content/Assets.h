@@ -3,8 +3,10 @@
 /// extension ("templates/SodaCan", "sounds/ButtonClickPositive"); each asset type registers a
 /// loader with the extensions it understands. Loaded assets are cached by type and path.
 ///
-/// Roots, searched in order: the directories in $TROMBLE_CONTENT_DIR (':'-separated), then the
-/// source tree's content/, then the build's generated/ (synthesised sounds, generated sprites).
+/// Roots, searched in order: the directories in $TROMBLE_CONTENT_DIR (':'-separated), then,
+/// beside the running executable, content/ and generated/ (a build folder: its link to the
+/// source's content and the synthesised sounds and drawn sprites), then ../share/tromble (an
+/// installed game: both merged).
 #include <functional>
 #include <memory>
 #include <optional>

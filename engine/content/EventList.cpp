@@ -80,6 +80,11 @@ bool FieldCodec<EventList>::Read(const Json& value, EventList& out, ReadContext&
                 context.Error("unknown operation " + call.component + "." + call.operation);
                 continue;
             }
+            // Every component of the file exists before fields are read, so the target's can be checked.
+            if (GameObject* target = call.target.Get(); target && !TypeRegistry::Instance().FindComponent(*target, call.component)) {
+                context.Error("event target '" + target->name() + "' has no " + call.component);
+                continue;
+            }
             kind = operation->argument;
         }
         const Json argument = entry.contains("arg") ? entry["arg"] : Json();

@@ -84,16 +84,19 @@ public:
         return object;
     }
 
-    /// Reads every pending field, then activates the roots in order.
-    void Finish() {
+    /// Reads every pending field, then activates the roots in order (unless only checking).
+    void Finish(bool activate = true) {
         for (PendingRead& pending : m_pending) {
             Component* component = pending.component.Get();
             if (!component) continue;
             ReadContext context = MakeContext(pending.file, pending.scope, component->name());
-            if (const TypeInfo* type = TypeRegistry::Instance().TypeOf(*component); type && type->readFields)
+            if (const TypeInfo* type = TypeRegistry::Instance().TypeOf(*component); type && type->readFields) {
+                context.componentType = type->name;
                 type->readFields(*component, *pending.fields, context);
+            }
         }
         m_pending.clear();
+        if (!activate) return;
         for (auto& [object, active] : m_roots) {
             if (Ref<GameObject>(object)) object->SetActive(active);
         }
@@ -384,6 +387,20 @@ Json SceneLoader::Parse(const std::string& text, const std::string& file) {
 }
 
 bool SceneLoader::BuildScene(World& world, const Json& scene, const std::string& file) {
+    return ReadScene(world, scene, file, true);
+}
+
+bool SceneLoader::CheckScene(World& world, const Json& scene, const std::string& file) {
+    return ReadScene(world, scene, file, false);
+}
+
+void SceneLoader::CheckTemplate(World& world, const Json& root, const std::string& file) {
+    TreeBuilder builder(world, file);
+    builder.Build(root, nullptr, std::make_shared<IdMap>(), file);
+    builder.Finish(false);
+}
+
+bool SceneLoader::ReadScene(World& world, const Json& scene, const std::string& file, bool activate) {
     ReadContext context;
     context.file = file;
     if (!scene.is_object()) {
@@ -417,7 +434,7 @@ bool SceneLoader::BuildScene(World& world, const Json& scene, const std::string&
     }
     for (auto it = scene.begin(); it != scene.end(); ++it)
         if (it.key() != "objects" && it.key() != "settings") context.Error("unknown scene key '" + it.key() + "'");
-    builder.Finish();
+    builder.Finish(activate);
     return true;
 }
 

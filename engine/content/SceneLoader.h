@@ -24,6 +24,10 @@ public:
     static bool LoadScene(World& world, const std::string& sceneName);
     /// Builds a scene from parsed JSON (tests, tools). `file` names it in messages.
     static bool BuildScene(World& world, const Json& scene, const std::string& file);
+    /// Builds and reads a scene, or a template's root, without activating anything (no Awake,
+    /// nothing plays): the content checker's pass, which reports every fault of the file.
+    static bool CheckScene(World& world, const Json& scene, const std::string& file);
+    static void CheckTemplate(World& world, const Json& root, const std::string& file);
     /// Parses text; logs the parse error with its byte offset and returns null JSON on failure.
     static Json Parse(const std::string& text, const std::string& file);
 
@@ -31,6 +35,9 @@ public:
     /// before any object is built.
     using SettingsHandler = std::function<void(const Json& value, ReadContext& context)>;
     static void RegisterSettings(const std::string& key, SettingsHandler handler);
+
+private:
+    static bool ReadScene(World& world, const Json& scene, const std::string& file, bool activate);
 };
 
 /// Builds one object tree (a template's root) under `parent`; used by Instantiate.

@@ -1,17 +1,11 @@
 #pragma once
 /// Base class of everything that hangs on a GameObject.
 ///
-/// Lifecycle, as the World drives it (see docs/architecture.md, "Frame loop"):
-/// - Awake: once, when the component comes into being on an active object, or on the first
-///   activation of an inactive one. Runs synchronously inside AddComponent, Instantiate or
-///   SetActive(true). For a loaded scene every Awake and OnEnable runs before any Start.
-/// - OnEnable / OnDisable: each time the component becomes enabled and active in the hierarchy,
-///   or stops being so (SetActive, enabled flag, destruction). Synchronous.
-/// - OnApplicationPause(false) once just before Start, then on every app pause and resume.
-/// - Start: once, deferred to before the component's first Update (never if it is destroyed
-///   or disabled before then).
-/// - FixedUpdate per fixed step, Update and LateUpdate per frame, while enabled and started.
-/// - OnDestroy: when the engine deletes a component that was awakened.
+/// The World calls the messages below (Awake, OnEnable, Start, the updates, OnDisable,
+/// OnDestroy, OnApplicationPause) as docs/architecture.md, "Lifecycle", describes: that section
+/// is the one description of when each runs. In short, Start runs once, just before the
+/// component's first update; a component disabled before then starts when it is first enabled,
+/// at the start pass before its first update, and one destroyed first never starts.
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +89,7 @@ private:
     bool m_enabled = true;
     bool m_awakened = false;
     bool m_started = false;
+    bool m_startupResumed = false;  // OnApplicationPause(false) before Start was delivered
     bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
     bool m_updates = true;  // WantsUpdates(), cached when the component is added

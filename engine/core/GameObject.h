@@ -44,7 +44,8 @@ public:
     /// whose active-in-hierarchy state changes, and deactivation stops their routines.
     void SetActive(bool active);
 
-    /// Adds a component of type T; Awake and OnEnable run inside the call if the object is active.
+    /// Adds a component of type T; Awake and OnEnable run inside the call if the object is active
+    /// (see docs/architecture.md, "Lifecycle").
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         return static_cast<T*>(AddComponentInstance(std::make_unique<T>(std::forward<Args>(args)...)));

@@ -149,9 +149,17 @@ void World::RunStarts() {
             waiting.push_back(ref);
             continue;
         }
+        if (!component->m_startupResumed) {
+            component->m_startupResumed = true;
+            component->OnApplicationPause(false);
+            // Disabled by its own resume: it starts when enabled again (a destroyed one never).
+            if (!component->isActiveAndEnabled() || component->destroyRequested()) {
+                waiting.push_back(ref);
+                continue;
+            }
+        }
         component->m_started = true;
-        component->OnApplicationPause(false);
-        if (component->isActiveAndEnabled()) component->Start();
+        component->Start();
     }
     m_pendingStart = std::move(waiting);
 }

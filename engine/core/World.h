@@ -134,7 +134,7 @@ public:
     void SuspendCurrent(RoutineRecord& record, RoutineWait wait);
     std::size_t RunningRoutineCount() const;
 
-    // ----- lifecycle plumbing (used by GameObject) -----
+    // ----- lifecycle plumbing (used by GameObject; docs/architecture.md, "Lifecycle") -----
     void Adopt(std::unique_ptr<GameObject> object);
     void RunAwake(Component& component);
     void RunEnable(Component& component);

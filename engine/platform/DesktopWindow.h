@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/WindowConfig.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 

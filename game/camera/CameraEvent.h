@@ -6,7 +6,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/level/PositionRotationPair.h"
+#include "game/camera/PositionRotationPair.h"
 
 namespace tromble {
 

@@ -13,7 +13,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/camera/CameraEvent.h"
 #include "game/camera/CameraSetup.h"
-#include "game/level/PositionRotationPair.h"
+#include "game/camera/PositionRotationPair.h"
 
 namespace tromble {
 

@@ -6,22 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/camera/CameraEventSequence.h"
-#include "game/camera/CameraSetup_LookAt.h"
-#include "game/camera/CameraSetup_NewDefault.h"
-#include "game/camera/CameraSetup_NewLocation.h"
-#include "game/camera/CameraSetup_NewYRotation.h"
-#include "game/camera/CameraSetup_SmoothRotation.h"
-#include "game/camera/CameraSetup_TargetRotate.h"
-#include "game/camera/CameraSetup_ThirdPerson.h"
+#include "game/camera/FollowTarget.h"
 #include "game/camera/IngameCamera.h"
 #include "game/camera/InterpolateRotations.h"
+#include "game/camera/LookAtPlayer.h"
+#include "game/camera/TargetRotator.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
-#include "game/level/FollowTarget.h"
-#include "game/level/LookAtPlayer.h"
-#include "game/level/TargetRotator.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 
@@ -50,17 +42,6 @@ engine::GameObject* CreateRigObject(const std::string& name, const PositionRotat
     if (parent) object->transform().SetParent(parent, true);
     return object;
 }
-
-/// The setup as the class its type names; null (logged) when they disagree.
-template <class T>
-T* SetupAs(CameraSetup& setup) {
-    T* typed = dynamic_cast<T*>(&setup);
-    if (!typed)
-        engine::Log::Error("Camera setup '" + setup.name() + "' has the type " + engine::EnumToString(setup.Type) +
-                           " but is not of that class; it is not applied");
-    return typed;
-}
-
 }  // namespace
 
 // ----- start -----
@@ -74,46 +55,44 @@ void CameraManager::Start() {
     }
     BuildRig(player->transform());
     StartIntroduction();
-    Speed = m_defaultSpeed;
+    m_speed = m_defaultSpeed;
 }
 
 bool CameraManager::FindGameCamera() {
-    IngameCamera = engine::Ref<tromble::IngameCamera>(engine::FindObjectOfType<tromble::IngameCamera>());
-    Camera = IngameCamera ? IngameCamera->Camera : engine::Ref<engine::Camera>();
-    if (!Camera) engine::Log::Error("CameraManager found no game camera (an IngameCamera with a camera) in the scene");
-    return static_cast<bool>(Camera);
+    m_ingameCamera = engine::Ref<tromble::IngameCamera>(engine::FindObjectOfType<tromble::IngameCamera>());
+    m_camera = m_ingameCamera ? m_ingameCamera->Camera : engine::Ref<engine::Camera>();
+    if (!m_camera) engine::Log::Error("CameraManager found no game camera (an IngameCamera with a camera) in the scene");
+    return static_cast<bool>(m_camera);
 }
 
 void CameraManager::BuildRig(Transform& player) {
-    Transform& camera = Camera->transform();
+    Transform& camera = m_camera->transform();
     const PositionRotationPair cameraPose = PoseOf(camera);
 
     engine::GameObject* follower =
         CreateRigObject("CameraFollower", {player.position(), engine::Euler(0.0f, camera.eulerAngles().y, 0.0f)}, nullptr);
-    CameraFollower = engine::Ref<Transform>(&follower->transform());
+    m_cameraFollower = engine::Ref<Transform>(&follower->transform());
     auto* follow = follower->AddComponent<FollowTarget>();
     follow->Initialize(kFollowerSpeed, &player, false, true);
     m_followerFollow = engine::Ref<FollowTarget>(follow);
-    RotationInterpolator = engine::Ref<InterpolateRotations>(follower->AddComponent<InterpolateRotations>());
-    TargetRotator = engine::Ref<tromble::TargetRotator>(follower->AddComponent<tromble::TargetRotator>());
+    m_rotationInterpolator = engine::Ref<InterpolateRotations>(follower->AddComponent<InterpolateRotations>());
+    m_targetRotator = engine::Ref<tromble::TargetRotator>(follower->AddComponent<tromble::TargetRotator>());
 
-    LocalStaticTarget = engine::Ref<Transform>(&CreateRigObject("LocalStaticTarget", cameraPose, CameraFollower.Get())->transform());
-    engine::GameObject* moveParent = CreateRigObject("CameraMoveParent", cameraPose, CameraFollower.Get());
-    CameraMoveParent = engine::Ref<Transform>(&moveParent->transform());
+    m_localStaticTarget =
+        engine::Ref<Transform>(&CreateRigObject("LocalStaticTarget", cameraPose, m_cameraFollower.Get())->transform());
+    engine::GameObject* moveParent = CreateRigObject("CameraMoveParent", cameraPose, m_cameraFollower.Get());
+    m_cameraMoveParent = engine::Ref<Transform>(&moveParent->transform());
     auto* look = moveParent->AddComponent<tromble::LookAtPlayer>();
     look->m_speed = kLookAtPlayerSpeed;
     look->SetActive(false);
-    LookAtPlayer = engine::Ref<tromble::LookAtPlayer>(look);
+    m_lookAtPlayer = engine::Ref<tromble::LookAtPlayer>(look);
 
-    camera.SetParent(CameraMoveParent.Get(), true);
+    camera.SetParent(m_cameraMoveParent.Get(), true);
     camera.SetLocalPosition(Vec3(0.0f));
     camera.SetLocalRotation(engine::IdentityQuat());
 
-    m_defaultRot = RotationInterpolator->TargetRotation;
-    m_defaultPosY = cameraPose.Position.y;
-    m_defaultRotX = engine::EulerAngles(cameraPose.Rotation).x;
-    const Vec3 level(cameraPose.Position.x, player.position().y, cameraPose.Position.z);
-    m_defaultDistance = glm::distance(level, player.position());
+    m_authoredRigRotation = m_rotationInterpolator->TargetRotation;
+    m_authoredFollowPose = FollowPoseOf(cameraPose, player.position());
 }
 
 void CameraManager::StartIntroduction() {
@@ -131,13 +110,13 @@ void CameraManager::StartIntroduction() {
     m_introTimer = 0.0f;
     m_introSequence = engine::Ref<CameraEventSequence>(sequence);
     sequence->Activate();
-    LevelIntroduction = true;
+    m_levelIntroduction = true;
 }
 
 // ----- every frame -----
 
 void CameraManager::Update() {
-    if (!CameraMoveParent || !Camera) return;
+    if (!m_cameraMoveParent || !m_camera) return;
     const float deltaTime = engine::Time::DeltaTime();
     m_shakeTimer += deltaTime;
 
@@ -150,8 +129,9 @@ void CameraManager::Update() {
     // In LevelEnd and WaitingForRevive the target stays: the camera settles on the last follow pose.
     const bool following = state != GameState::InCutscene && state != GameState::LevelEnd &&
                            state != GameState::WaitingForRevive;
-    const bool followType = CurrentCameraType == CameraType::Default || CurrentCameraType == CameraType::SmoothRotation ||
-                            CurrentCameraType == CameraType::ThirdPerson;
+    const bool followType = m_currentCameraType == CameraType::Default ||
+                            m_currentCameraType == CameraType::SmoothRotation ||
+                            m_currentCameraType == CameraType::ThirdPerson;
     if (following && followType) RefreshFollowTarget();
 
     MoveCamera();
@@ -159,36 +139,34 @@ void CameraManager::Update() {
 }
 
 void CameraManager::RefreshFollowTarget() {
-    m_localStaticTargetData = PoseOf(*LocalStaticTarget);
     m_previousTargetData = m_targetData;
-    m_targetData = m_localStaticTargetData;
+    m_targetData = PoseOf(*m_localStaticTarget);
     m_introTimer = 0.0f;
 }
 
 void CameraManager::MoveCamera() {
     const float deltaTime = engine::Time::DeltaTime();
-    if (LevelIntroduction) {
-        const float s = engine::SmoothStep(0.0f, 1.0f, m_introTimer);
-        m_targetSmoothData = {engine::Lerp(m_previousTargetData.Position, m_targetData.Position, s),
-                              engine::Lerp(m_previousTargetData.Rotation, m_targetData.Rotation, s)};
+    PositionRotationPair pose;
+    if (m_levelIntroduction) {
+        pose = EasedPose(m_previousTargetData, m_targetData, m_introTimer);
         const LevelData* level = LevelData::Instance();
         m_introTimer += deltaTime * (level ? level->StartCameraSpeed : 1.0f);
     } else {
-        const Transform& camera = Camera->transform();
+        const Transform& camera = m_camera->transform();
         Vec3 position = camera.position();
         // At time scale 0 nothing moves (and the smoothing needs a positive step).
         if (deltaTime > 0.0f)
             position = engine::SmoothDamp(position, m_targetData.Position, m_moveVelocity,
-                                          engine::Time::UnscaledDeltaTime() * Speed, deltaTime);
-        m_targetSmoothData = {position, engine::Lerp(camera.rotation(), m_targetData.Rotation, deltaTime * kRotationBlendRate)};
+                                          engine::Time::UnscaledDeltaTime() * m_speed, deltaTime);
+        pose = {position, engine::Lerp(camera.rotation(), m_targetData.Rotation, deltaTime * kRotationBlendRate)};
     }
-    PlacePose(m_targetSmoothData);
+    PlacePose(pose);
     const CameraEventSequence* introduction = m_introSequence.Get();
-    LevelIntroduction = introduction && !introduction->HasCompleted;
+    m_levelIntroduction = introduction && !introduction->HasCompleted;
 }
 
 void CameraManager::PlacePose(const PositionRotationPair& pose) {
-    CameraMoveParent->SetPositionAndRotation(pose.Position, pose.Rotation);
+    m_cameraMoveParent->SetPositionAndRotation(pose.Position, pose.Rotation);
 }
 
 // ----- cutscenes -----
@@ -198,19 +176,19 @@ void CameraManager::StartCutscene(bool skippable, bool letterbox) {
     m_cutsceneLetterbox = letterbox;
     m_cutsceneSkipped = false;
     m_cutsceneSkipTimer = 0.0f;
-    if (auto* look = LookAtPlayer.Get()) look->SetActive(false);
-    if (auto* interpolator = RotationInterpolator.Get()) interpolator->m_active = false;
-    if (auto* rotator = TargetRotator.Get()) rotator->SetActive(false);
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->StartCutscene(letterbox);
+    if (auto* look = m_lookAtPlayer.Get()) look->SetActive(false);
+    if (auto* interpolator = m_rotationInterpolator.Get()) interpolator->m_active = false;
+    if (auto* rotator = m_targetRotator.Get()) rotator->SetActive(false);
+    OnCutsceneStarted.Invoke(letterbox);
     if (GameManager* game = GameManager::Instance()) game->StartCutscene();
 }
 
 void CameraManager::EndCutscene(CameraSetup* setup) {
-    Speed = m_defaultSpeed;
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->EndCutscene(m_cutsceneLetterbox);
+    m_speed = m_defaultSpeed;
+    OnCutsceneEnded.Invoke(m_cutsceneLetterbox);
     if (setup) {
-        CurrentCameraType = setup->Type;
-        if (CameraMoveParent) ApplySetup(*setup);
+        m_currentCameraType = setup->Type;
+        if (m_cameraMoveParent) setup->Apply(*this);
         else engine::Log::Error("Camera setup '" + setup->name() + "' cannot be applied: the camera rig was not built");
     }
     const LevelData* level = LevelData::Instance();
@@ -224,126 +202,46 @@ void CameraManager::SkipCutscene() {
     engine::Time::SetTimeScale(kSkipTimeScale);
 }
 
-void CameraManager::ApplySetup(CameraSetup& setup) {
-    InterpolateRotations& interpolator = *RotationInterpolator;
-    switch (setup.Type) {
-        case CameraType::Default:
-            ApplyDefault();
-            break;
-        case CameraType::NewLocation:
-            if (auto* location = SetupAs<CameraSetup_NewLocation>(setup)) ApplyNewLocation(*location);
-            break;
-        case CameraType::LookAt:
-            if (auto* lookAt = SetupAs<CameraSetup_LookAt>(setup)) {
-                DetachMoveParent();
-                LookAtPlayer->SetActive(true);
-                if (lookAt->m_camera) SetTargetData(PoseOf(lookAt->m_camera->transform()));
-                else engine::Log::Error("Camera setup '" + setup.name() + "' has no m_camera to look from");
-            }
-            break;
-        case CameraType::SmoothRotation:
-            if (auto* smooth = SetupAs<CameraSetup_SmoothRotation>(setup)) {
-                interpolator.m_startNode = smooth->m_startNode;
-                interpolator.m_endNode = smooth->m_endNode;
-                interpolator.m_active = true;
-                interpolator.m_rotateSpeed = smooth->m_rotateSpeed;
-            }
-            break;
-        case CameraType::NewYRotation:
-            if (auto* yaw = SetupAs<CameraSetup_NewYRotation>(setup)) {
-                if (yaw->m_takeRotationFrom) interpolator.TargetRotation = yaw->m_takeRotationFrom->rotation();
-                else engine::Log::Error("Camera setup '" + setup.name() + "' has no m_takeRotationFrom");
-                interpolator.m_active = true;
-                CurrentCameraType = CameraType::Default;
-            }
-            break;
-        case CameraType::NewDefault:
-            if (auto* newDefault = SetupAs<CameraSetup_NewDefault>(setup)) InitializeNewDefault(*newDefault);
-            break;
-        case CameraType::ThirdPerson:
-            if (auto* thirdPerson = SetupAs<CameraSetup_ThirdPerson>(setup)) {
-                interpolator.m_active = true;
-                interpolator.m_rotateSpeed = thirdPerson->m_rotateSpeed;
-                SetCameraFollowerSpeed(kThirdPersonFollowerSpeed);
-                LookAtPlayer->SetActive(false);
-                thirdPerson->m_active = true;
-            }
-            break;
-        case CameraType::TargetRotation:
-            if (auto* targetRotate = SetupAs<CameraSetup_TargetRotate>(setup)) {
-                InitializeNewDefault(*targetRotate);
-                TargetRotator->SetTarget(targetRotate->m_target.Get());
-                TargetRotator->SetActive(true);
-                interpolator.m_active = false;
-            }
-            break;
-        case CameraType::LevelEnd:
-            break;
-    }
+// ----- what camera setups apply -----
+
+void CameraManager::FollowAuthoredPose() { FollowBehind(m_authoredRigRotation, m_authoredFollowPose); }
+
+void CameraManager::FollowBehind(const Quat& rigRotation, const FollowPose& follow) {
+    AttachMoveParent();
+    m_rotationInterpolator->TargetRotation = rigRotation;
+    m_rotationInterpolator->m_active = true;
+    // The pose is taken behind the follower as it stands now; the rig turns to `rigRotation`
+    // afterwards and takes the pose round with it.
+    const PositionRotationPair pose = PoseBehind(PoseOf(*m_cameraFollower), follow);
+    m_localStaticTarget->SetPositionAndRotation(pose.Position, pose.Rotation);
+    m_currentCameraType = CameraType::Default;
 }
 
-void CameraManager::ApplyDefault() {
-    // The authored follow pose, applied as a new-default setup on a temporary object that is
-    // destroyed before it ever starts.
-    engine::GameObject* dummy = engine::World::Get().CreateGameObject("SetupDummy");
-    auto* setup = dummy->AddComponent<CameraSetup_NewDefault>();
-    setup->PreInitialize(m_defaultRotX, m_defaultRot, m_defaultPosY, m_defaultDistance);
-    InitializeNewDefault(*setup);
-    engine::Destroy(dummy);
-}
-
-void CameraManager::ApplyNewLocation(const CameraSetup_NewLocation& setup) {
-    const Transform* playerPlace = setup.m_newPlayerPos.Get();
-    const engine::Camera* view = setup.m_newCamera.Get();
-    if (!playerPlace || !view) {
-        engine::Log::Error("Camera setup '" + setup.name() + "' needs both m_newCamera and m_newPlayerPos");
-        return;
-    }
+void CameraManager::MoveToNewLocation(const PositionRotationPair& place, const PositionRotationPair& view) {
     DetachMoveParent();
-    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->SetPositionExternally(playerPlace->position());
-    CameraFollower->SetPositionAndRotation(playerPlace->position(), playerPlace->rotation());
-    LocalStaticTarget->SetPositionAndRotation(view->transform().position(), view->transform().rotation());
+    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->SetPositionExternally(place.Position);
+    m_cameraFollower->SetPositionAndRotation(place.Position, place.Rotation);
+    m_localStaticTarget->SetPositionAndRotation(view.Position, view.Rotation);
     AttachMoveParent();
-    CurrentCameraType = CameraType::Default;
+    m_currentCameraType = CameraType::Default;
 }
 
-void CameraManager::InitializeNewDefault(const CameraSetup_NewDefault& setup) {
-    AttachMoveParent();
-    engine::GameObject* dummyObject = engine::World::Get().CreateGameObject("CameraDummy");
-    Transform& dummy = dummyObject->transform();
-    dummy.SetParent(CameraFollower.Get(), false);
-    dummy.SetLocalPosition(Vec3(0.0f));
-    dummy.SetLocalRotation(engine::IdentityQuat());
-
-    RotationInterpolator->TargetRotation = setup.ParentRotation;
-    RotationInterpolator->m_active = true;
-
-    // `Distance` behind the follower in its present frame, at the setup's height.
-    dummy.SetLocalPosition(dummy.localPosition() - Vec3(0.0f, 0.0f, setup.Distance));
-    Vec3 position = dummy.position();
-    position.y = setup.PosY;
-    dummy.SetPosition(position);
-
-    // Facing the follower, then pitched to the setup's angle with yaw and roll kept.
-    dummy.SetRotation(engine::LookRotation(CameraFollower->position() - dummy.position()));
-    Vec3 euler = dummy.localEulerAngles();
-    euler.x = setup.CameraLocalRotX;
-    dummy.SetLocalEulerAngles(euler);
-
-    LocalStaticTarget->SetPositionAndRotation(dummy.position(), dummy.rotation());
-    CurrentCameraType = CameraType::Default;
-    engine::Destroy(dummyObject);
+void CameraManager::WatchPlayer() {
+    DetachMoveParent();
+    m_lookAtPlayer->SetActive(true);
 }
 
-void CameraManager::AttachMoveParent() { CameraMoveParent->SetParent(CameraFollower.Get(), true); }
-void CameraManager::DetachMoveParent() { CameraMoveParent->SetParent(nullptr, true); }
+void CameraManager::FollowAsDefault() { m_currentCameraType = CameraType::Default; }
+
+void CameraManager::AttachMoveParent() { m_cameraMoveParent->SetParent(m_cameraFollower.Get(), true); }
+void CameraManager::DetachMoveParent() { m_cameraMoveParent->SetParent(nullptr, true); }
 
 // ----- other operations -----
 
 void CameraManager::Shake(const CameraShakeValues& values) {
     if (m_shakeTimer <= kShakeInterval) return;
     m_shakeTimer = 0.0f;
-    if (auto* camera = IngameCamera.Get()) camera->Shake(values);
+    if (auto* camera = m_ingameCamera.Get()) camera->Shake(values);
 }
 
 void CameraManager::SetCameraFollowerSpeed(float speed) {
@@ -351,7 +249,7 @@ void CameraManager::SetCameraFollowerSpeed(float speed) {
 }
 
 void CameraManager::SetCameraEnabled(bool enabled) {
-    if (auto* camera = IngameCamera.Get()) camera->SetEnabled(enabled);
+    if (auto* camera = m_ingameCamera.Get()) camera->SetEnabled(enabled);
 }
 
 void CameraManager::SetTargetData(const PositionRotationPair& data) {

@@ -19,18 +19,18 @@
 /// "LocalStaticTarget" each frame. In a skippable cutscene a tap at least 0.5 s after it began
 /// fast-forwards it at time scale 5 until it ends.
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraPoses.h"
 #include "game/camera/CameraSetup.h"
 #include "game/camera/CameraShakeValues.h"
+#include "game/camera/PositionRotationPair.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/level/PositionRotationPair.h"
 
 namespace tromble {
 
 class CameraEventSequence;
-class CameraSetup_NewDefault;
-class CameraSetup_NewLocation;
 class FollowTarget;
 class IngameCamera;
 class InterpolateRotations;
@@ -39,6 +39,10 @@ class TargetRotator;
 
 class CameraManager : public SingletonBehaviour<CameraManager> {
 public:
+    /// A cutscene begins / ends; true when it shows the letterbox bars.
+    inline static engine::Event<CameraManager, bool> OnCutsceneStarted;
+    inline static engine::Event<CameraManager, bool> OnCutsceneEnded;
+
     /// Follow speed of "CameraFollower" (fraction of the way per second).
     static constexpr float kFollowerSpeed = 3.25f;
     /// Follow speed of "CameraFollower" under a third-person setup.
@@ -56,59 +60,44 @@ public:
 
     CameraManager() { m_dontDestroyOnLoad = false; }
 
-    /// The game camera and its IngameCamera, found in the scene at start.
-    engine::Ref<engine::Camera> Camera;
-    engine::Ref<tromble::IngameCamera> IngameCamera;
-    /// Rig parts (see above).
-    engine::Ref<engine::Transform> CameraFollower;
-    engine::Ref<engine::Transform> LocalStaticTarget;
-    engine::Ref<engine::Transform> CameraMoveParent;
-    engine::Ref<InterpolateRotations> RotationInterpolator;
-    engine::Ref<tromble::TargetRotator> TargetRotator;
-    engine::Ref<tromble::LookAtPlayer> LookAtPlayer;
-
     /// Camera speed outside camera events.
     float m_defaultSpeed = 30.0f;
-    /// Current camera speed: the smoothing time is the unscaled frame time × Speed.
-    float Speed = 30.0f;
-    /// Where the camera goes, and where its current move began.
-    PositionRotationPair m_targetData;
-    PositionRotationPair m_previousTargetData;
-    /// The follow pose, refreshed from "LocalStaticTarget".
-    PositionRotationPair m_localStaticTargetData;
-    /// The pose applied this frame.
-    PositionRotationPair m_targetSmoothData;
-    engine::Vec3 m_moveVelocity{0.0f};
-    /// Progress of the current eased move (0 to 1 and beyond).
-    float m_introTimer = 0.0f;
-    /// The level's introduction sequence has not completed.
-    bool LevelIntroduction = false;
-    /// Current following mode; changes only when a cutscene ends.
-    CameraSetup::CameraType CurrentCameraType = CameraSetup::CameraType::Default;
-    /// The camera's authored pose, recorded at start: the rig's yaw, the camera's height and
-    /// pitch, and its horizontal distance to the player.
-    engine::Quat m_defaultRot = engine::IdentityQuat();
-    float m_defaultPosY = 0.0f;
-    float m_defaultRotX = 0.0f;
-    float m_defaultDistance = 0.0f;
-    /// The current cutscene's options and state.
-    bool m_cutsceneLetterbox = false;
-    bool m_cutsceneSkippable = false;
-    bool m_cutsceneSkipped = false;
-    /// Seconds since the current cutscene began.
-    float m_cutsceneSkipTimer = 0.0f;
-    /// Seconds since the last accepted shake.
-    float m_shakeTimer = 0.0f;
 
     void Start() override;
     void Update() override;
 
-    /// Takes control for a cutscene: the look-at, interpolator and target rotator stop, the
-    /// in-game UI shows the letterbox when asked, and the game manager enters InCutscene.
+    /// The game camera and its IngameCamera, found in the scene at start.
+    engine::Camera* Camera() const { return m_camera.Get(); }
+    tromble::IngameCamera* IngameCamera() const { return m_ingameCamera.Get(); }
+    /// Rig parts (see above).
+    engine::Transform* CameraFollower() const { return m_cameraFollower.Get(); }
+    engine::Transform* LocalStaticTarget() const { return m_localStaticTarget.Get(); }
+    engine::Transform* CameraMoveParent() const { return m_cameraMoveParent.Get(); }
+    InterpolateRotations* RotationInterpolator() const { return m_rotationInterpolator.Get(); }
+    tromble::TargetRotator* TargetRotator() const { return m_targetRotator.Get(); }
+    tromble::LookAtPlayer* LookAtPlayer() const { return m_lookAtPlayer.Get(); }
+
+    /// Current camera speed: the smoothing time is the unscaled frame time × Speed.
+    float Speed() const { return m_speed; }
+    /// Where the camera goes.
+    const PositionRotationPair& TargetData() const { return m_targetData; }
+    /// The level's introduction sequence has not completed.
+    bool LevelIntroduction() const { return m_levelIntroduction; }
+    /// Current following mode; changes only when a cutscene ends.
+    CameraSetup::CameraType CurrentCameraType() const { return m_currentCameraType; }
+    /// The camera's authored pose, recorded at start: the rig's yaw, and the camera's distance
+    /// to the player, height and pitch.
+    const engine::Quat& AuthoredRigRotation() const { return m_authoredRigRotation; }
+    const FollowPose& AuthoredFollowPose() const { return m_authoredFollowPose; }
+    /// The running cutscene was fast-forwarded.
+    bool CutsceneSkipped() const { return m_cutsceneSkipped; }
+
+    /// Takes control for a cutscene: the look-at, interpolator and target rotator stop,
+    /// `OnCutsceneStarted` tells the letterbox choice, and the game manager enters InCutscene.
     void StartCutscene(bool skippable, bool letterbox);
-    /// Ends a cutscene: the camera speed returns to default, `setup` (may be null) chooses how
-    /// the camera follows from now on, the level's time scale returns and the game manager ends
-    /// its cutscene state.
+    /// Ends a cutscene: the camera speed returns to default, `setup` (may be null) applies
+    /// itself and so chooses how the camera follows from now on, the level's time scale returns
+    /// and the game manager ends its cutscene state.
     void EndCutscene(CameraSetup* setup);
     /// Fast-forwards the running cutscene at time scale 5 (once).
     void SkipCutscene();
@@ -120,7 +109,20 @@ public:
     void SetCameraEnabled(bool enabled);
     /// Starts a move to `data`, as a camera event does.
     void SetTargetData(const PositionRotationPair& data);
-    void SetCameraSpeed(float speed) { Speed = speed; }
+    void SetCameraSpeed(float speed) { m_speed = speed; }
+
+    // ----- what camera setups apply themselves with (CameraSetup::Apply) -----
+    /// Back to the authored follow pose behind the player.
+    void FollowAuthoredPose();
+    /// The camera rejoins the rig and follows from `follow` behind it; the rig turns to
+    /// `rigRotation`.
+    void FollowBehind(const engine::Quat& rigRotation, const FollowPose& follow);
+    /// The player and the rig go to `place`; the camera follows from `view`.
+    void MoveToNewLocation(const PositionRotationPair& place, const PositionRotationPair& view);
+    /// The camera leaves the rig and turns to watch the player from where it is sent.
+    void WatchPlayer();
+    /// From now on the camera follows the rig's pose as by default.
+    void FollowAsDefault();
 
     static void Reflect(engine::TypeBuilder<CameraManager>& type);
 
@@ -128,18 +130,42 @@ private:
     bool FindGameCamera();
     void BuildRig(engine::Transform& player);
     void StartIntroduction();
-    void ApplySetup(CameraSetup& setup);
-    void InitializeNewDefault(const CameraSetup_NewDefault& setup);
-    void ApplyDefault();
-    void ApplyNewLocation(const CameraSetup_NewLocation& setup);
     void RefreshFollowTarget();
     void MoveCamera();
     void PlacePose(const PositionRotationPair& pose);
     void AttachMoveParent();
     void DetachMoveParent();
 
+    engine::Ref<engine::Camera> m_camera;
+    engine::Ref<tromble::IngameCamera> m_ingameCamera;
+    engine::Ref<engine::Transform> m_cameraFollower;
+    engine::Ref<engine::Transform> m_localStaticTarget;
+    engine::Ref<engine::Transform> m_cameraMoveParent;
+    engine::Ref<InterpolateRotations> m_rotationInterpolator;
+    engine::Ref<tromble::TargetRotator> m_targetRotator;
+    engine::Ref<tromble::LookAtPlayer> m_lookAtPlayer;
     engine::Ref<FollowTarget> m_followerFollow;
     engine::Ref<CameraEventSequence> m_introSequence;
+
+    float m_speed = 30.0f;
+    /// Where the camera goes, and where its current move began.
+    PositionRotationPair m_targetData;
+    PositionRotationPair m_previousTargetData;
+    engine::Vec3 m_moveVelocity{0.0f};
+    /// Progress of the current eased move (0 to 1 and beyond).
+    float m_introTimer = 0.0f;
+    bool m_levelIntroduction = false;
+    CameraSetup::CameraType m_currentCameraType = CameraSetup::CameraType::Default;
+    engine::Quat m_authoredRigRotation = engine::IdentityQuat();
+    FollowPose m_authoredFollowPose;
+    /// The current cutscene's options and state.
+    bool m_cutsceneLetterbox = false;
+    bool m_cutsceneSkippable = false;
+    bool m_cutsceneSkipped = false;
+    /// Seconds since the current cutscene began.
+    float m_cutsceneSkipTimer = 0.0f;
+    /// Seconds since the last accepted shake.
+    float m_shakeTimer = 0.0f;
 };
 
 }  // namespace tromble

@@ -2,11 +2,13 @@
 /// Base of the camera setups: placed in a level and named as the end setup of a camera event
 /// sequence, a setup tells the camera manager how the camera follows the player once a cutscene
 /// ends (see CameraManager::EndCutscene). Each subclass has its own `Type`, fixed when it is
-/// constructed, so a setup on an object that has not started yet still reports its kind.
-/// Content refers to any subclass through a field of this type.
+/// constructed, so a setup on an object that has not started yet still reports its kind, and
+/// applies itself to the manager. Content refers to any subclass through a field of this type.
 #include "engine/content/TypeRegistry.h"
 
 namespace tromble {
+
+class CameraManager;
 
 class CameraSetup : public engine::Component {
 public:
@@ -26,6 +28,8 @@ public:
     CameraType Type = CameraType::Default;
 
     bool WantsUpdates() const override { return false; }
+    /// Makes the manager's camera follow as this setup says (the manager's rig is built).
+    virtual void Apply(CameraManager& manager) = 0;
 
 protected:
     explicit CameraSetup(CameraType type) : Type(type) {}

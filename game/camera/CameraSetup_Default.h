@@ -7,6 +7,7 @@ namespace tromble {
 class CameraSetup_Default : public CameraSetup {
 public:
     CameraSetup_Default() : CameraSetup(CameraType::Default) {}
+    void Apply(CameraManager& manager) override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_Default>& type);
 };

@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::Camera> m_camera;
 
     CameraSetup_LookAt() : CameraSetup(CameraType::LookAt) {}
+    void Apply(CameraManager& manager) override;
     void Start() override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_LookAt>& type);

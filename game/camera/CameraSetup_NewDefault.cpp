@@ -39,4 +39,8 @@ void CameraSetup_NewDefault::ReadValues() {
     PosY = source->position().y;
 }
 
+void CameraSetup_NewDefault::Apply(CameraManager& manager) {
+    manager.FollowBehind(ParentRotation, {Distance, PosY, CameraLocalRotX});
+}
+
 }  // namespace tromble

@@ -29,6 +29,7 @@ public:
     bool m_preInitialized = false;
 
     CameraSetup_NewDefault() : CameraSetup(CameraType::NewDefault) {}
+    void Apply(CameraManager& manager) override;
     void Start() override;
     void Update() override;
     bool WantsUpdates() const override { return true; }

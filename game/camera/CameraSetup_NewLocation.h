@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Transform> m_newPlayerPos;
 
     CameraSetup_NewLocation() : CameraSetup(CameraType::NewLocation) {}
+    void Apply(CameraManager& manager) override;
     void Start() override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_NewLocation>& type);

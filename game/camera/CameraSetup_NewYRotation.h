@@ -10,6 +10,7 @@ public:
     engine::Ref<engine::Transform> m_takeRotationFrom;
 
     CameraSetup_NewYRotation() : CameraSetup(CameraType::NewYRotation) {}
+    void Apply(CameraManager& manager) override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_NewYRotation>& type);
 };

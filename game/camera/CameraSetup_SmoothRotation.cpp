@@ -1,5 +1,8 @@
 #include "game/camera/CameraSetup_SmoothRotation.h"
 
+#include "game/camera/CameraManager.h"
+#include "game/camera/InterpolateRotations.h"
+
 namespace tromble {
 
 void CameraSetup_SmoothRotation::Reflect(engine::TypeBuilder<CameraSetup_SmoothRotation>& type) {
@@ -9,5 +12,13 @@ void CameraSetup_SmoothRotation::Reflect(engine::TypeBuilder<CameraSetup_SmoothR
         .Field("m_rotateSpeed", &CameraSetup_SmoothRotation::m_rotateSpeed);
 }
 TROMBLE_COMPONENT(CameraSetup_SmoothRotation);
+
+void CameraSetup_SmoothRotation::Apply(CameraManager& manager) {
+    InterpolateRotations& interpolator = *manager.RotationInterpolator();
+    interpolator.m_startNode = m_startNode;
+    interpolator.m_endNode = m_endNode;
+    interpolator.m_active = true;
+    interpolator.m_rotateSpeed = m_rotateSpeed;
+}
 
 }  // namespace tromble

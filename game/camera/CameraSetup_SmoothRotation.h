@@ -14,6 +14,7 @@ public:
     float m_rotateSpeed = 1.0f;
 
     CameraSetup_SmoothRotation() : CameraSetup(CameraType::SmoothRotation) {}
+    void Apply(CameraManager& manager) override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_SmoothRotation>& type);
 };

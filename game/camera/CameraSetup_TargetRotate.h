@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::Transform> m_target;
 
     CameraSetup_TargetRotate() : CameraSetup_NewDefault(CameraType::TargetRotation) {}
+    void Apply(CameraManager& manager) override;
 
     static void Reflect(engine::TypeBuilder<CameraSetup_TargetRotate>& type);
 };

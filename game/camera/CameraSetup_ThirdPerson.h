@@ -16,6 +16,7 @@ public:
     bool m_active = false;
 
     CameraSetup_ThirdPerson() : CameraSetup(CameraType::ThirdPerson) {}
+    void Apply(CameraManager& manager) override;
     void Update() override;
     bool WantsUpdates() const override { return true; }
 

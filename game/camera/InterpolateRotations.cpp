@@ -21,7 +21,7 @@ void InterpolateRotations::Update() {
     transform().SetRotation(engine::Lerp(transform().rotation(), TargetRotation,
                                          engine::Time::SmoothDeltaTime() * m_rotateSpeed));
     const CameraManager* manager = CameraManager::Instance();
-    if (manager && manager->CurrentCameraType == CameraSetup::CameraType::SmoothRotation) FollowNodes();
+    if (manager && manager->CurrentCameraType() == CameraSetup::CameraType::SmoothRotation) FollowNodes();
 }
 
 float InterpolateRotations::NodeWeight(float d1, float d2, float d) {

@@ -9,13 +9,13 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/LevelData.h"
 #include "game/player/LegPivotPoint.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/UserInput.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/SaveData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ShareToServices.h"
-#include "game/ui/IngameUIManager.h"
 #include "game/ui/LevelSelection.h"
 #include "game/ui/MainMenu.h"
 
@@ -62,7 +62,7 @@ void GameManager::Start() {
     TryCount = 1;
     if (PlayerCharacter* player = PlayerCharacter::Instance()) player->Initialize();
     SaveData::SaveLevelPlayCount();
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartIntro();
+    OnIntroStarted.Invoke();
     if (const LevelData* level = LevelData::Instance()) engine::Time::SetTimeScale(level->TimeScale);
     SetInputEnabled(false);
 }
@@ -82,7 +82,7 @@ void GameManager::Update() {
 void GameManager::StartGame() {
     StartCoroutine(DelayedSwitchToIngame(0.06f));
     if (PlayerCharacter* player = PlayerCharacter::Instance()) player->OnGameStart();
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartGame();
+    OnRunStarted.Invoke();
     GameStarted = true;
 }
 
@@ -104,16 +104,16 @@ void GameManager::OnLevelCompleted() {
     if (CurrentLevel) {
         if (MissionManager* missions = MissionManager::Instance()) missions->SaveStars();
     }
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnLevelCompleted();
+    OnCompleted.Invoke();
 }
 
-void GameManager::OnLevelFailed(PlayerCharacter::DeathCause cause) {
+void GameManager::OnLevelFailed(DeathCause cause) {
     if (ShareToServices* share = ShareToServices::Instance()) share->TakeScreenshot();
     if (GameMode == tromble::GameMode::Walking && CurrentLevel) {
         if (MissionManager* missions = MissionManager::Instance()) missions->SaveStars();
     }
     GameState = tromble::GameState::WaitingForRevive;
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnLevelFailed(cause);
+    OnFailed.Invoke(cause);
 }
 
 void GameManager::Revive() {
@@ -134,9 +134,9 @@ void GameManager::StartCutscene() {
 void GameManager::EndCutscene() {
     SetInputEnabled(true);
     const CameraManager* camera = CameraManager::Instance();
-    if (camera && camera->LevelIntroduction) {
+    if (camera && camera->LevelIntroduction()) {
         GameState = tromble::GameState::WaitingForStart;
-        if (IngameUIManager* ui = IngameUIManager::Instance()) ui->OnStartPrewarm();
+        OnAwaitingFirstTap.Invoke();
     } else {
         GameState = tromble::GameState::Ingame;
     }

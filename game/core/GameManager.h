@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "game/core/GameState.h"
 #include "game/core/SingletonBehaviour.h"
-#include "game/player/PlayerCharacter.h"
+#include "game/player/DeathCause.h"
 #include "game/progress/LevelDefinition.h"
 
 namespace tromble {
@@ -21,6 +21,15 @@ public:
     /// Set by the pause page; stops the play timer.
     inline static bool Paused = false;
     inline static engine::Event<GameManager> OnRevive;
+    /// The level scene started: its introduction plays before the first tap.
+    inline static engine::Event<GameManager> OnIntroStarted;
+    /// The introduction ended: the level waits for the first tap.
+    inline static engine::Event<GameManager> OnAwaitingFirstTap;
+    /// The first tap started the run.
+    inline static engine::Event<GameManager> OnRunStarted;
+    /// The level was completed (progress saved) / failed (waiting for the revive decision).
+    inline static engine::Event<GameManager> OnCompleted;
+    inline static engine::Event<GameManager, DeathCause> OnFailed;
     inline static engine::Event<GameManager> OnPointsAdded;
     inline static engine::Event<GameManager> OnLapAdded;
 
@@ -40,7 +49,7 @@ public:
     void SetGameState(tromble::GameState state) { GameState = state; }
     void StartGame();
     void OnLevelCompleted();
-    void OnLevelFailed(PlayerCharacter::DeathCause cause);
+    void OnLevelFailed(DeathCause cause);
     void Revive();
     void StartCutscene();
     void EndCutscene();

@@ -17,10 +17,11 @@
 
 #include "engine/content/EventList.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/player/CarriedObject.h"
 
 namespace tromble {
 
-class CarriableObject : public engine::Component {
+class CarriableObject : public CarriedObject {
 public:
     /// Whether it can be picked up from the start.
     bool m_enabledOnStart = true;
@@ -53,7 +54,7 @@ public:
     /// Picks the object up if the rules allow it.
     void StartCarry();
     /// Called by the player when carrying ends: stops following and destroys the object.
-    void EndCarry();
+    void EndCarry() override;
 
     static void Reflect(engine::TypeBuilder<CarriableObject>& type);
 

@@ -9,7 +9,6 @@
 #include "game/level/PropMission.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 
@@ -39,7 +38,7 @@ void Collectible::Collect() {
         if (PlayerCharacter* player = LevelRun::Player()) player->SetRotationSpeed(player->RotationSpeed * 0.5f);
     } else {
         ResourceManager::AddSC(1);
-        if (IngameUIManager* ui = IngameUIManager::Instance()) ui->CollectSC();
+        OnSugarCubeCollected.Invoke();
     }
     if (m_activated) return;
     PropMission::Report(MissionType::Collect, m_missionObjectType);

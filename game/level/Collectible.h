@@ -10,6 +10,7 @@
 ///   manager; the in-game interface has no collect entry point yet). Then it reports
 ///   `Collect` once, whether or not it has a star (the star is not hidden by the pick-up).
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Event.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/progress/MissionSubType.h"
 
@@ -18,6 +19,9 @@ namespace tromble {
 class Collectible : public engine::Component {
 public:
     enum class Type { SugarCube = 0, Snail = 1 };
+
+    /// A sugar cube was picked up (after it was added to the balance).
+    inline static engine::Event<Collectible> OnSugarCubeCollected;
 
     Type m_type = Type::SugarCube;
     /// Burst played on pick-up.

@@ -4,6 +4,7 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/level/LevelRun.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/SharedSound.h"
 
 namespace tromble {

@@ -4,13 +4,13 @@
 /// Nothing is killed once the level has ended.
 #include "engine/content/TypeRegistry.h"
 #include "game/camera/CameraShakeValues.h"
-#include "game/player/PlayerCharacter.h"
+#include "game/player/DeathCause.h"
 
 namespace tromble {
 
 class DeathObject : public engine::Component {
 public:
-    PlayerCharacter::DeathCause m_causeOfDeath = PlayerCharacter::DeathCause::NotOnGround;
+    DeathCause m_causeOfDeath = DeathCause::NotOnGround;
     /// Shake played on a kill.
     CameraShakeValues m_cameraShakeValues;
     /// Whether it kills (runtime).

@@ -47,7 +47,7 @@ void DestroyableObject::Trigger(engine::GameObject* object) {
 
 void DestroyableObject::Break() {
     if (ExplosionEffect* effect = m_explosionEffect.Get()) effect->Play();
-    OnDestroy.Invoke();
+    OnDestroy.Invoke(*this);
     PropMission::ReportStarredOnce(MissionType::Dash, m_missionObjectType, m_missionStar, m_activated);
     if (m_destroyOnBreak) gameObject().SetActive(false);
 }

@@ -22,8 +22,9 @@ class DestroyableObject : public engine::Component {
 public:
     enum class DestroyType { All = 0, OnlyTouch = 1, OnlySpecial = 2 };
 
-    /// Announced whenever any breakable object breaks (the action proxy on a breakable listens).
-    inline static engine::Event<DestroyableObject> OnDestroy;
+    /// Announced whenever any breakable object breaks, with the one that broke (the action
+    /// proxy on a breakable listens for its own).
+    inline static engine::Event<DestroyableObject, DestroyableObject&> OnDestroy;
 
     DestroyType m_type = DestroyType::All;
     MissionSubType m_missionObjectType = MissionSubType::None;

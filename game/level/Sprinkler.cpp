@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelRun.h"
+#include "game/player/PlayerCharacter.h"
 
 namespace tromble {
 

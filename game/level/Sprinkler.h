@@ -16,7 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/PlayerCharacter.h"
+#include "game/player/DeathCause.h"
 
 namespace engine {
 struct RaycastHit;
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> m_streamSplash;
     /// The jet.
     engine::Ref<engine::ParticleSystem> m_waterParticleSystem;
-    PlayerCharacter::DeathCause m_causeOfDeath = PlayerCharacter::DeathCause::NotOnGround;
+    DeathCause m_causeOfDeath = DeathCause::NotOnGround;
     /// Cleared when the sprinkler is stopped (runtime).
     bool isAlive = true;
     /// The sweeping motion.

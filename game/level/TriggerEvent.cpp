@@ -1,7 +1,5 @@
 #include "game/level/TriggerEvent.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/core/Transform.h"
@@ -83,10 +81,7 @@ void TriggerEvent::OnTriggerEnter(engine::Collider& other) {
 bool TriggerEvent::ShouldTrigger(const engine::GameObject& object) const {
     if (!LevelRun::IsState(GameState::Ingame)) return false;
     if (m_triggerableByPlayer && object.CompareTag(LevelRun::PlayerTag)) return true;
-    const auto* triggerable = object.GetComponent<TriggerableObject>();
-    if (!triggerable) return false;
-    return std::find(m_triggerableObjectIdentifiers.begin(), m_triggerableObjectIdentifiers.end(),
-                     triggerable->m_identifierIndex) != m_triggerableObjectIdentifiers.end();
+    return TriggerableObject::IsAccepted(object, m_triggerableObjectIdentifiers);
 }
 
 void TriggerEvent::Trigger() {

@@ -1,5 +1,7 @@
 #include "game/level/TriggerableObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,6 +20,11 @@ void TriggerableObject::Start() {
     else engine::Log::Warning("TriggerableObject on '" + name() + "' has no collider");
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(m_isKinematic);
     else engine::Log::Warning("TriggerableObject on '" + name() + "' has no rigid body");
+}
+
+bool TriggerableObject::IsAccepted(const engine::GameObject& object, const std::vector<int>& identifiers) {
+    const auto* triggerable = object.GetComponent<TriggerableObject>();
+    return triggerable && std::find(identifiers.begin(), identifiers.end(), triggerable->m_identifierIndex) != identifiers.end();
 }
 
 }  // namespace tromble

@@ -2,6 +2,8 @@
 /// Marks an object other than the player that may set off trigger volumes (see TriggerEvent):
 /// a trigger lists the identifiers it accepts. When the object starts, its collider becomes a
 /// trigger (or solid) and its rigid body kinematic (or dynamic) as the two settings say.
+#include <vector>
+
 #include "engine/content/TypeRegistry.h"
 
 namespace tromble {
@@ -17,6 +19,9 @@ public:
 
     void Start() override;
     bool WantsUpdates() const override { return false; }
+
+    /// Whether `object` carries a TriggerableObject whose identifier is one of `identifiers`.
+    static bool IsAccepted(const engine::GameObject& object, const std::vector<int>& identifiers);
 
     static void Reflect(engine::TypeBuilder<TriggerableObject>& type);
 };

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/player/Character.h"
+#include "game/player/PlayerCharacter.h"
 
 namespace tromble {
 
@@ -104,8 +105,8 @@ void CharacterAnimController::ResetPlayerTilt() {
     if (PlayerCharacter* player = PlayerCharacter::Instance()) player->ResetTilt();
 }
 
-void CharacterAnimController::PlayDie(PlayerCharacter::DeathCause cause) {
-    using Cause = PlayerCharacter::DeathCause;
+void CharacterAnimController::PlayDie(DeathCause cause) {
+    using Cause = DeathCause;
     StopAnimations();
     SetExtraObjectsVisibility(true);
     switch (cause) {

@@ -10,7 +10,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Color.h"
 #include "game/player/CharacterAnimations.h"
-#include "game/player/PlayerCharacter.h"
+#include "game/player/DeathCause.h"
 
 namespace engine {
 class Renderer;
@@ -76,7 +76,7 @@ public:
     void SetAllChildMaterialsColor(engine::Color color);
     /// The death of the model: animation, effects by cause, and the parts flung off (once per
     /// level run).
-    void PlayDie(PlayerCharacter::DeathCause cause);
+    void PlayDie(DeathCause cause);
     /// Undoes the death effects (not the flung-off parts) and cross-fades to idle.
     void Revive();
 

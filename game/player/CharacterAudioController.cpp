@@ -21,8 +21,8 @@ void CharacterAudioController::PlayDash() {
     if (!AudioSet.Dash.Sets.empty()) SharedSound::PlayFlat(AudioSet.Dash.GetRandomClipSet());
 }
 
-const AudioClipData* CharacterAudioController::DeathClip(PlayerCharacter::DeathCause cause) {
-    using Cause = PlayerCharacter::DeathCause;
+const AudioClipData* CharacterAudioController::DeathClip(DeathCause cause) {
+    using Cause = DeathCause;
     switch (cause) {
         case Cause::NotOnGround: return SharedSound::Get(&MyAudioManager::Audio_CharacterFall01);
         case Cause::Burnt: return SharedSound::Get(&MyAudioManager::Audio_CharacterBurned01);
@@ -34,7 +34,7 @@ const AudioClipData* CharacterAudioController::DeathClip(PlayerCharacter::DeathC
     return nullptr;
 }
 
-void CharacterAudioController::PlayDead(PlayerCharacter::DeathCause cause) { SharedSound::PlayFlat(DeathClip(cause)); }
+void CharacterAudioController::PlayDead(DeathCause cause) { SharedSound::PlayFlat(DeathClip(cause)); }
 
 void CharacterAudioController::Reflect(engine::TypeBuilder<CharacterAudioController>& type) {
     type.Field("AudioSet", &CharacterAudioController::AudioSet);

@@ -1,7 +1,8 @@
 #pragma once
 /// The voice of the walk, on the player object: step, bump, dash and death sounds, all flat.
 #include "game/player/CharacterAudioSet.h"
-#include "game/player/PlayerCharacter.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/player/DeathCause.h"
 
 namespace tromble {
 
@@ -20,10 +21,10 @@ public:
     /// A random record of the dash sounds (nothing without them).
     void PlayDash();
     /// The death cry of `cause`.
-    void PlayDead(PlayerCharacter::DeathCause cause);
+    void PlayDead(DeathCause cause);
 
     /// The catalogue clip of a death cause, or null without a catalogue.
-    static const AudioClipData* DeathClip(PlayerCharacter::DeathCause cause);
+    static const AudioClipData* DeathClip(DeathCause cause);
 
     static void Reflect(engine::TypeBuilder<CharacterAudioController>& type);
 };

@@ -5,8 +5,8 @@
 
 namespace tromble {
 
-const std::vector<std::string>& DeathCauseEffect::Captions(PlayerCharacter::DeathCause cause) {
-    using Cause = PlayerCharacter::DeathCause;
+const std::vector<std::string>& DeathCauseEffect::Captions(DeathCause cause) {
+    using Cause = DeathCause;
     static const std::vector<std::string> notOnGround{"哦 不!", "哦 哦!", "不不不!"};
     static const std::vector<std::string> burnt{"伯伦!", "热的!"};
     static const std::vector<std::string> squished{"劈啪声!", "压扁!"};
@@ -25,13 +25,13 @@ const std::vector<std::string>& DeathCauseEffect::Captions(PlayerCharacter::Deat
     return none;
 }
 
-std::string DeathCauseEffect::PickCaption(PlayerCharacter::DeathCause cause) {
+std::string DeathCauseEffect::PickCaption(DeathCause cause) {
     const std::vector<std::string>& captions = Captions(cause);
     if (captions.empty()) return {};
     return captions[engine::Random::Range(0, static_cast<int>(captions.size()))];
 }
 
-void DeathCauseEffect::Animate(PlayerCharacter::DeathCause cause) {
+void DeathCauseEffect::Animate(DeathCause cause) {
     SetCaption(PickCaption(cause));
     Play();
 }

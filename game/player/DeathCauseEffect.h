@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "game/player/PlayerCharacter.h"
+#include "game/player/DeathCause.h"
 
 namespace engine {
 class Text;
@@ -26,12 +26,12 @@ public:
     bool WantsUpdates() const override { return false; }
 
     /// The captions a death by `cause` picks from (empty for a cause outside the table).
-    static const std::vector<std::string>& Captions(PlayerCharacter::DeathCause cause);
+    static const std::vector<std::string>& Captions(DeathCause cause);
     /// A caption picked uniformly (engine random source); empty for a cause without captions.
-    static std::string PickCaption(PlayerCharacter::DeathCause cause);
+    static std::string PickCaption(DeathCause cause);
 
     /// Shows a random caption of `cause`.
-    void Animate(PlayerCharacter::DeathCause cause);
+    void Animate(DeathCause cause);
     /// Shows "+" and `points`, restarting the clip.
     void AnimateRacingObject(int points);
     /// Shows "最后一圈!", restarting the clip.

@@ -24,7 +24,6 @@
 #include "game/progress/CharacterLibrary.h"
 #include "game/progress/SaveData.h"
 #include "game/services/ReportAchievement.h"
-#include "game/ui/IngameUIManager.h"
 
 namespace tromble {
 
@@ -154,7 +153,7 @@ void PlayerCharacter::OnInputSwipe(engine::Vec3 input) {
     CharacterAudioController* voice = AudioController.Get();
     if (voice && !voice->AudioSet.Dash.Sets.empty()) voice->PlayDash();
     else SharedSound::PlayFlat(&MyAudioManager::Audio_Dash01);
-    if (IngameUIManager* ui = IngameUIManager::Instance()) ui->SetDashTutorial(false);
+    OnDashed.Invoke();
 }
 
 void PlayerCharacter::CheckParametersAfterDash() {
@@ -221,10 +220,9 @@ void PlayerCharacter::Walk() {
         RotationSpeed = -m_currentMaxRotationSpeed;
         if (anim) anim->PlayWalkRight();
     }
-    m_rotationPoint = leg->GetPivotPoint();
     const float limit = std::abs(m_currentMaxRotationSpeed);
     RotationSpeed = std::clamp(RotationSpeed, -limit, limit);
-    transform().RotateAround(m_rotationPoint, engine::Vectors::Up, RotationSpeed * dt);
+    transform().RotateAround(leg->GetPivotPoint(), engine::Vectors::Up, RotationSpeed * dt);
     UpdateTimers();
 }
 
@@ -317,7 +315,6 @@ engine::Routine PlayerCharacter::ForceMoveRoutine(engine::Vec3 destination, floa
     for (float t = 0.0f; t <= 1.0f; t += engine::Time::DeltaTime() * speed) {
         destination.y = transform().position().y;
         m_targetPosition = engine::Lerp(start, destination, curved ? m_bumpCurve.Evaluate(t) : t);
-        if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
         co_await engine::NextFrame();
     }
     m_forceMoveRoutine = {};
@@ -342,18 +339,16 @@ void PlayerCharacter::SetPositionExternally(engine::Vec3 pos) {
     m_targetPosition = engine::Vec3(pos.x, m_targetPosition.y, pos.z);
 }
 
-void PlayerCharacter::StartCarry(engine::Component* obj) {
+void PlayerCharacter::StartCarry(CarriedObject* obj) {
     if (CurrentState() != GameState::Ingame) return;
     IsCarryingObject = true;
     CarryObject = obj;
 }
 
 void PlayerCharacter::EndCarry() {
-    engine::Component* carried = CarryObject.Get();
+    CarriedObject* carried = CarryObject.Get();
     if (!carried) return;
-    // The carried object is a level component; its own EndCarry is reached by name.
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().TypeOf(*carried);
-    if (const engine::OperationInfo* end = type ? type->FindOperation("EndCarry") : nullptr) end->invoke(*carried, {});
+    carried->EndCarry();
     IsCarryingObject = false;
     CarryObject.Reset();
 }
@@ -445,7 +440,6 @@ void PlayerCharacter::Revive() {
     } else {
         transform().SetPositionAndRotation(m_revivePoint, upright);
     }
-    if (const LegPivotPoint* leg = CurrentLeg.Get()) m_rotationPoint = leg->GetPivotPoint();
     if (CharacterAnimController* anim = m_animController.Get()) anim->Revive();
     if (engine::ParticleSystem* particle = m_reviveParticle.Get()) particle->Play();
     SpecialCooldownTimer += kReviveCooldownBonus;

@@ -19,6 +19,8 @@
 #include "engine/core/Math.h"
 #include "game/audio/AudioClipDataList.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/player/CarriedObject.h"
+#include "game/player/DeathCause.h"
 
 namespace engine {
 class Collider;
@@ -35,7 +37,8 @@ class LegPivotPoint;
 
 class PlayerCharacter : public SingletonBehaviour<PlayerCharacter> {
 public:
-    enum class DeathCause { NotOnGround = 0, Burnt = 1, Squished = 2, Cut = 3, Drown = 4, Hit = 5 };
+    /// The figure dashed (a swipe).
+    inline static engine::Event<PlayerCharacter> OnDashed;
 
     /// Dash cooldown set at initialization, seconds.
     static constexpr float kSpecialCooldown = 0.55f;
@@ -78,48 +81,48 @@ public:
     /// Footstep sounds of the level; when it has no clips, some steps play the shared footstep.
     AudioClipDataList m_randomAudioOnFootsteps;
 
-    // ----- run-time state -----
-    float m_initialRotationSpeed = kDefaultRotationSpeed;
-    float m_currentMaxRotationSpeed = kDefaultRotationSpeed;
+    /// Time without a step after which the idle hop starts, seconds.
+    float m_hopDelay = 1.0f;
+
+    // ----- run-time state that levels and their objects set -----
     /// Swing speed of this frame, degrees/s, signed (the walking update recomputes it).
     float RotationSpeed = 0.0f;
-    float m_previousRotationSpeed = 0.0f;
-    /// Current sideways lean, degrees.
-    float m_targetStepTilt = 0.0f;
     engine::Ref<LegPivotPoint> m_legLeft;
     engine::Ref<LegPivotPoint> m_legRight;
     /// The leg the body swings around.
     engine::Ref<LegPivotPoint> CurrentLeg;
-    /// Time since the last step, seconds.
-    float m_tapTimer = 0.0f;
-    /// Time without a step after which the idle hop starts, seconds.
-    float m_hopDelay = 1.0f;
-    float m_hopTimer = 0.0f;
     /// Time since the last dash, seconds; +infinity until the first.
     float SpecialCooldownTimer = 0.0f;
-    bool m_canDoSpecial = false;
     /// A dash is running.
     bool InSpecial = false;
-    /// A forced move (dash or other) is running.
-    bool m_beingForceMoved = false;
-    engine::Vec3 m_rotationPoint{0.0f};
-    /// Where the body is held during a forced move; its height follows the ground.
-    engine::Vec3 m_targetPosition{0.0f};
-    /// The last safe place: position, rotation and pivot leg.
-    engine::Vec3 m_revivePoint{0.0f};
-    engine::Quat m_reviveRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Ref<LegPivotPoint> m_reviveLeg;
     engine::Ref<engine::Rigidbody> m_rb;
-    engine::Ref<Character> m_character;
-    engine::Ref<CharacterAnimController> m_animController;
     /// The voice of the walk, on the player object.
     engine::Ref<CharacterAudioController> AudioController;
-    std::vector<engine::Ref<engine::Collider>> m_colliders;
     /// Set and cleared by hazard zones and trigger events; blocks saving revive points.
     bool IsInHazardZone = false;
     bool IsCarryingObject = false;
-    /// The carried object (a carriable level prop); its EndCarry operation ends the carry.
-    engine::Ref<engine::Component> CarryObject;
+    /// The carried object (a carriable level prop).
+    engine::Ref<CarriedObject> CarryObject;
+
+    // ----- run-time state the figure keeps -----
+    /// Base swing speed of the run and the current bound of quick steps, degrees/s.
+    float InitialRotationSpeed() const { return m_initialRotationSpeed; }
+    float CurrentMaxRotationSpeed() const { return m_currentMaxRotationSpeed; }
+    /// Current sideways lean, degrees.
+    float StepTilt() const { return m_targetStepTilt; }
+    /// The dash's cooldown is over and the run allows one.
+    bool CanDoSpecial() const { return m_canDoSpecial; }
+    /// A forced move (dash or other) is running.
+    bool BeingForceMoved() const { return m_beingForceMoved; }
+    /// The last safe place: position, rotation and pivot leg.
+    const engine::Vec3& RevivePoint() const { return m_revivePoint; }
+    const engine::Quat& ReviveRotation() const { return m_reviveRotation; }
+    LegPivotPoint* ReviveLeg() const { return m_reviveLeg.Get(); }
+    /// The chosen character's model under the figure, and its animation controller.
+    Character* CharacterModel() const { return m_character.Get(); }
+    CharacterAnimController* AnimController() const { return m_animController.Get(); }
+    /// The figure's colliders (the model's, tagged "Player").
+    const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return m_colliders; }
 
     // ----- called by the game manager -----
     /// Level start: builds the chosen character's model under the player object, finds its
@@ -147,7 +150,7 @@ public:
     /// Detaches the figure, then parents it to the moving ground under the pivot foot, if any.
     void UpdateParentingGround();
     /// Only in a run: the figure carries `obj`.
-    void StartCarry(engine::Component* obj);
+    void StartCarry(CarriedObject* obj);
     /// Ends a carry (the object is told).
     void EndCarry();
     /// The model's display name.
@@ -191,6 +194,24 @@ private:
     engine::Routine ForceMoveRoutine(engine::Vec3 destination, float speed, std::function<void()> actionAfter);
     engine::Routine HopRoutine();
 
+    float m_initialRotationSpeed = kDefaultRotationSpeed;
+    float m_currentMaxRotationSpeed = kDefaultRotationSpeed;
+    /// Kept by StopRotationTemporarily for ContinueRotation.
+    float m_previousRotationSpeed = 0.0f;
+    float m_targetStepTilt = 0.0f;
+    /// Time since the last step, seconds.
+    float m_tapTimer = 0.0f;
+    float m_hopTimer = 0.0f;
+    bool m_canDoSpecial = false;
+    bool m_beingForceMoved = false;
+    /// Where the body is held during a forced move; its height follows the ground.
+    engine::Vec3 m_targetPosition{0.0f};
+    engine::Vec3 m_revivePoint{0.0f};
+    engine::Quat m_reviveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Ref<LegPivotPoint> m_reviveLeg;
+    engine::Ref<Character> m_character;
+    engine::Ref<CharacterAnimController> m_animController;
+    std::vector<engine::Ref<engine::Collider>> m_colliders;
     engine::RoutineHandle m_hopRoutine;
     engine::RoutineHandle m_forceMoveRoutine;
     std::vector<engine::Subscription> m_inputSubscriptions;
@@ -199,4 +220,3 @@ private:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::PlayerCharacter::DeathCause, NotOnGround, Burnt, Squished, Cut, Drown, Hit);

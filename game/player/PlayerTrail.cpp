@@ -1,6 +1,6 @@
 #include "game/player/PlayerTrail.h"
 
-#include "game/level/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {

@@ -25,7 +25,7 @@ void MissionStar::Hide() { gameObject().SetActive(false); }
 
 void MissionStar::LateUpdate() {
     const CameraManager* manager = CameraManager::Instance();
-    const engine::Camera* camera = manager && manager->Camera ? manager->Camera.Get() : engine::Camera::main();
+    const engine::Camera* camera = manager && manager->Camera() ? manager->Camera() : engine::Camera::main();
     if (!camera) return;
     const engine::Vec3 toCamera = camera->transform().position() - transform().position();
     if (glm::length(toCamera) > 1e-4f) transform().SetRotation(engine::LookRotation(toCamera));

@@ -1,10 +1,14 @@
 #pragma once
 /// The in-game interface of a level: tap-to-start prompt, pause, missions panel, cutscene
-/// letterbox and the hand-over to the level-end pages. Only the entry points the level run
-/// calls exist so far; each logs at debug level until the interface is built.
+/// letterbox and the hand-over to the level-end pages. It follows the level run through the
+/// events of the game manager, the camera, the player and the collectibles while enabled. Only
+/// the entry points exist so far; each logs at debug level until the interface is built.
+#include <vector>
+
+#include "engine/core/Subscription.h"
 #include "game/core/SingletonBehaviour.h"
+#include "game/player/DeathCause.h"
 #include "game/player/DeathCauseEffect.h"
-#include "game/player/PlayerCharacter.h"
 
 namespace tromble {
 
@@ -19,7 +23,7 @@ public:
     /// The run was started by a press.
     void OnStartGame();
     void OnLevelCompleted();
-    void OnLevelFailed(PlayerCharacter::DeathCause cause);
+    void OnLevelFailed(DeathCause cause);
     /// A cutscene begins / ends; with `letterbox` the letterbox bars appear / disappear.
     void StartCutscene(bool letterbox);
     void EndCutscene(bool letterbox);
@@ -32,7 +36,13 @@ public:
     /// The death caption of the interface.
     engine::Ref<tromble::DeathCauseEffect> DeathCauseEffect;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(engine::TypeBuilder<IngameUIManager>& type);
+
+private:
+    std::vector<engine::Subscription> m_subscriptions;
 };
 
 }  // namespace tromble

@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/store/KeyValueStore.h"
 
 namespace apptest {
 
@@ -16,9 +20,10 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-/// Runs `tromble ARGUMENTS` and waits for it.
-inline RunResult RunTromble(const std::string& arguments) {
-    const std::string command = std::string(TROMBLE_BUILD_DIR "/tromble ") + arguments + " 2>&1";
+/// Runs `tromble ARGUMENTS` (with the environment settings `environment`, "NAME=VALUE ...")
+/// and waits for it.
+inline RunResult RunTromble(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " TROMBLE_BUILD_DIR "/tromble " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -41,6 +46,25 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;
+};
+
+/// A test that plays a level headless from its own empty data folder and reads what was saved.
+class LevelPlayTest : public TempFolderTest {
+protected:
+    /// Plays `script` (a path) in `scene` for `seconds`; returns the run's report (discarded if none).
+    nlohmann::json PlayLevel(const std::string& scene, const std::string& script, int seconds) {
+        const RunResult run = RunTromble("--headless --scene " + scene + " --script " + script + " --seconds " +
+                                         std::to_string(seconds) + " --data-dir " + dir.string() + " --report " +
+                                         (dir / "report.json").string() + " --log-level error");
+        EXPECT_EQ(run.status, 0) << run.output;
+        return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
+    }
+    /// The saved integer under `key`, or -1.
+    int Stored(const std::string& key) {
+        engine::KeyValueStore store;
+        store.Open(dir);
+        return store.GetInt(key, -1);
+    }
 };
 
 }  // namespace apptest

@@ -257,6 +257,21 @@ void Dash(Painter& p) {
     p.Fill(Polygon({{0.6f, 0.12f}, {0.3f, 0.5f}, {0.48f, 0.5f}, {0.45f, 0.62f}, {0.62f, 0.44f}, {0.5f, 0.44f}}), "#FFF59D");
 }
 
+// The game's desktop icon: the figure on its pivot foot, the other leg and the arms swung out,
+// on a round badge.
+void AppIcon(Painter& p) {
+    p.Fill(Circle({0.5f, 0.5f}, 0.45f), "#1E88E5");
+    p.Fill(Circle({0.5f, 0.5f}, 0.4f), "#64B5F6");
+    p.Fill(Ellipse({0.47f, 0.84f}, 0.16f, 0.035f), "#1565C0");
+    p.Fill(Segment({0.47f, 0.83f}, {0.5f, 0.6f}, 0.07f), "#37474F");
+    p.Fill(Segment({0.5f, 0.6f}, {0.74f, 0.5f}, 0.07f), "#37474F");
+    p.Fill(Ellipse({0.5f, 0.46f}, 0.12f, 0.17f, 18.0f), "#FFB300");
+    p.Fill(Segment({0.44f, 0.4f}, {0.22f, 0.28f}, 0.05f), "#FFB300");
+    p.Fill(Segment({0.56f, 0.42f}, {0.76f, 0.34f}, 0.05f), "#FFB300");
+    p.Fill(Circle({0.44f, 0.24f}, 0.09f), "#FFE0B2");
+    p.Fill(Circle({0.47f, 0.22f}, 0.015f), "#263238");
+}
+
 struct Entry {
     std::string_view name;
     IconDrawing draw;
@@ -291,6 +306,7 @@ constexpr Entry kIcons[] = {
     {"Mission_Icon_Car_Wheel_01", CarWheel},
     {"Mission_Icon_Jackhammer_01", Jackhammer},
     {"Mission_Icon_Conrete_Mixer_01", ConcreteMixer},
+    {"Tromble_AppIcon", AppIcon},
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ public:
 /// Something that listens while it exists.
 struct Listener {
     Listener(Strings& calls, std::string name)
-        : subscription(Bell::Rung.Subscribe([&calls, name](int times) { calls.push_back(name + " " + std::to_string(times)); })) {}
+        : subscription(Bell::Rung.Subscribe(
+              [&calls, name](int times) { calls.push_back(name + " " + std::to_string(times)); })) {}
     engine::Subscription subscription;
 };
 
@@ -45,8 +46,8 @@ TEST_F(EventTest, ListenersRunInSubscriptionOrderOverASnapshot) {
     engine::Subscription second;
     engine::Subscription first = Bell::Rung.Subscribe([&](int times) {
         calls.push_back("first " + std::to_string(times));
-        second.Reset();                                                              // still called this time
-        late = Bell::Rung.Subscribe([&](int) { calls.push_back("late"); });          // from next time on
+        second.Reset();                                                      // still called this time
+        late = Bell::Rung.Subscribe([&](int) { calls.push_back("late"); });  // from next time on
     });
     second = Bell::Rung.Subscribe([&](int times) { calls.push_back("second " + std::to_string(times)); });
     bell.Ring(1);
@@ -85,7 +86,8 @@ TEST_F(EventTest, AComponentsSubscriptionEndsWhenTheComponentIsDestroyed) {
         engine::Subscription subscription;
         void Listen(Strings& calls) {
             heard = &calls;
-            subscription = Bell::Rung.Subscribe([this](int times) { heard->push_back(name() + " " + std::to_string(times)); });
+            subscription = Bell::Rung.Subscribe(
+                [this](int times) { heard->push_back(name() + " " + std::to_string(times)); });
         }
         bool WantsUpdates() const override { return false; }
     };

@@ -45,6 +45,84 @@ TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivationOnly) {
     EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable"}));
 }
 
+TEST_F(Lifecycle, AComponentDisabledBeforeItsFirstFrameStartsWhenFirstEnabledBeforeItsUpdate) {
+    Recorder* recorder = MakeRecorder("x");
+    recorder->SetEnabled(false);
+    Frames(3);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable"}));
+    EXPECT_FALSE(recorder->started());
+    recorder->SetEnabled(true);
+    EXPECT_EQ(Journal().back(), "x.OnEnable");
+    EXPECT_FALSE(recorder->started()) << "Start waits for the frame";
+    Frames(2);
+    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update",
+                                  "x.Update"}));
+}
+
+TEST_F(Lifecycle, AWaitingComponentEnabledDuringAFrameStartsJustBeforeItsFirstUpdate) {
+    enum class When { Start, FixedUpdate, Update, LateUpdate };
+    struct Enabler : Component {
+        When when = When::Update;
+        Ref<Recorder> target;
+        void Enable(When now) {
+            if (now != when || !target) return;
+            Journal().push_back("enable");
+            target->SetEnabled(true);
+            target.Reset();
+        }
+        void Start() override { Enable(When::Start); }
+        void FixedUpdate() override { Enable(When::FixedUpdate); }
+        void Update() override { Enable(When::Update); }
+        void LateUpdate() override { Enable(When::LateUpdate); }
+    };
+    struct Case {
+        When when;
+        Strings frames;  // the journal of the first two frames, after the waiting component's OnEnable
+    };
+    const Case cases[] = {
+        {When::Start, {"enable", "x.OnEnable", "x.Start", "x.Update", "x.Update"}},
+        {When::FixedUpdate, {"enable", "x.OnEnable", "x.Start", "x.Update", "x.Update"}},
+        {When::Update, {"enable", "x.OnEnable", "x.Start", "x.Update"}},
+        {When::LateUpdate, {"enable", "x.OnEnable", "x.Start", "x.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.when));
+        World caseWorld;
+        GameObject* object = caseWorld.CreateGameObject("x");
+        auto* waiting = object->AddComponent<Recorder>("x");
+        waiting->SetEnabled(false);
+        // The enabler comes first, so an Update or LateUpdate enabling happens after the waiting
+        // component's turn would have been in that pass.
+        auto* enabler = caseWorld.CreateGameObject("e")->AddComponent<Enabler>();
+        enabler->when = c.when;
+        enabler->target = waiting;
+        Journal().clear();
+        caseWorld.Step(1.0f / 50.0f);  // one fixed step
+        caseWorld.Step(1.0f / 50.0f);
+        EXPECT_EQ(Journal(), c.frames);
+    }
+}
+
+TEST_F(Lifecycle, AComponentThatDisablesItselfInItsStartupResumeStartsOnceWhenEnabledAgain) {
+    struct ShyStarter : Recorder {
+        int resumes = 0;
+        void OnApplicationPause(bool paused) override {
+            if (paused) return;
+            ++resumes;
+            if (resumes == 1) SetEnabled(false);
+        }
+    };
+    auto* shy = world.CreateGameObject("s")->AddComponent<ShyStarter>();
+    shy->label = "s";
+    Journal().clear();
+    Frames(2);
+    EXPECT_FALSE(shy->started());
+    shy->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(Journal(), (Strings{"s.OnDisable", "s.OnEnable", "s.Start", "s.Update", "s.Update"}));
+    EXPECT_EQ(shy->resumes, 1) << "the startup resume is delivered once";
+}
+
 TEST_F(Lifecycle, ActiveSelfAndActiveInHierarchyDiffer) {
     Recorder* parent = MakeRecorder("p");
     Recorder* child = MakeRecorder("c");

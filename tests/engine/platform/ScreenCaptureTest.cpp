@@ -13,7 +13,7 @@
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/GlRenderDevice.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 

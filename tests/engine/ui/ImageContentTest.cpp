@@ -9,10 +9,13 @@ namespace {
 TEST(ImageContentTest, ContentSetsAFilledImage) {
     engine::World world;
     engine::ScopedLogCapture log(engine::LogLevel::Error);
-    ASSERT_TRUE(engine::SceneLoader::BuildScene(world, engine::SceneLoader::Parse(R"J({"objects": [
+    ASSERT_TRUE(engine::SceneLoader::BuildScene(world,
+                                                engine::SceneLoader::Parse(R"J({"objects": [
       {"name": "Bar", "components": [{"type": "Image", "imageType": "Filled", "fillMethod": "Vertical",
                                        "fillAmount": 0.25, "fillOrigin": 1}]}
-    ]})J", "bar.json"), "bar.json"));
+    ]})J",
+                                                                           "bar.json"),
+                                                "bar.json"));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     const engine::GameObject* bar = world.Find("Bar");
     ASSERT_NE(bar, nullptr);

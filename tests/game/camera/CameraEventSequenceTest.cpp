@@ -37,7 +37,7 @@ TEST_P(CameraEventHoldTest, ViewpointsAreTakenInOrderAndHeldForTheirDurations) {
     while (game->GameState == GameState::InCutscene && frames < 300) {
         Frame();
         ++frames;
-        const Vec3 target = manager->m_targetData.Position;
+        const Vec3 target = manager->TargetData().Position;
         if (taken.size() < viewpoints.size() && target == viewpoints[taken.size()].position) taken.push_back(frames * kFrame);
     }
     const float s = GetParam().scale;
@@ -56,11 +56,11 @@ TEST_F(CameraSceneTest, EachEventSetsTheCameraSpeedForTheMoveToIt) {
     BuildLevel({{Vec3(1.0f), Vec3(0.0f), 0.5f}, {Vec3(2.0f), Vec3(0.0f), 0.5f}});
     introduction->m_sequence[1]->m_speed = 12.0f;
     Frame();
-    EXPECT_EQ(manager->Speed, manager->m_defaultSpeed);
+    EXPECT_EQ(manager->Speed(), manager->m_defaultSpeed);
     Seconds(0.6f);
-    EXPECT_EQ(manager->Speed, 12.0f);
+    EXPECT_EQ(manager->Speed(), 12.0f);
     FramesUntilCutsceneEnds();
-    EXPECT_EQ(manager->Speed, manager->m_defaultSpeed);  // back when the cutscene ends
+    EXPECT_EQ(manager->Speed(), manager->m_defaultSpeed);  // back when the cutscene ends
 }
 
 TEST_F(CameraSceneTest, ASequenceWithoutAnEndSetupLeavesTheRunInTheCutscene) {
@@ -85,7 +85,7 @@ TEST_F(CameraSceneTest, ALaterCutsceneMovesTheCameraSmoothlyAndEndsInTheRun) {
     later->Activate();
     EXPECT_EQ(game->GameState, GameState::InCutscene);
     Frame();
-    EXPECT_FALSE(manager->LevelIntroduction);
+    EXPECT_FALSE(manager->LevelIntroduction());
     Tap();  // not skippable
     Seconds(0.5f);
     Tap();
@@ -103,7 +103,7 @@ TEST_F(CameraSceneTest, TheEndOfASequenceMakesThePlayersPoseItsRevivePoint) {
     player->transform().SetPosition(Vec3(2.0f, 0.0f, 3.0f));
     FramesUntilCutsceneEnds();
     Frame();
-    ExpectNear(player->m_revivePoint, Vec3(2.0f, 0.0f, 3.0f));
+    ExpectNear(player->RevivePoint(), Vec3(2.0f, 0.0f, 3.0f));
 }
 
 TEST_F(CameraSceneTest, AnIndexOutsideTheSequenceIsLoggedAndGivesNoPose) {

@@ -12,9 +12,9 @@
 #include "game/camera/CameraSetup_TargetRotate.h"
 #include "game/camera/CameraSetup_ThirdPerson.h"
 #include "game/camera/InterpolateRotations.h"
-#include "game/level/FollowTarget.h"
-#include "game/level/LookAtPlayer.h"
-#include "game/level/TargetRotator.h"
+#include "game/camera/FollowTarget.h"
+#include "game/camera/LookAtPlayer.h"
+#include "game/camera/TargetRotator.h"
 #include "game/ui/IngameUIManager.h"
 
 namespace tromble::testing {
@@ -34,14 +34,14 @@ TEST_F(CameraSceneTest, TheRigHoldsTheCameraUnderItsMoveParentAndRecordsTheAutho
     engine::Transform& follower = Rig("CameraFollower");
     engine::Transform& target = Rig("LocalStaticTarget");
     engine::Transform& moveParent = Rig("CameraMoveParent");
-    EXPECT_EQ(manager->CameraFollower.Get(), &follower);
+    EXPECT_EQ(manager->CameraFollower(), &follower);
     EXPECT_EQ(target.parent(), &follower);
     EXPECT_EQ(moveParent.parent(), &follower);
     EXPECT_EQ(CameraTransform().parent(), &moveParent);
     EXPECT_EQ(CameraTransform().localPosition(), Vec3(0.0f));
     ExpectNear(CameraTransform().localRotation(), engine::IdentityQuat());
-    EXPECT_EQ(manager->Camera.Get(), camera);
-    EXPECT_EQ(manager->IngameCamera.Get(), ingameCamera);
+    EXPECT_EQ(manager->Camera(), camera);
+    EXPECT_EQ(manager->IngameCamera(), ingameCamera);
 
     // The follower stands at the player with the camera's yaw only; the follow pose is the
     // camera's authored pose.
@@ -49,21 +49,21 @@ TEST_F(CameraSceneTest, TheRigHoldsTheCameraUnderItsMoveParentAndRecordsTheAutho
     ExpectNear(follower.rotation(), Euler(0.0f, 30.0f, 0.0f));
     ExpectNear(target.position(), kCameraPosition);
     ExpectNear(target.rotation(), Euler(kCameraPitch, 30.0f, 0.0f));
-    ExpectNear(manager->m_defaultRot, Euler(0.0f, 30.0f, 0.0f));
-    EXPECT_NEAR(manager->m_defaultPosY, 5.0f, 1e-4f);
-    EXPECT_NEAR(manager->m_defaultRotX, kCameraPitch, 1e-3f);
-    EXPECT_NEAR(manager->m_defaultDistance, 10.0f, 1e-4f);
+    ExpectNear(manager->AuthoredRigRotation(), Euler(0.0f, 30.0f, 0.0f));
+    EXPECT_NEAR(manager->AuthoredFollowPose().height, 5.0f, 1e-4f);
+    EXPECT_NEAR(manager->AuthoredFollowPose().pitchDegrees, kCameraPitch, 1e-3f);
+    EXPECT_NEAR(manager->AuthoredFollowPose().distance, 10.0f, 1e-4f);
 
     auto* follow = follower.gameObject().GetComponent<FollowTarget>();
     ASSERT_NE(follow, nullptr);
     EXPECT_EQ(follow->m_speed, CameraManager::kFollowerSpeed);
     EXPECT_TRUE(follow->m_followOnYAxis);
     EXPECT_FALSE(follow->m_followAfterDeath);
-    ASSERT_NE(manager->LookAtPlayer.Get(), nullptr);
-    EXPECT_EQ(&manager->LookAtPlayer->transform(), &moveParent);
-    EXPECT_FALSE(manager->LookAtPlayer->m_active);
-    EXPECT_EQ(manager->LookAtPlayer->m_speed, 0.2f);
-    EXPECT_EQ(manager->Speed, manager->m_defaultSpeed);
+    ASSERT_NE(manager->LookAtPlayer(), nullptr);
+    EXPECT_EQ(&manager->LookAtPlayer()->transform(), &moveParent);
+    EXPECT_FALSE(manager->LookAtPlayer()->m_active);
+    EXPECT_EQ(manager->LookAtPlayer()->m_speed, 0.2f);
+    EXPECT_EQ(manager->Speed(), manager->m_defaultSpeed);
 
     // The introduction's first viewpoint is taken at once.
     ExpectNear(CameraTransform().position(), kShortIntro.position);
@@ -76,7 +76,7 @@ TEST_F(CameraSceneTest, TheIntroductionPlaysAsACutsceneAndHandsOverToTheFirstTap
     BuildLevel({kShortIntro, {Vec3(0.0f, 2.0f, 5.0f), Vec3(0.0f, 180.0f, 0.0f), 0.5f}}, nullptr, 0.8f);
     Frame();
     EXPECT_EQ(game->GameState, GameState::InCutscene);
-    EXPECT_TRUE(manager->LevelIntroduction);
+    EXPECT_TRUE(manager->LevelIntroduction());
     EXPECT_TRUE(logs.Contains("IngameUIManager: cutscene started with letterbox"));
 
     FramesUntilCutsceneEnds();
@@ -86,7 +86,7 @@ TEST_F(CameraSceneTest, TheIntroductionPlaysAsACutsceneAndHandsOverToTheFirstTap
     EXPECT_TRUE(logs.Contains("IngameUIManager: waiting for the first tap"));
     EXPECT_FLOAT_EQ(world.Time().timeScale, 0.8f);
     Frame();
-    EXPECT_FALSE(manager->LevelIntroduction);
+    EXPECT_FALSE(manager->LevelIntroduction());
 }
 
 struct EaseCase {
@@ -102,7 +102,7 @@ TEST_P(IntroductionEaseTest, EachMoveIsASmoothStepLastingOneOverTheStartCameraSp
     const Vec3 to(13.0f, 4.0f, -8.0f);
     BuildLevel({{from, Vec3(0.0f), 1.0f}, {to, Vec3(0.0f), 2.0f}}, nullptr, 1.0f, GetParam().startCameraSpeed);
     Frame();
-    while (manager->m_targetData.Position != to) Frame();  // the second viewpoint was just taken
+    while (manager->TargetData().Position != to) Frame();  // the second viewpoint was just taken
     // Each frame shows the ease at the progress reached so far, then advances it, so the move
     // shows progress p in the frame after p was reached.
     const int halfway = static_cast<int>(GetParam().halfway / kFrame + 0.5f);
@@ -144,7 +144,7 @@ TEST_P(CutsceneSkipTest, ATapSkipsOnlyAfterHalfASecondAndFastForwardsUntilTheEnd
     }
     const bool skipped = c.endsAt < 6.0f;
     EXPECT_NEAR(frames * kFrame, c.endsAt, 3.0f * kFrame);
-    EXPECT_EQ(manager->m_cutsceneSkipped, skipped);
+    EXPECT_EQ(manager->CutsceneSkipped(), skipped);
     EXPECT_EQ(highestScale, skipped ? CameraManager::kSkipTimeScale : 1.0f);
     EXPECT_EQ(world.Time().timeScale, 1.0f);  // the level's time scale is back
 }
@@ -171,7 +171,7 @@ protected:
         object->transform().SetEulerAngles(euler);
         return object->transform();
     }
-    float FollowerYaw() { return engine::EulerAngles(manager->CameraFollower->rotation()).y; }
+    float FollowerYaw() { return engine::EulerAngles(manager->CameraFollower()->rotation()).y; }
 };
 
 TEST_P(CameraSetupTest, TheEndSetupDecidesHowTheCameraFollows) {
@@ -179,10 +179,10 @@ TEST_P(CameraSetupTest, TheEndSetupDecidesHowTheCameraFollows) {
     BuildLevel({kShortIntro}, c.make(*this));
     CameraSetup* setup = introduction->m_endCameraSetup.Get();
     FinishIntroduction();
-    EXPECT_EQ(manager->CurrentCameraType, c.expectedType);
+    EXPECT_EQ(manager->CurrentCameraType(), c.expectedType);
     if (c.atEnd) c.atEnd(*this, *setup);
     Seconds(6.0f);
-    EXPECT_EQ(manager->CurrentCameraType, c.expectedType);
+    EXPECT_EQ(manager->CurrentCameraType(), c.expectedType);
     c.settled(*this, *setup);
 }
 
@@ -209,7 +209,7 @@ const SetupCase kSetupCases[] = {
      CameraType::Default, nullptr,
      [](Scene& s, CameraSetup&) {
          // The rig turned to the new yaw, taking the follow pose round to the player's left.
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 90.0f, 0.0f), 1.0f);
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 90.0f, 0.0f), 1.0f);
          ExpectNear(s.CameraTransform().position(), Vec3(-10.0f, 5.0f, 0.0f), 0.2f);
      }},
     {"NewLocation",
@@ -223,10 +223,10 @@ const SetupCase kSetupCases[] = {
      },
      CameraType::Default,
      [](Scene& s, CameraSetup&) {
-         ExpectNear(s.manager->CameraFollower->position(), Vec3(20.0f, 0.0f, 5.0f));
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 90.0f, 0.0f));
-         ExpectNear(s.manager->LocalStaticTarget->position(), Vec3(20.0f, 3.0f, -2.0f));
-         EXPECT_EQ(s.manager->CameraMoveParent->parent(), s.manager->CameraFollower.Get());
+         ExpectNear(s.manager->CameraFollower()->position(), Vec3(20.0f, 0.0f, 5.0f));
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 90.0f, 0.0f));
+         ExpectNear(s.manager->LocalStaticTarget()->position(), Vec3(20.0f, 3.0f, -2.0f));
+         EXPECT_EQ(s.manager->CameraMoveParent()->parent(), s.manager->CameraFollower());
      },
      [](Scene&, CameraSetup& setup) {
          EXPECT_FALSE(static_cast<CameraSetup_NewLocation&>(setup).m_newCamera->enabled());  // a marker only
@@ -241,8 +241,8 @@ const SetupCase kSetupCases[] = {
      },
      CameraType::LookAt,
      [](Scene& s, CameraSetup&) {
-         EXPECT_EQ(s.manager->CameraMoveParent->parent(), nullptr);
-         EXPECT_TRUE(s.manager->LookAtPlayer->m_active);
+         EXPECT_EQ(s.manager->CameraMoveParent()->parent(), nullptr);
+         EXPECT_TRUE(s.manager->LookAtPlayer()->m_active);
      },
      [](Scene& s, CameraSetup&) {
          // At the viewpoint, watching the player.
@@ -267,13 +267,13 @@ const SetupCase kSetupCases[] = {
          EXPECT_EQ(values.PosY, 3.0f);
          EXPECT_EQ(values.CameraLocalRotX, 30.0f);
          // Behind the follower in its present frame (yaw 0), at the setup's height and pitch.
-         ExpectNear(s.manager->LocalStaticTarget->position(), Vec3(0.0f, 3.0f, -6.0f));
-         ExpectNear(s.manager->LocalStaticTarget->rotation(), Euler(30.0f, 0.0f, 0.0f));
-         EXPECT_TRUE(s.manager->RotationInterpolator->m_active);
+         ExpectNear(s.manager->LocalStaticTarget()->position(), Vec3(0.0f, 3.0f, -6.0f));
+         ExpectNear(s.manager->LocalStaticTarget()->rotation(), Euler(30.0f, 0.0f, 0.0f));
+         EXPECT_TRUE(s.manager->RotationInterpolator()->m_active);
      },
      [](Scene& s, CameraSetup&) {
          // Then the rig turns to the setup's rotation and carries the follow pose round.
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 45.0f, 0.0f), 1.0f);
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 45.0f, 0.0f), 1.0f);
          ExpectNear(s.CameraTransform().position(), Vec3(-4.243f, 3.0f, -4.243f), 0.2f);
      }},
     {"TargetRotation",
@@ -288,12 +288,12 @@ const SetupCase kSetupCases[] = {
      },
      CameraType::Default,
      [](Scene& s, CameraSetup&) {
-         EXPECT_TRUE(s.manager->TargetRotator->m_active);
-         EXPECT_FALSE(s.manager->RotationInterpolator->m_active);
+         EXPECT_TRUE(s.manager->TargetRotator()->Active());
+         EXPECT_FALSE(s.manager->RotationInterpolator()->m_active);
      },
      [](Scene& s, CameraSetup&) {
          // The rig looks from the player towards the goal, the camera behind the player.
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 315.0f, 0.0f), 1.0f);
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 315.0f, 0.0f), 1.0f);
          ExpectNear(s.CameraTransform().position(), Vec3(5.657f, 4.0f, -5.657f), 0.2f);
      }},
     {"ThirdPerson",
@@ -308,13 +308,13 @@ const SetupCase kSetupCases[] = {
      CameraType::ThirdPerson,
      [](Scene& s, CameraSetup& setup) {
          EXPECT_TRUE(static_cast<CameraSetup_ThirdPerson&>(setup).m_active);
-         EXPECT_EQ(s.manager->RotationInterpolator->m_rotateSpeed, 2.0f);
-         EXPECT_EQ(s.manager->CameraFollower->gameObject().GetComponent<FollowTarget>()->m_speed,
+         EXPECT_EQ(s.manager->RotationInterpolator()->m_rotateSpeed, 2.0f);
+         EXPECT_EQ(s.manager->CameraFollower()->gameObject().GetComponent<FollowTarget>()->m_speed,
                    CameraManager::kThirdPersonFollowerSpeed);
      },
      [](Scene& s, CameraSetup&) {
          // The body's yaw only: pitch and roll are zeroed every frame.
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 60.0f, 0.0f), 1.0f);
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 60.0f, 0.0f), 1.0f);
      }},
     {"SmoothRotation",
      [](Scene& s) -> CameraSetup* {
@@ -329,9 +329,9 @@ const SetupCase kSetupCases[] = {
          return setup;
      },
      CameraType::SmoothRotation,
-     [](Scene& s, CameraSetup&) { EXPECT_EQ(s.manager->RotationInterpolator->m_rotateSpeed, 3.0f); },
+     [](Scene& s, CameraSetup&) { EXPECT_EQ(s.manager->RotationInterpolator()->m_rotateSpeed, 3.0f); },
      [](Scene& s, CameraSetup&) {
-         ExpectNear(s.manager->CameraFollower->rotation(), Euler(0.0f, 45.0f, 0.0f), 1.0f);
+         ExpectNear(s.manager->CameraFollower()->rotation(), Euler(0.0f, 45.0f, 0.0f), 1.0f);
      }},
 };
 
@@ -345,7 +345,7 @@ TEST_F(CameraSceneTest, TheCameraTrailsThePlayerWithLag) {
 
     player->transform().SetPosition(Vec3(5.0f, 0.0f, 0.0f));
     Frame();
-    const float followerX = manager->CameraFollower->position().x;
+    const float followerX = manager->CameraFollower()->position().x;
     EXPECT_NEAR(followerX, 5.0f * CameraManager::kFollowerSpeed * kFrame, 1e-3f);
     // The camera rides on the follower: it lags the player as the follower does.
     EXPECT_LT(CameraTransform().position().x, 2.0f * followerX);
@@ -362,7 +362,7 @@ TEST_F(CameraSceneTest, WhileTheRevivePageIsOpenTheCameraStaysWhereItWas) {
     // Neither the player's move nor a changed follow pose reaches the camera while the run
     // waits for the revive decision.
     player->transform().SetPosition(Vec3(4.0f, 0.0f, 0.0f));
-    manager->LocalStaticTarget->SetPosition(manager->LocalStaticTarget->position() + Vec3(0.0f, 2.0f, 0.0f));
+    manager->LocalStaticTarget()->SetPosition(manager->LocalStaticTarget()->position() + Vec3(0.0f, 2.0f, 0.0f));
     Seconds(1.0f);
     ExpectNear(CameraTransform().position(), rest, 0.01f);
 

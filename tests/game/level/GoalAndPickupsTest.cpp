@@ -263,7 +263,7 @@ protected:
         manager = MakeGameManager(GameState::Ingame);
         player = MakePlayer(engine::Vec3(0.0f, 0.5f, -10.0f));
     }
-    DeathObject* MakeDeathObject(PlayerCharacter::DeathCause cause) {
+    DeathObject* MakeDeathObject(DeathCause cause) {
         engine::GameObject* volume = TriggerVolume("Stove", engine::Vec3(0.0f, 0.5f, 0.0f));
         auto* deadly = volume->AddComponent<DeathObject>();
         deadly->m_causeOfDeath = cause;
@@ -277,7 +277,7 @@ protected:
 };
 
 TEST_F(HazardTest, ADeathObjectKillsTheFigureWalkingIntoItWithItsCause) {
-    MakeDeathObject(PlayerCharacter::DeathCause::Hit);
+    MakeDeathObject(DeathCause::Hit);
     Frames(1);
     player->transform().SetPosition(engine::Vec3(0.0f, 0.5f, 0.0f));
     Frames(2);
@@ -287,13 +287,13 @@ TEST_F(HazardTest, ADeathObjectKillsTheFigureWalkingIntoItWithItsCause) {
 }
 
 TEST_F(HazardTest, TheCauseDecidesTheDeath) {
-    MakeDeathObject(PlayerCharacter::DeathCause::Burnt)->OnTriggerEnter(PlayerCollider());
+    MakeDeathObject(DeathCause::Burnt)->OnTriggerEnter(PlayerCollider());
     EXPECT_EQ(manager->GameState, GameState::WaitingForRevive);
     EXPECT_TRUE(player->GetComponent<engine::Rigidbody>()->isKinematic()) << "a burn does not fling the body";
 }
 
 TEST_F(HazardTest, ADeathObjectSparesTheFigureAtTheLevelEndAndWhenDisabled) {
-    DeathObject* deadly = MakeDeathObject(PlayerCharacter::DeathCause::Cut);
+    DeathObject* deadly = MakeDeathObject(DeathCause::Cut);
     manager->SetGameState(GameState::LevelEnd);
     deadly->OnTriggerEnter(PlayerCollider());
     deadly->Die();
@@ -324,18 +324,18 @@ TEST_F(HazardTest, AHazardZoneBlocksRevivePointsWhileTheFigureIsInIt) {
     Frames(1);
 
     player->SaveRevivePoint(false);
-    ASSERT_FLOAT_EQ(player->m_revivePoint.z, -10.0f);
+    ASSERT_FLOAT_EQ(player->RevivePoint().z, -10.0f);
     player->transform().SetPosition(engine::Vec3(0.0f, 0.5f, 0.0f));
     Frames(2);
     EXPECT_TRUE(player->IsInHazardZone);
     player->SaveRevivePoint(false);
-    EXPECT_FLOAT_EQ(player->m_revivePoint.z, -10.0f);
+    EXPECT_FLOAT_EQ(player->RevivePoint().z, -10.0f);
 
     player->transform().SetPosition(engine::Vec3(0.0f, 0.5f, 6.0f));
     Frames(2);
     EXPECT_FALSE(player->IsInHazardZone);
     player->SaveRevivePoint(false);
-    EXPECT_FLOAT_EQ(player->m_revivePoint.z, 6.0f);
+    EXPECT_FLOAT_EQ(player->RevivePoint().z, 6.0f);
 }
 
 TEST_F(HazardTest, OnlyThePlayerMarksAHazardZone) {
@@ -362,7 +362,7 @@ protected:
     Sprinkler* MakeSprinkler() {
         engine::GameObject* object = world.CreateGameObject("Sprinkler", false);
         auto* sprinkler = object->AddComponent<Sprinkler>();
-        sprinkler->m_causeOfDeath = PlayerCharacter::DeathCause::Drown;
+        sprinkler->m_causeOfDeath = DeathCause::Drown;
         engine::GameObject* nozzle = Object("Nozzle", engine::Vec3(0.0f, 0.5f, -20.0f));
         nozzle->transform().SetParent(&object->transform(), true);
         splash = Object("Splash");

@@ -6,12 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
-#include "game/level/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 #include "game/level/KeepRotation.h"
 #include "game/level/LookAt.h"
-#include "game/level/LookAtPlayer.h"
+#include "game/camera/LookAtPlayer.h"
 #include "game/level/RotateTowardsTarget.h"
-#include "game/level/TargetRotator.h"
+#include "game/camera/TargetRotator.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {
@@ -188,8 +188,7 @@ TEST_F(MotionHelpersTest, TargetRotatorLooksAlongThePlayerToTargetLineWhileActiv
     rotator->SetActive(true);
     Frames(1);
     const Quat diagonal = engine::Euler(0.0f, 45.0f, 0.0f);
-    ExpectRotationNear(rotator->TargetRotation, diagonal);
-    EXPECT_EQ(rotator->dir, Vec3(5.0f, 0.0f, 5.0f));
+    ExpectRotationNear(rotator->TargetRotation(), diagonal);
     const float step = engine::AngleBetween(rotator->transform().rotation(), engine::IdentityQuat());
     EXPECT_GT(step, 0.5f);
     EXPECT_LT(step, 45.0f * 0.1f);  // 3 per second: about 5 % of the turn in one frame

@@ -239,7 +239,7 @@ TEST_F(PhysicObjectTest, AReviveStandsAKickedCanBackAtRestAndItStaysCounted) {
     Seconds(0.5f);
     ASSERT_GT(glm::distance(can->transform().position(), engine::Vec3(0.0f, 0.0f, 1.0f)), 0.3f);
 
-    player->Die(PlayerCharacter::DeathCause::Hit);
+    player->Die(DeathCause::Hit);
     manager->Revive();
     EXPECT_TRUE(intact->activeSelf());
     Frames(2);
@@ -257,7 +257,7 @@ protected:
         LevelObjectTest::SetUp();
         MakeGameManager(GameState::Ingame);
         player = MakePlayer(engine::Vec3(-5.0f, 0.0f, 0.0f));
-        subscription = DestroyableObject::OnDestroy.Subscribe([this] { ++breaks; });
+        subscription = DestroyableObject::OnDestroy.Subscribe([this](DestroyableObject&) { ++breaks; });
     }
     DestroyableObject* MakeBottle(DestroyableObject::DestroyType type, bool destroyOnBreak = false) {
         engine::GameObject* object = world.CreateGameObject("WineBottle", false);

@@ -340,7 +340,7 @@ protected:
     }
     /// A death and the revive the player chose: the game manager raises OnRevive.
     void DieAndRevive() {
-        player->Die(PlayerCharacter::DeathCause::Hit);
+        player->Die(DeathCause::Hit);
         ASSERT_EQ(manager->GameState, GameState::WaitingForRevive);
         manager->Revive();
         Frames(1);

@@ -84,9 +84,9 @@ TEST_F(LevelRun, FailureWaitsForReviveAndReviveCountsATryAndWaitsForAPress) {
     EXPECT_EQ(Manager().TryCount, 1);
     int revives = 0;
     auto subscription = GameManager::OnRevive.Subscribe([&] { ++revives; });
-    PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Hit);
+    PlayerCharacter::Instance()->Die(DeathCause::Hit);
     EXPECT_EQ(Manager().GameState, GameState::WaitingForRevive);
-    PlayerCharacter::Instance()->Die(PlayerCharacter::DeathCause::Burnt);  // no second failure
+    PlayerCharacter::Instance()->Die(DeathCause::Burnt);  // no second failure
     Frames(2);
     Manager().Revive();
     EXPECT_EQ(Manager().TryCount, 2);

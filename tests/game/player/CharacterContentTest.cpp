@@ -23,13 +23,13 @@ TEST_P(CharacterContentTest, WalksDiesAndRevives) {
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
 
-    EXPECT_EQ(player->m_character->name(), GetParam());
+    EXPECT_EQ(player->CharacterModel()->name(), GetParam());
     EXPECT_FALSE(player->GetCharacterName().empty());
     ASSERT_NE(Left(), nullptr);
     ASSERT_NE(Right(), nullptr);
     EXPECT_NEAR(Left()->GetPivotPoint().y, 0.0f, 1e-4f) << "feet stand on the model's floor";
     EXPECT_NE(Left()->m_stepParticle.Get(), nullptr);
-    const CharacterAnimController& model = *player->m_animController;
+    const CharacterAnimController& model = *player->AnimController();
     EXPECT_NE(model.m_characterAnimator.Get(), nullptr);
     EXPECT_NE(model.m_hopAnimator.Get(), nullptr);
     EXPECT_NE(model.Animations.DieByBurningParticle.Get(), nullptr);
@@ -49,7 +49,7 @@ TEST_P(CharacterContentTest, WalksDiesAndRevives) {
     }
     EXPECT_EQ(manager->GameState, GameState::Ingame);
     EXPECT_TRUE(model.m_characterAnimator->IsPlaying("WalkLeft") || model.m_characterAnimator->IsPlaying("WalkRight"));
-    player->Die(PlayerCharacter::DeathCause::Burnt);
+    player->Die(DeathCause::Burnt);
     Seconds(2.0f);
     manager->Revive();
     Frame();

@@ -6,7 +6,7 @@
 #include "tests/game/player/PlayerSceneSupport.h"
 
 using namespace tromble;
-using Cause = PlayerCharacter::DeathCause;
+using Cause = DeathCause;
 using engine::Vec3;
 
 namespace {
@@ -18,7 +18,7 @@ protected:
         StartOnFloor();
         Frames(3);
     }
-    CharacterAnimController& Model() const { return *player->m_animController; }
+    CharacterAnimController& Model() const { return *player->AnimController(); }
     engine::GameObject* ModelChild(const std::string& path) const {
         engine::Transform* child = Model().transform().Find(path);
         return child ? &child->gameObject() : nullptr;
@@ -72,7 +72,7 @@ TEST_F(PlayerDeathTest, SquishFlattensAtOnce) {
 }
 
 TEST_F(PlayerDeathTest, CutHidesTheModelAndItsShadowUntilRevive) {
-    engine::GameObject* shadow = player->m_character->m_shadowProjectors[0].Get();
+    engine::GameObject* shadow = player->CharacterModel()->m_shadowProjectors[0].Get();
     player->Die(Cause::Cut);
     EXPECT_FALSE(ModelChild("Hop")->activeSelf());
     EXPECT_FALSE(shadow->activeSelf());
@@ -91,7 +91,7 @@ TEST_F(PlayerDeathTest, DeathSwapsTheDeathObjectsAndFlingsThePartsOffOnce) {
     EXPECT_EQ(hat->transform().parent(), nullptr);
     EXPECT_FALSE(hatBody->isKinematic());
     EXPECT_EQ(hat->tag(), "Untagged");
-    for (const auto& collider : player->m_colliders) EXPECT_NE(&collider->gameObject(), hat);
+    for (const auto& collider : player->Colliders()) EXPECT_NE(&collider->gameObject(), hat);
     Seconds(0.5f);
     EXPECT_GT(glm::length(hatBody->velocity()), 0.0f);
 
@@ -112,13 +112,13 @@ TEST_F(PlayerDeathTest, FallDropsTheBodyAndReportsTheAchievement) {
 }
 
 TEST_F(PlayerDeathTest, RevivePointIsKeptInHazardZonesUnlessForced) {
-    const Vec3 saved = player->m_revivePoint;
+    const Vec3 saved = player->RevivePoint();
     player->transform().SetPosition({1.0f, 0.0f, 1.0f});
     player->IsInHazardZone = true;
     player->SaveRevivePoint(false);
-    EXPECT_EQ(player->m_revivePoint, saved);
+    EXPECT_EQ(player->RevivePoint(), saved);
     player->SaveRevivePoint(true);
-    EXPECT_EQ(player->m_revivePoint, Vec3(1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(player->RevivePoint(), Vec3(1.0f, 0.0f, 1.0f));
 }
 
 TEST(PlayerReviveWithoutPoint, GoesToTheWorldOrigin) {

@@ -18,7 +18,7 @@
 #include "tests/game/player/PlayerSceneSupport.h"
 
 using namespace tromble;
-using Cause = PlayerCharacter::DeathCause;
+using Cause = DeathCause;
 using Captions = std::vector<std::string>;
 
 namespace {
@@ -242,7 +242,7 @@ protected:
         AddFloor();
         AddPlayer();
         BeginLevel();
-        model = player->m_animController.Get();
+        model = player->AnimController();
         hop = model->m_hopAnimator.Get();
     }
     CharacterAnimController* model = nullptr;

@@ -19,7 +19,7 @@ class PlayerWalkTest : public tromble::testing::PlayerSceneTest {
 protected:
     float Yaw() const { return player->transform().eulerAngles().y; }
     engine::Animation* HopPlayer() const {
-        return player->m_animController->m_hopAnimator.Get();
+        return player->AnimController()->m_hopAnimator.Get();
     }
     /// A swipe straight up the screen (a dash straight ahead without a camera).
     void SwipeUp() { Swipe({360.0f, 400.0f}, {360.0f, 700.0f}); }
@@ -43,21 +43,21 @@ TEST_F(PlayerWalkTest, LevelStartBuildsTheChosenModelAndWaitsIdleWithoutCollider
     ASSERT_NE(Right(), nullptr);
     EXPECT_EQ(Left()->name(), "FootL");
     EXPECT_EQ(player->CurrentLeg.Get(), Right());
-    EXPECT_EQ(player->m_reviveLeg.Get(), Right());
+    EXPECT_EQ(player->ReviveLeg(), Right());
     EXPECT_TRUE(player->m_rb->isKinematic());
-    EXPECT_TRUE(player->m_canDoSpecial);
+    EXPECT_TRUE(player->CanDoSpecial());
     EXPECT_EQ(player->AudioController.Get(), player->GetComponent<CharacterAudioController>());
     // Shadows leave the model so its lean does not tilt them.
-    ASSERT_FALSE(player->m_character->m_shadowProjectors.empty());
-    EXPECT_EQ(player->m_character->m_shadowProjectors[0]->transform().parent(), nullptr);
-    ASSERT_EQ(player->m_colliders.size(), 2u);  // torso and hat
-    for (const auto& collider : player->m_colliders) {
+    ASSERT_FALSE(player->CharacterModel()->m_shadowProjectors.empty());
+    EXPECT_EQ(player->CharacterModel()->m_shadowProjectors[0]->transform().parent(), nullptr);
+    ASSERT_EQ(player->Colliders().size(), 2u);  // torso and hat
+    for (const auto& collider : player->Colliders()) {
         EXPECT_EQ(collider->tag(), "Player");
         EXPECT_FALSE(collider->enabled()) << collider->name() << " while waiting for the first press";
     }
     StartRun();
     Frame();
-    for (const auto& collider : player->m_colliders) EXPECT_TRUE(collider->enabled()) << collider->name();
+    for (const auto& collider : player->Colliders()) EXPECT_TRUE(collider->enabled()) << collider->name();
 }
 
 TEST_F(PlayerWalkTest, TapStepsOnceOnReleaseAndHoldStepsOnceDuringThePress) {
@@ -109,9 +109,9 @@ TEST_F(PlayerWalkTest, BodySwingsAroundThePivotFootTowardsItsSide) {
 TEST_F(PlayerWalkTest, LeanGrowsPerFrameUpToTheModelsLimit) {
     StartOnFloor();
     Frames(3);
-    EXPECT_FLOAT_EQ(player->m_targetStepTilt, -3.0f) << "right pivot leans by -1 degree a frame";
+    EXPECT_FLOAT_EQ(player->StepTilt(), -3.0f) << "right pivot leans by -1 degree a frame";
     Frames(20);
-    EXPECT_FLOAT_EQ(player->m_targetStepTilt, -7.0f);
+    EXPECT_FLOAT_EQ(player->StepTilt(), -7.0f);
     const float roll = player->transform().localEulerAngles().z;
     EXPECT_NEAR(roll > 180.0f ? roll - 360.0f : roll, -7.0f, 1e-3f);
 }
@@ -133,16 +133,16 @@ TEST_F(PlayerWalkTest, QuickStepsSpeedTheSwingUpToTheMaximumAndItFallsBackAfterH
     for (const float expected : {280.0f, 330.0f, 380.0f, 400.0f, 400.0f}) {
         Tap();
         Frames(4);
-        EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, expected);
+        EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), expected);
         EXPECT_FLOAT_EQ(std::abs(player->RotationSpeed), expected);
     }
     Seconds(0.4f);
-    EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, 400.0f);
+    EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), 400.0f);
     Seconds(0.2f);
-    EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, 230.0f);
+    EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), 230.0f);
     Seconds(0.5f);
     Tap();
-    EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, 230.0f) << "a step after a pause is not quick";
+    EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), 230.0f) << "a step after a pause is not quick";
 }
 
 TEST_F(PlayerWalkTest, SwipeDashesTheDashDistanceAndRespectsTheCooldown) {
@@ -155,7 +155,7 @@ TEST_F(PlayerWalkTest, SwipeDashesTheDashDistanceAndRespectsTheCooldown) {
     EXPECT_FALSE(player->InSpecial);
     EXPECT_NEAR(Position().z - start.z, 5.0f, 0.2f);
     EXPECT_NEAR(Position().x - start.x, 0.0f, 0.2f);
-    EXPECT_NEAR(player->m_revivePoint.z, Position().z, 0.2f) << "a dash ending on ground saves a revive point";
+    EXPECT_NEAR(player->RevivePoint().z, Position().z, 0.2f) << "a dash ending on ground saves a revive point";
 
     // Under 0.55 s after the dash: ignored (its release is an ordinary step).
     const Vec3 beforeSecond = Position();
@@ -199,9 +199,9 @@ TEST_F(PlayerWalkTest, ReviveReturnsToTheRevivePointUprightAndTheDashIsReadyAtOn
     StartRun();
     Frames(10);
     Tap();  // a step on ground saves the pose
-    const Vec3 savedPoint = player->m_revivePoint;
-    const float savedYaw = engine::EulerAngles(player->m_reviveRotation).y;
-    EXPECT_EQ(player->m_reviveLeg.Get(), Left());
+    const Vec3 savedPoint = player->RevivePoint();
+    const float savedYaw = engine::EulerAngles(player->ReviveRotation()).y;
+    EXPECT_EQ(player->ReviveLeg(), Left());
     SwipeUp();
     Seconds(0.4f);
     ASSERT_EQ(manager->GameState, GameState::WaitingForRevive);
@@ -219,7 +219,7 @@ TEST_F(PlayerWalkTest, ReviveReturnsToTheRevivePointUprightAndTheDashIsReadyAtOn
     EXPECT_NEAR(std::fmod(euler.z + 1.0f, 360.0f), 1.0f, 1e-3f);
     EXPECT_EQ(player->CurrentLeg.Get(), Left());
     Frame();
-    EXPECT_TRUE(player->m_canDoSpecial) << "the cooldown does not hold after a revive";
+    EXPECT_TRUE(player->CanDoSpecial()) << "the cooldown does not hold after a revive";
 }
 
 TEST_F(PlayerWalkTest, MovingGroundCarriesTheFigureAndIsNeverARevivePoint) {
@@ -228,13 +228,13 @@ TEST_F(PlayerWalkTest, MovingGroundCarriesTheFigureAndIsNeverARevivePoint) {
     AddPlayer();
     BeginLevel();
     StartRun();
-    const Vec3 revivePoint = player->m_revivePoint;
+    const Vec3 revivePoint = player->RevivePoint();
     EXPECT_EQ(player->transform().parent(), nullptr);
     Tap();
     ASSERT_EQ(player->CurrentLeg.Get(), Left());
     EXPECT_EQ(Left()->IntersectsGroundType(), GroundType::Moving);
     EXPECT_EQ(player->transform().parent(), &platform->transform());
-    EXPECT_EQ(player->m_revivePoint, revivePoint);
+    EXPECT_EQ(player->RevivePoint(), revivePoint);
 
     const Vec3 foot = Left()->GetPivotPoint();
     platform->transform().SetPosition(platform->transform().position() + Vec3(0.0f, 0.0f, 1.0f));
@@ -266,8 +266,8 @@ TEST_F(PlayerWalkTest, BaseSpeedIsTheHighestLevelMinimumSeenSoFar) {
         levelWorld.CreateGameObject("LevelData")->AddComponent<LevelData>()->RotationSpeedMinimum = c.minimum;
         auto* figure = levelWorld.CreateGameObject("Player")->AddComponent<PlayerCharacter>();
         figure->Initialize();
-        EXPECT_FLOAT_EQ(figure->m_initialRotationSpeed, c.expected) << c.saved << " saved, minimum " << c.minimum;
-        EXPECT_FLOAT_EQ(figure->m_currentMaxRotationSpeed, c.expected);
+        EXPECT_FLOAT_EQ(figure->InitialRotationSpeed(), c.expected) << c.saved << " saved, minimum " << c.minimum;
+        EXPECT_FLOAT_EQ(figure->CurrentMaxRotationSpeed(), c.expected);
         EXPECT_FLOAT_EQ(SaveData::GetLastSavedRotationValue(), c.expected);
     }
 }
@@ -295,10 +295,10 @@ TEST_F(PlayerWalkTest, ForcedMoveStoppedFromOutsideLeavesTheSwingStillUntilTheTa
     player->ForceMove({0.0f, 0.0f, 1.0f}, 3.0f, 1.0f);
     Frames(5);
     player->StopForceMove();
-    EXPECT_FALSE(player->m_beingForceMoved);
-    EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, 0.0f);
+    EXPECT_FALSE(player->BeingForceMoved());
+    EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), 0.0f);
     Seconds(0.6f);
-    EXPECT_FLOAT_EQ(player->m_currentMaxRotationSpeed, 230.0f);
+    EXPECT_FLOAT_EQ(player->CurrentMaxRotationSpeed(), 230.0f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/level/FollowTarget.h"
+#include "game/camera/FollowTarget.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"

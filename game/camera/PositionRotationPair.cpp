@@ -1,4 +1,4 @@
-#include "game/level/PositionRotationPair.h"
+#include "game/camera/PositionRotationPair.h"
 
 namespace tromble {
 

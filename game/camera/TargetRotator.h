@@ -8,23 +8,24 @@ namespace tromble {
 
 class TargetRotator : public engine::Component {
 public:
-    /// Runtime: what the player should face.
-    engine::Ref<engine::Transform> m_target;
-    /// Runtime: turning is on.
-    bool m_active = false;
-    /// Runtime: fraction of the remaining turn per second.
-    float m_rotateSpeed = 3.0f;
-    /// Runtime: target position minus player position, this frame.
-    engine::Vec3 dir{0.0f};
-    /// Runtime: the look rotation along `dir`.
-    engine::Quat TargetRotation = engine::IdentityQuat();
-
     void Update() override;
 
     void SetActive(bool active) { m_active = active; }
     void SetTarget(engine::Transform* target) { m_target = engine::Ref<engine::Transform>(target); }
+    /// Turning is on.
+    bool Active() const { return m_active; }
+    /// The look rotation along the player-to-target line, as of the last active frame.
+    const engine::Quat& TargetRotation() const { return m_targetRotation; }
 
     static void Reflect(engine::TypeBuilder<TargetRotator>& type);
+
+private:
+    /// What the player should face.
+    engine::Ref<engine::Transform> m_target;
+    bool m_active = false;
+    /// Fraction of the remaining turn per second.
+    float m_rotateSpeed = 3.0f;
+    engine::Quat m_targetRotation = engine::IdentityQuat();
 };
 
 }  // namespace tromble

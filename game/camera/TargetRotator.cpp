@@ -1,4 +1,4 @@
-#include "game/level/TargetRotator.h"
+#include "game/camera/TargetRotator.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -15,9 +15,8 @@ void TargetRotator::Update() {
     const engine::Transform* target = m_target.Get();
     const PlayerCharacter* player = PlayerCharacter::Instance();
     if (!m_active || !target || !player) return;
-    dir = target->position() - player->transform().position();
-    TargetRotation = engine::LookRotation(dir);
-    transform().SetRotation(engine::Lerp(transform().rotation(), TargetRotation,
+    m_targetRotation = engine::LookRotation(target->position() - player->transform().position());
+    transform().SetRotation(engine::Lerp(transform().rotation(), m_targetRotation,
                                          engine::Time::SmoothDeltaTime() * m_rotateSpeed));
 }
 

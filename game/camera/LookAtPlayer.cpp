@@ -1,4 +1,4 @@
-#include "game/level/LookAtPlayer.h"
+#include "game/camera/LookAtPlayer.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"

@@ -1,0 +1,17 @@
+#include "game/core/DebugFunctions.h"
+
+#include "game/core/DebugAids.h"
+#include "game/core/SceneController.h"
+
+namespace tromble {
+
+void DebugFunctions::Reflect(engine::TypeBuilder<DebugFunctions>& type) {
+    type.Operation("DeleteProgress", &DebugFunctions::DeleteProgress);
+}
+TROMBLE_COMPONENT(DebugFunctions);
+
+void DebugFunctions::DeleteProgress() {
+    if (DebugAids::Active()) SceneController::WipeProgressAndRestart();
+}
+
+}  // namespace tromble

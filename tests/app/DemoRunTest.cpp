@@ -1,0 +1,93 @@
+// Plays every shipped level demo headless through the real executable, from an empty data
+// folder, and checks how the run ends and what the store holds afterwards. A change to the walk,
+// the physics or a level that breaks a demo fails here; record the demo again when the change is
+// meant (docs/level-design.md says how). A random tapper must not win the same levels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppTestSupport.h"
+
+namespace {
+
+struct DemoCase {
+    const char* scene;
+    const char* demo;  // file in content/demos/
+    int seconds;
+    const char* state;                                // game state at the end
+    int stars;                                        // saved star count of the level
+    std::vector<std::pair<std::string, int>> stored;  // further saved keys and their values
+};
+
+std::ostream& operator<<(std::ostream& out, const DemoCase& demo) { return out << demo.demo; }
+
+/// The keys of a won story level: its missions completed and the next level unlocked.
+std::vector<std::pair<std::string, int>> Won(const std::string& scene, const std::vector<std::string>& missionTypes,
+                                             const std::string& next) {
+    std::vector<std::pair<std::string, int>> keys;
+    for (const std::string& type : missionTypes) keys.emplace_back("LevelData" + scene + "Mission" + type + "Completed", 1);
+    keys.emplace_back("LevelData" + next + "Locked", 0);
+    return keys;
+}
+
+const DemoCase kDemos[] = {
+    {"Ep001Level002", "Ep001Level002-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level002", {"FinishLevel", "Physics", "Collect"}, "Ep001Level003")},
+    {"Ep001Level003", "Ep001Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
+    {"Ep001Level004", "Ep001Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
+    {"Ep002Level001", "Ep002Level001-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
+    {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
+    {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
+    // A walk-challenge level has no missions: the run ends at the goal with no stars.
+    {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
+};
+
+std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
+
+class DemoRunTest : public apptest::LevelPlayTest, public ::testing::WithParamInterface<DemoCase> {};
+
+TEST_P(DemoRunTest, TheDemoWinsItsLevelWithEveryStar) {
+    const DemoCase& demo = GetParam();
+    const nlohmann::json report = PlayLevel(demo.scene, TROMBLE_SOURCE_DIR "/content/demos/" + std::string(demo.demo), demo.seconds);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], demo.state);
+    EXPECT_EQ(report["tryCount"], 1);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(Stored(std::string("LevelData") + demo.scene + "StarCount"), demo.stars);
+    for (const auto& [key, value] : demo.stored) EXPECT_EQ(Stored(key), value) << key;
+}
+
+/// Taps (no swipes) at random intervals of 0.2 s to 0.6 s from the end of the introduction on.
+void WriteRandomTaps(const std::filesystem::path& file, unsigned seed, double seconds) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> interval(0.2, 0.6);
+    std::ofstream out(file);
+    for (double time = 3.0; time < seconds; time += interval(random))
+        out << time << " down 0.50 0.40\n" << time + 0.034 << " up\n";
+}
+
+TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
+    const DemoCase& demo = GetParam();
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry);  // a fresh player
+        WriteRandomTaps(dir / "taps.txt", seed, 60.0);
+        const nlohmann::json report = PlayLevel(demo.scene, (dir / "taps.txt").string(), 60);
+        ASSERT_FALSE(report.is_discarded());
+        EXPECT_NE(report["gameState"], "LevelEnd") << "seed " << seed;
+        EXPECT_NE(Stored(std::string("LevelData") + demo.scene + "MissionFinishLevelCompleted"), 1) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedDemos, DemoRunTest, ::testing::ValuesIn(kDemos), SceneName);
+
+}  // namespace
