@@ -382,6 +382,9 @@ Json SceneLoader::Parse(const std::string& text, const std::string& file) {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
         Log::Error(file + ": malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+    } catch (const Json::exception& error) {
+        // A number beyond the double range ("1e400") is an out_of_range, not a parse_error.
+        Log::Error(file + ": unreadable JSON: " + error.what());
     }
     return Json(Json::value_t::discarded);
 }

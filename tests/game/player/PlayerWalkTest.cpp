@@ -282,8 +282,8 @@ TEST_F(PlayerWalkTest, UnusableSavedSpeedFallsBackToTheMinimumAndIsNotWrittenBac
         auto* figure = levelWorld.CreateGameObject("Player")->AddComponent<PlayerCharacter>();
         engine::ScopedLogCapture log;
         figure->Initialize();
-        EXPECT_FLOAT_EQ(figure->m_initialRotationSpeed, 250.0f);
-        EXPECT_FLOAT_EQ(figure->m_currentMaxRotationSpeed, 250.0f);
+        EXPECT_FLOAT_EQ(figure->InitialRotationSpeed(), 250.0f);
+        EXPECT_FLOAT_EQ(figure->CurrentMaxRotationSpeed(), 250.0f);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not usable"));
         const float stored = SaveData::GetLastSavedRotationValue();
         EXPECT_TRUE(std::memcmp(&stored, &saved, sizeof stored) == 0) << "written back as " << stored;
