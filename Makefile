@@ -47,7 +47,7 @@ fuzz: deps
 	  "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link,$(FUZZ_SANITIZERS) -fno-omit-frame-pointer" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=$(FUZZ_SANITIZERS)"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+	PARALLEL=$(JOBS) bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done

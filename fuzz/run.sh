@@ -10,7 +10,6 @@ workers=${3:-1}
 only=${4:-}  # optional: a space-separated list of target names
 root=$(cd "$(dirname "$0")/.." && pwd)
 export TROMBLE_CONTENT_DIR="$root/content"
-cd "$build"
 # A refused huge allocation returns null, as malloc does outside the sanitizer: the Ogg decoder
 # (stb_vorbis) asks for sizes read from the file and checks for null.
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
@@ -29,14 +28,13 @@ seed_folder() {
   if [ -d "$root/fuzz/regressions/$name" ]; then cp "$root/fuzz/regressions/$name"/* "$seeds"/ 2>/dev/null || true; fi
 }
 
-status=0
-for program in "$build"/fuzz/fuzz_*; do
-  [ -x "$program" ] || continue
-  name=${program##*/fuzz_}
-  if [ -n "$only" ] && [[ " $only " != *" $name "* ]]; then continue; fi
+# Runs one target; its verdict goes to BUILD_DIR/verdict-NAME (0 when it found nothing).
+fuzz_one() {
+  local program=$1 name=$2
   seed_folder "$name"
+  rm -rf "$build/crashes/$name"
   mkdir -p "$build/corpus/$name" "$build/crashes/$name"
-  log="$build/fuzz-$name.log"
+  local log="$build/fuzz-$name.log" rc runs
   echo "== $name: ${seconds}s, $workers worker(s)"
   set +e
   if [ "$workers" -gt 1 ]; then
@@ -49,15 +47,33 @@ for program in "$build"/fuzz/fuzz_*; do
   fi
   rc=$?
   set -e
-  # With workers the statistics are in fuzz-N.log files of the current folder.
+  # With workers the statistics are in fuzz-N.log files of the target's own folder.
   runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" fuzz-[0-9]*.log 2>/dev/null | awk '{s+=$2} END {print s+0}' || true)
-  rm -f fuzz-[0-9]*.log
   if [ "$rc" -ne 0 ] || ls "$build/crashes/$name"/* >/dev/null 2>&1; then
-    echo "   FAILED (exit $rc): see $log and $build/crashes/$name/"
+    echo "== $name FAILED (exit $rc): see $log and $build/crashes/$name/"
     tail -n 30 "$log"
-    status=1
+    echo 1 > "$build/verdict-$name"
   else
-    echo "   ok: $runs executions"
+    echo "== $name ok: $runs executions"
+    echo 0 > "$build/verdict-$name"
   fi
+}
+
+# Targets run side by side, PARALLEL at a time (default: one per core).
+parallel=${PARALLEL:-$(nproc)}
+names=()
+for program in "$build"/fuzz/fuzz_*; do
+  [ -x "$program" ] || continue
+  name=${program##*/fuzz_}
+  if [ -n "$only" ] && [[ " $only " != *" $name "* ]]; then continue; fi
+  names+=("$name")
+  mkdir -p "$build/run-$name"
+  (cd "$build/run-$name" && fuzz_one "$program" "$name") &
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
+done
+wait
+status=0
+for name in "${names[@]}"; do
+  [ "$(cat "$build/verdict-$name" 2>/dev/null)" = 0 ] || status=1
 done
 exit $status

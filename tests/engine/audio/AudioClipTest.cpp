@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggReader.h"
 #include "engine/core/Log.h"
 #include "tools/sfxgen/WavWriter.h"
 
@@ -237,3 +238,24 @@ TEST(AudioClipTest, FindAndLoadSearchesRootsInOrderAndTriesEndings) {
     EXPECT_TRUE(log.Contains("'sounds/Nothing'"));
     EXPECT_TRUE(log.Contains(generated.string()));
 }
+
+namespace {
+
+// 0.1 s of a 440 Hz tone at 22,050 Hz, mono, made with oggenc.
+TEST(OggReaderTest, AVorbisFileDecodesToItsSamples) {
+    std::ifstream in(std::filesystem::path(TROMBLE_SOURCE_DIR) / "tests/engine/audio/data/tone-22050-mono.ogg",
+                     std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    const std::optional<PcmSamples> pcm = ReadOggVorbis(bytes, error);
+    ASSERT_TRUE(pcm.has_value()) << error;
+    EXPECT_EQ(pcm->channels, 1);
+    EXPECT_EQ(pcm->sampleRate, 22050);
+    EXPECT_EQ(pcm->samples.size(), 2205u);
+    std::int16_t loudest = 0;
+    for (const std::int16_t sample : pcm->samples) loudest = std::max<std::int16_t>(loudest, sample);
+    EXPECT_GT(loudest, 4000);  // the tone, not silence
+}
+
+}  // namespace
