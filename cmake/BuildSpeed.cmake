@@ -29,7 +29,7 @@ set(TROMBLE_PCH_HEADERS
   <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp> <glm/gtx/quaternion.hpp>
   <nlohmann/json.hpp>)
 if(TROMBLE_PCH)
-  file(WRITE ${CMAKE_BINARY_DIR}/pch/empty.cpp "")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/empty.cpp CONTENT "")  # untouched when unchanged
   add_library(tromble_pch_library OBJECT ${CMAKE_BINARY_DIR}/pch/empty.cpp)
   target_link_libraries(tromble_pch_library PRIVATE glm::glm nlohmann_json::nlohmann_json)
   target_precompile_headers(tromble_pch_library PRIVATE ${TROMBLE_PCH_HEADERS})
@@ -40,11 +40,15 @@ endif()
 
 # Sources that cannot share a unity batch with others (file-local helpers or constants of the same
 # name as another file's of the same target): each one compiles on its own.
+# scripts/check-unity.py finds them all, also those that today's batch boundaries keep apart.
 set(TROMBLE_UNITY_EXCLUDED
+  engine/core/Application.cpp                    # State()
   engine/core/Log.cpp                            # State()
   engine/core/Random.cpp                         # State()
   engine/physics/PhysicsProjectSettings.cpp      # g_registered
+  game/core/GameManager.cpp                      # SetInputEnabled()
   game/player/CharacterAnimController.cpp        # SetActiveAll()
+  game/ui/GameOverPage.cpp                       # SetShown()
   tests/engine/audio/NullAudioDeviceTest.cpp     # Clip()
   tests/engine/nav/NavMeshTest.cpp               # kStep
   tests/engine/render/GlSceneTest.cpp            # Near()

@@ -7,7 +7,7 @@
 namespace tromble::app {
 
 bool HeadlessFrontEnd::SaveScreenshot(const char* path) {
-    engine::Log::Error(std::string("Screenshot '") + path + "': nothing is drawn in this build");
+    engine::Log::Error(std::string("Screenshot '") + path + "': headless runs draw nothing");
     return false;
 }
 

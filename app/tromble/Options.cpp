@@ -1,11 +1,16 @@
 #include "Options.h"
 
+#include "engine/core/Printable.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 namespace tromble::app {
 namespace {
+
+using engine::Printable;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -13,6 +18,9 @@ bool ParseNumber(std::string_view text, T& value) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
+
+// A year of play: far beyond any run, and its frame count fits a long long.
+constexpr double kMaximumSeconds = 365.0 * 24 * 3600;
 
 }  // namespace
 
@@ -67,16 +75,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--frames") {
             long long frames = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                error = "--frames needs a whole number of frames, got '" + std::string(text) + "'";
+            if (!ParseNumber(text, frames) || frames <= 0) {
+                error = "--frames needs a positive whole number of frames, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
             options.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, seconds) || seconds < 0) {
-                error = "--seconds needs a number of seconds, got '" + std::string(text) + "'";
+            // The limit is counted in frames, so it must also fit their count.
+            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaximumSeconds) {
+                error = "--seconds needs a positive number of seconds, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -84,7 +93,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             unsigned long long seed = 0;
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, seed)) {
-                error = "--seed needs a whole number, got '" + std::string(text) + "'";
+                error = "--seed needs a whole number, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
             options.seed = seed;
@@ -96,6 +105,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.autopilotFile = text;
         } else if (arg == "--data-dir") {
             if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = "--data-dir needs a folder, got an empty name";
+                return std::nullopt;
+            }
             options.dataDir = text;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
@@ -106,13 +119,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--log-level") {
             if (!value(text)) return std::nullopt;
             if (!engine::ParseLogLevel(text, options.logLevel)) {
-                error = "--log-level must be debug, info, warning or error, got '" + std::string(text) + "'";
+                error = "--log-level must be debug, info, warning or error, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
         } else {
-            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            error = "unknown option '" + Printable(arg) + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (options.headless && !options.screenshotFile.empty()) {
+        error = "--screenshot cannot be used with --headless: headless runs draw nothing";
+        return std::nullopt;
     }
     return options;
 }

@@ -4,7 +4,10 @@
 #include "HeadlessFrontEnd.h"
 #include "WindowFrontEnd.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/World.h"
@@ -60,7 +64,8 @@ bool InstallScript(const Options& options) {
     std::vector<std::string> errors;
     auto script = engine::ScriptedInput::LoadFile(options.scriptFile, errors);
     if (!script) {
-        std::fprintf(stderr, "tromble: the script '%s' cannot be played:\n", options.scriptFile.c_str());
+        std::fprintf(stderr, "tromble: the script '%s' cannot be played:\n",
+                     engine::Printable(options.scriptFile, 200).c_str());
         for (const std::string& error : errors) std::fprintf(stderr, "  %s\n", error.c_str());
         return false;
     }
@@ -94,6 +99,32 @@ struct RunLimit {
     }
 };
 
+/// SIGINT and SIGTERM end the run at the end of the frame, as closing the window does: the report
+/// is written and the store closed. The previous handlers come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        s_received = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { s_received = 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_previousInterrupt);
+        sigaction(SIGTERM, &action, &m_previousTerminate);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &m_previousInterrupt, nullptr);
+        sigaction(SIGTERM, &m_previousTerminate, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static bool Received() { return s_received != 0; }
+
+private:
+    static inline volatile std::sig_atomic_t s_received = 0;
+    struct sigaction m_previousInterrupt {};
+    struct sigaction m_previousTerminate {};
+};
+
 bool WriteReport(const std::string& file, const engine::World& world, long long frames) {
     nlohmann::json report;
     report["scene"] = world.ActiveSceneName();
@@ -118,6 +149,11 @@ int Run(const Options& options) {
     engine::Application::SetDevelopmentBuild(options.development);
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);
+    if (engine::Store().LockedElsewhere()) {
+        std::fprintf(stderr, "tromble: another game is running on the data folder '%s'; close it first\n",
+                     engine::Printable(dataDir.string(), 200).c_str());
+        return 1;
+    }
     engine::Application::SetPersistentDataPath(dataDir.string());
     // Headless runs and replays are reproducible unless a seed says otherwise.
     engine::Random::Seed(options.seed.value_or(options.headless || PlaysScript(options) ? 0 : std::random_device{}()));
@@ -143,7 +179,8 @@ int Run(const Options& options) {
     const RunLimit limit(options);
     const bool fixedFrames = StepsFixedFrames(options);
     const auto start = std::chrono::steady_clock::now();
-    while (!limit.Reached(frames, start)) {
+    const StopSignals stopSignals;
+    while (!limit.Reached(frames, start) && !StopSignals::Received()) {
         if (!frontEnd->BeginFrame()) break;
         world.Step(fixedFrames ? kFixedFrameSeconds : frontEnd->FrameSeconds());
         ++frames;

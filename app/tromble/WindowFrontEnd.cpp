@@ -1,5 +1,9 @@
 #include "WindowFrontEnd.h"
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "UIOverlay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -31,6 +35,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(bool fullscreen, std::str
     engine::WindowEventListener* listener = front.get();
     auto input = std::make_unique<engine::SdlInputSource>(front->m_window->Handle(), listener);
     front->m_input = input.get();
+    // A scripted or offscreen run is not the player arranging the window: it keeps the size the
+    // player left.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    front->m_remembersWindow = !engine::Input::Source() && !(driver && std::strcmp(driver, "offscreen") == 0);
     if (engine::Input::Source()) {
         // A script drives the input: the window's own events are still answered.
         input->SetFeedsInput(false);
@@ -47,7 +55,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(bool fullscreen, std::str
 WindowFrontEnd::~WindowFrontEnd() {
     if (engine::Input::Source() == m_input) engine::Input::SetSource(nullptr);
     if (!m_window) return;
-    m_window->CurrentConfig().Save(m_configPath);
+    if (m_remembersWindow) m_window->CurrentConfig().Save(m_configPath);
     engine::DesktopWindow::KeepUntilExit(std::move(m_window), std::move(m_device));
 }
 

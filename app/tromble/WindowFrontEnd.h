@@ -51,6 +51,7 @@ private:
     std::filesystem::path m_configPath;
     float m_frameSeconds = 1.0f / 60.0f;
     bool m_quitRequested = false;
+    bool m_remembersWindow = true;
 };
 
 }  // namespace tromble::app

@@ -52,7 +52,7 @@ void CheckMembers(const nlohmann::json& object, std::initializer_list<const char
 nlohmann::json Parse(const std::string& text, const std::string& context) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // syntax, or a number beyond the double range
         Error(context, std::string("not valid JSON (") + error.what() + ")");
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }

@@ -1,5 +1,8 @@
 #include "engine/content/FieldCodec.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::codec {
@@ -32,7 +35,39 @@ bool ReadFloats(const Json& value, float* out, int minCount, int maxCount, ReadC
             return false;
         }
     }
-    for (int i = 0; i < size; ++i) out[i] = value[static_cast<std::size_t>(i)].get<float>();
+    for (int i = 0; i < size; ++i) {
+        if (!ReadFiniteFloat(value[static_cast<std::size_t>(i)], out[i], context)) return false;
+    }
+    return true;
+}
+
+std::optional<long long> WholeNumber(const Json& value, long long low, long long high) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<unsigned long long>();
+        if (number > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;
+        const auto signedNumber = static_cast<long long>(number);
+        return signedNumber >= low && signedNumber <= high ? std::optional<long long>(signedNumber) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const long long number = value.get<long long>();
+        return number >= low && number <= high ? std::optional<long long>(number) : std::nullopt;
+    }
+    if (!value.is_number_float()) return std::nullopt;
+    const double number = value.get<double>();
+    // Compared as doubles before any cast: a cast of an out-of-range double is undefined.
+    if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high)) || std::trunc(number) != number)
+        return std::nullopt;
+    if (number >= 9.2e18 || number <= -9.2e18) return std::nullopt;  // past the exactly castable doubles
+    return static_cast<long long>(number);
+}
+
+bool ReadFiniteFloat(const Json& value, float& out, ReadContext& context) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
+        context.Error("number " + value.dump() + " is out of range of a float field");
+        return false;
+    }
+    out = static_cast<float>(number);
     return true;
 }
 
@@ -83,9 +118,9 @@ bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& 
         return false;
     }
     if (value.is_number_integer()) {
-        const long long number = value.get<long long>();
-        if (number >= INT32_MIN && number <= INT32_MAX && table.HasValue(static_cast<int>(number))) {
-            out = static_cast<int>(number);
+        const std::optional<long long> number = WholeNumber(value, INT32_MIN, INT32_MAX);
+        if (number && table.HasValue(static_cast<int>(*number))) {
+            out = static_cast<int>(*number);
             return true;
         }
         context.Error("enum value " + value.dump() + " has no member");
@@ -100,8 +135,13 @@ bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& 
 namespace engine {
 
 bool FieldCodec<LayerMask>::Read(const Json& value, LayerMask& out, ReadContext& context) {
-    if (value.is_number_integer()) {
-        out.value = static_cast<std::uint32_t>(value.get<long long>());
+    if (value.is_number()) {
+        const auto number = codec::WholeNumber(value, 0, UINT32_MAX);
+        if (!number) {
+            context.Error("layer mask " + value.dump() + " is not a whole number from 0 to 4294967295");
+            return false;
+        }
+        out.value = static_cast<std::uint32_t>(*number);
         return true;
     }
     const Json names = value.is_string() ? Json::array({value}) : value;

@@ -8,7 +8,10 @@
 /// [r, g, b(, a)] or "#RRGGBB(AA)"; arrays; references "@id" or {"ref": "id"} (null clears);
 /// assets by content path; layer masks as a list of layer names or a number; records as objects
 /// of their fields.
+#include <climits>
+#include <cmath>
 #include <concepts>
+#include <optional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +53,12 @@ namespace codec {
 std::string Describe(const Json& value);  // "a string", "an array of 2", ...
 bool ReadFloats(const Json& value, float* out, int minCount, int maxCount, ReadContext& context, const char* what);
 bool ReadHexColor(const std::string& text, Color& out);
+/// A JSON number that is a whole number in [low, high] (a float like 3.0 counts); nullopt for a
+/// fraction, a value out of that range or a non-number.
+std::optional<long long> WholeNumber(const Json& value, long long low, long long high);
+/// A JSON number as a float; false (and an error naming the number) when it is beyond the float
+/// range, as 1e39 is: content never turns into an infinity.
+bool ReadFiniteFloat(const Json& value, float& out, ReadContext& context);
 /// Resolves "@id" / {"ref": "id"} to an object of the file. Null clears. False on error.
 bool ReadObjectRef(const Json& value, GameObject*& out, ReadContext& context);
 /// An enum member by name or by a number that names a member. False (logged) otherwise.
@@ -72,20 +81,17 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static bool Read(const Json& value, int& out, ReadContext& context) {
-        if (value.is_number_integer()) {
-            const long long number = value.get<long long>();
-            if (number < INT32_MIN || number > INT32_MAX) {
-                context.Error("integer " + value.dump() + " is out of range");
-                return false;
-            }
-            out = static_cast<int>(number);
+        if (const auto number = codec::WholeNumber(value, INT32_MIN, INT32_MAX)) {
+            out = static_cast<int>(*number);
             return true;
         }
-        if (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()))) {
-            out = static_cast<int>(value.get<double>());
-            return true;
+        const bool whole = value.is_number_integer() ||
+                           (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+        if (whole) {
+            context.Error("number " + value.dump() + " is out of range of an integer field");
+        } else {
+            context.Error("expected an integer, got " + codec::Describe(value));
         }
-        context.Error("expected an integer, got " + codec::Describe(value));
         return false;
     }
 };
@@ -93,7 +99,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static bool Read(const Json& value, float& out, ReadContext& context) {
-        if (value.is_number()) { out = value.get<float>(); return true; }
+        if (value.is_number()) return codec::ReadFiniteFloat(value, out, context);
         context.Error("expected a number, got " + codec::Describe(value));
         return false;
     }

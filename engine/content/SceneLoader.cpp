@@ -1,5 +1,6 @@
 #include "engine/content/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -12,6 +13,29 @@ namespace engine {
 namespace {
 
 using IdMap = std::unordered_map<std::string, GameObject*>;
+
+/// Deeper object trees or template chains are content errors: they are skipped, not followed
+/// until the stack runs out.
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxTemplateDepth = 16;
+
+/// Counts one level of nesting for as long as it lives.
+class DepthCount {
+public:
+    explicit DepthCount(int& depth) : m_depth(++depth) {}
+    ~DepthCount() { --m_depth; }
+    DepthCount(const DepthCount&) = delete;
+    DepthCount& operator=(const DepthCount&) = delete;
+
+private:
+    int& m_depth;
+};
+
+std::string Chain(const std::vector<std::string>& files, const std::string& last) {
+    std::string chain;
+    for (const std::string& file : files) chain += file + " -> ";
+    return chain + last;
+}
 
 std::map<std::string, SceneLoader::SettingsHandler>& SettingsHandlers() {
     static std::map<std::string, SceneLoader::SettingsHandler> handlers;
@@ -36,8 +60,15 @@ public:
             context.Error("an object description must be a JSON object");
             return nullptr;
         }
+        const DepthCount depth(m_depth);
+        if (m_depth > kMaxObjectDepth) {
+            context.Error("objects are nested more than " + std::to_string(kMaxObjectDepth) +
+                          " levels deep; the object is skipped");
+            return nullptr;
+        }
         GameObject* object = nullptr;
-        if (const Json* templatePath = Member(desc, "template")) {
+        const Json* templatePath = Member(desc, "template");
+        if (templatePath) {
             object = BuildFromTemplate(*templatePath, parent, context);
             if (!object) return nullptr;
         } else {
@@ -49,7 +80,7 @@ public:
         if (parent) object->SetActive(true);
         if (!parent && !IsRoot(object)) m_roots.emplace_back(object, true);
         if (const Json* id = Member(desc, "id")) Register(*id, object, scope, context);
-        ApplyDescription(*object, desc, scope, context);
+        ApplyDescription(*object, desc, scope, context, templatePath != nullptr);
         return object;
     }
 
@@ -124,14 +155,28 @@ private:
             context.Error("template '" + path + "' could not be loaded");
             return nullptr;
         }
+        if (std::find(m_templateChain.begin(), m_templateChain.end(), prefab->path) != m_templateChain.end()) {
+            context.Error("template cycle " + Chain(m_templateChain, prefab->path) + "; the object is skipped");
+            return nullptr;
+        }
+        if (m_templateChain.size() >= kMaxTemplateDepth) {
+            context.Error("templates nest more than " + std::to_string(kMaxTemplateDepth) + " deep (" +
+                          Chain(m_templateChain, prefab->path) + "); the object is skipped");
+            return nullptr;
+        }
         m_keepAlive.push_back(prefab);
         auto templateScope = std::make_shared<IdMap>();
+        m_templateChain.push_back(prefab->path);
         GameObject* object = Build(prefab->root, parent, templateScope, prefab->path);
+        m_templateChain.pop_back();
         if (object) m_templateScopes[object] = templateScope;
         return object;
     }
 
-    void ApplyDescription(GameObject& object, const Json& desc, const std::shared_ptr<IdMap>& scope, ReadContext& context) {
+    /// `partOfTemplate`: the object was built by a template (an instance root or a child reached
+    /// by an override), so its description's components override those of the same type.
+    void ApplyDescription(GameObject& object, const Json& desc, const std::shared_ptr<IdMap>& scope, ReadContext& context,
+                          bool partOfTemplate) {
         for (auto it = desc.begin(); it != desc.end(); ++it) {
             const std::string& key = it.key();
             const Json& value = it.value();
@@ -159,7 +204,7 @@ private:
                 if (FieldCodec<Vec3>::Read(value, scale, context)) object.transform().SetLocalScale(scale);
             } else if (key == "components") {
                 context.fieldName.clear();
-                ApplyComponents(object, value, scope, context);
+                ApplyComponents(object, value, scope, context, partOfTemplate);
             } else if (key == "children") {
                 if (!value.is_array()) {
                     context.Error("\"children\" must be an array");
@@ -205,11 +250,15 @@ private:
         if (FieldCodec<int>::Read(value, layer, context)) object.SetLayer(layer);
     }
 
-    void ApplyComponents(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope, ReadContext& context) {
+    void ApplyComponents(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope, ReadContext& context,
+                         bool partOfTemplate) {
         if (!list.is_array()) {
             context.Error("\"components\" must be an array");
             return;
         }
+        // Each of the template's own components is overridden by the first entry of its type;
+        // every other entry adds a component.
+        std::vector<bool> overridden(partOfTemplate ? object.components().size() : 0, false);
         for (const Json& desc : list) {
             const Json* typeName = desc.is_object() ? Member(desc, "type") : nullptr;
             if (!typeName || !typeName->is_string()) {
@@ -222,11 +271,13 @@ private:
                 context.Error("unknown component type '" + name + "'");
                 continue;
             }
-            // On a template instance a type the root already has is overridden, not added.
+            // On a template instance a type the template already has is overridden, not added.
             Component* component = nullptr;
-            for (const auto& existing : object.components()) {
-                if (TypeRegistry::Instance().TypeOf(*existing) == type) {
-                    component = existing.get();
+            for (std::size_t i = 0; i < overridden.size(); ++i) {
+                Component* existing = object.components()[i].get();
+                if (!overridden[i] && TypeRegistry::Instance().TypeOf(*existing) == type) {
+                    overridden[i] = true;
+                    component = existing;
                     break;
                 }
             }
@@ -272,7 +323,7 @@ private:
             rest.erase("path");
             m_fieldStore.push_back(std::make_unique<Json>(std::move(rest)));
             ReadContext inner = MakeContext(context.file, scope, target->name());
-            ApplyDescription(target->gameObject(), *m_fieldStore.back(), scope, inner);
+            ApplyDescription(target->gameObject(), *m_fieldStore.back(), scope, inner, true);
         }
     }
 
@@ -283,6 +334,8 @@ private:
     std::vector<std::unique_ptr<Json>> m_fieldStore;
     std::vector<std::shared_ptr<Prefab>> m_keepAlive;
     std::unordered_map<GameObject*, std::shared_ptr<IdMap>> m_templateScopes;
+    std::vector<std::string> m_templateChain;  // the templates being built, outermost first
+    int m_depth = 0;
 };
 
 std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& assetPath) {
@@ -329,6 +382,9 @@ Json SceneLoader::Parse(const std::string& text, const std::string& file) {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
         Log::Error(file + ": malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+    } catch (const Json::exception& error) {
+        // A number beyond the double range ("1e400") is an out_of_range, not a parse_error.
+        Log::Error(file + ": unreadable JSON: " + error.what());
     }
     return Json(Json::value_t::discarded);
 }

@@ -5,6 +5,16 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+/// The World that owns `object`: a component works in its own object's World, which need not
+/// be the current one.
+World* WorldOf(const GameObject* object) {
+    World* own = object ? object->world() : nullptr;
+    return own ? own : World::Current();
+}
+
+}  // namespace
 
 Transform& Component::transform() const { return m_gameObject->transform(); }
 const std::string& Component::name() const { return m_gameObject->name(); }
@@ -18,7 +28,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    World* world = World::Current();
+    World* world = WorldOf(m_gameObject);
     if (!world || !m_gameObject || !m_gameObject->activeInHierarchy()) return;
     if (enabled) {
         world->RunAwake(*this);
@@ -29,15 +39,16 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    return World::Get().StartRoutine(*this, std::move(routine));
+    World* world = WorldOf(m_gameObject);
+    return (world ? *world : World::Get()).StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (World* world = World::Current()) world->StopRoutine(handle);
+    if (World* world = WorldOf(m_gameObject)) world->StopRoutine(handle);
 }
 
 void Component::StopAllCoroutines() {
-    if (World* world = World::Current()) world->StopRoutinesOf(*this);
+    if (World* world = WorldOf(m_gameObject)) world->StopRoutinesOf(*this);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 /// Vector and rotation helpers in the engine's conventions: Y up, left-handed (+Z forward,
 /// +X right), angles in degrees. Quaternion arithmetic is glm's; a positive angle about +Y turns
 /// +Z towards +X (clockwise seen from above). Euler angles apply Z, then X, then Y.
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -31,6 +33,13 @@ inline constexpr Vec3 Back{0.0f, 0.0f, -1.0f};
 
 /// The identity rotation.
 inline Quat IdentityQuat() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+/// a + b, held at the int range instead of overflowing (saved counters and balances).
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 /// Rotation from Euler angles in degrees: Z first, then X, then Y (q = qY * qX * qZ).
 Quat Euler(const Vec3& degrees);

@@ -7,10 +7,30 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+
+/// Every live World, oldest first; the newest is current. A list rather than a chain of
+/// "previous" pointers, so that destroying Worlds in any order never leaves a dangling current.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
 
-World::World() : m_previous(g_current) { g_current = this; }
+/// Marks a span of the frame (or of a scene load) for as long as it lives.
+class Busy {
+public:
+    explicit Busy(bool& flag) : m_flag(flag), m_was(flag) { flag = true; }
+    ~Busy() { m_flag = m_was; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
+}  // namespace
+
+World::World() { LiveWorlds().push_back(this); }
 
 World::~World() {
     // Tear everything down with the usual messages, so components can unsubscribe.
@@ -22,17 +42,18 @@ World::~World() {
         if (record->root) record->root.destroy();
     }
     m_routines.clear();
-    if (g_current == this) g_current = m_previous;
+    std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 World& World::Get() {
-    if (!g_current) {
+    World* current = Current();
+    if (!current) {
         Log::Error("No World exists: engine objects used before the engine started");
         std::abort();
     }
-    return *g_current;
+    return *current;
 }
 
 // ---------------------------------------------------------------- objects
@@ -179,6 +200,7 @@ void World::Step(float unscaledDeltaTime) {
     t.time += t.deltaTime;
     if (t.deltaTime > 0.0f) t.smoothDeltaTime += (t.deltaTime - t.smoothDeltaTime) * 0.2f;
 
+    const Busy inFrame(m_inFrame);
     if (inputHook) inputHook();
     RunStarts();
     RunFixedSteps();
@@ -394,6 +416,17 @@ void World::DestroyNow(GameObject& object) {
 void World::LoadScene(const std::string& sceneName) { m_pendingScene = sceneName; }
 
 bool World::LoadSceneNow(const std::string& sceneName) {
+    if (m_loadingScene) {
+        Log::Error("Scene '" + sceneName + "' cannot be loaded while the scene '" + m_activeSceneName +
+                   "' is being loaded; ignored");
+        return false;
+    }
+    if (m_inFrame) {
+        // Tearing the scene down now would destroy the objects the frame is running.
+        Log::Warning("Scene '" + sceneName + "' was asked to load during a frame; it loads at the end of the frame");
+        LoadScene(sceneName);
+        return true;
+    }
     m_pendingScene.clear();
     return LoadSceneInternal(sceneName);
 }
@@ -410,6 +443,7 @@ bool World::LoadSceneInternal(const std::string& sceneName) {
         Log::Error("Scene '" + sceneName + "' cannot be loaded: no scene loader is set");
         return false;
     }
+    const Busy loading(m_loadingScene);
     const int oldScene = m_activeSceneId;
     TearDownScene(oldScene);
     m_activeSceneId = m_nextSceneId++;

@@ -52,7 +52,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The current World, or nullptr. The newest live World is current.
+    /// The current World, or nullptr. The newest live World is current, whatever the order in
+    /// which Worlds are destroyed.
     static World* Current();
     /// Like Current() but logs and aborts when there is none (engine misuse, not bad content).
     static World& Get();
@@ -92,6 +93,8 @@ public:
     /// Replaces the active scene at the end of this frame.
     void LoadScene(const std::string& sceneName);
     /// Replaces the active scene now (start-up, tests). Returns false if it could not be loaded.
+    /// Called during a frame (from Update, a routine...) it is deferred to the end of the frame
+    /// like LoadScene and returns true; called from inside a scene load it is refused (false).
     bool LoadSceneNow(const std::string& sceneName);
     const std::string& ActiveSceneName() const { return m_activeSceneName; }
     int ActiveSceneId() const { return m_activeSceneId; }
@@ -173,7 +176,8 @@ private:
 
     TimeState m_time;
     std::uint64_t m_lastInstanceId = 0;
-    World* m_previous = nullptr;
+    bool m_inFrame = false;
+    bool m_loadingScene = false;
 };
 
 /// Shorthands on the current World, as game code reads them.

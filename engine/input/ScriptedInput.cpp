@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Printable.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ using Event = ScriptedInput::Event;
 /// Frame times are sums of float steps; an event is due this close before its time.
 constexpr double kTimeSlack = 1e-6;
 constexpr double kDefaultSwipeSeconds = 0.15;
+/// Past this many faulty lines only their count is reported.
+constexpr std::size_t kMaxReportedErrors = 20;
 
 struct Syntax {
     std::string_view name;
@@ -56,7 +59,8 @@ public:
     LineParser(int line, std::vector<std::string>& errors) : m_line(line), m_errors(errors) {}
 
     bool Fail(const std::string& message) {
-        m_errors.push_back("line " + std::to_string(m_line) + ": " + message);
+        // The message quotes the file's words: never pass its control bytes to a terminal.
+        m_errors.push_back("line " + std::to_string(m_line) + ": " + Printable(message, 160));
         return false;
     }
 
@@ -171,22 +175,34 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
     double previousTime = 0.0;
     int previousLine = 0;
     int lineNumber = 0;
+    std::size_t faults = 0;
+    std::vector<std::string> unreported;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        const std::vector<std::string_view> words = SplitWords(line);
-        if (words.empty() || words[0].front() == '#') continue;
+        // A `#` starts a comment that runs to the end of the line.
+        const std::vector<std::string_view> words = SplitWords(line.substr(0, line.find('#')));
+        if (words.empty()) continue;
         Event event;
-        if (!LineParser(lineNumber, errors).Line(words, previousTime, previousLine, event)) {
+        std::vector<std::string>& sink = faults < kMaxReportedErrors ? errors : unreported;
+        if (!LineParser(lineNumber, sink).Line(words, previousTime, previousLine, event)) {
             ok = false;
+            ++faults;
+            unreported.clear();
             continue;
         }
         previousTime = event.time;
         previousLine = lineNumber;
         events.push_back(std::move(event));
+    }
+    if (faults > kMaxReportedErrors)
+        errors.push_back("... and " + std::to_string(faults - kMaxReportedErrors) + " more faulty lines");
+    if (ok && events.empty()) {
+        errors.push_back("the script is empty: it has no events");
+        ok = false;
     }
     if (!ok) return nullptr;
     return std::unique_ptr<ScriptedInput>(new ScriptedInput(std::move(events)));
@@ -195,12 +211,19 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
 std::unique_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path& path,
                                                        std::vector<std::string>& errors) {
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        errors.push_back("cannot read input script '" + path.string() + "'");
+    std::string text(kMaxScriptBytes + 1, '\0');
+    if (file) file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file && !file.eof()) {
+        errors.push_back("cannot read input script '" + Printable(path.string()) + "'");
         return nullptr;
     }
-    return Parse(text.str(), errors);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        errors.push_back("input script '" + Printable(path.string()) + "' is larger than " +
+                         std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB");
+        return nullptr;
+    }
+    return Parse(text, errors);
 }
 
 void ScriptedInput::ApplyFrame(double realTime, std::int64_t frame) {

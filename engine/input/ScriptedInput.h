@@ -13,7 +13,8 @@
 ///                          release on the next frame
 ///   key NAME               key NAME (as in Input) pressed for one frame
 ///   keydown NAME / keyup NAME
-/// Blank lines and lines starting with `#` are skipped. `tap` and `hold` without a position use
+/// A `#` starts a comment to the end of its line; blank lines are skipped. A script with no
+/// events is an error, and so is a file above kMaxScriptBytes. `tap` and `hold` without a position use
 /// the last position too. An event is applied at the first frame whose time is at or after its
 /// own (with a microsecond of slack, so that frame times summed from 1/60 s steps still match),
 /// in file order; gestures that span frames (tap, hold, swipe, key) advance before the events
@@ -32,8 +33,12 @@ namespace engine {
 
 class ScriptedInput : public InputSource {
 public:
+    /// Longest script file read (a recorded hour of play is far below it).
+    static constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
     /// Parses a script. On any error returns null and appends one message per bad line to
-    /// `errors`, like "line 7: unknown action 'jump'"; nothing is logged.
+    /// `errors`, like "line 7: unknown action 'jump'" (the first 20, then a count, control
+    /// bytes shown as \xNN); nothing is logged.
     static std::unique_ptr<ScriptedInput> Parse(std::string_view text, std::vector<std::string>& errors);
     /// Reads and parses the file at `path`; an unreadable file is an error as well.
     static std::unique_ptr<ScriptedInput> LoadFile(const std::filesystem::path& path,

@@ -146,7 +146,7 @@ void SdlInputSource::UpdatePause() {
 void SdlInputSource::ReleaseEverything() {
     for (const std::string& key : m_heldKeys) Queue([key] { Input::FeedKeyUp(key); });
     for (int button : m_heldButtons) Queue([button] { Input::FeedPointerUp(button); });
-    for (const auto& [sdlFinger, finger] : m_fingers) Queue([finger] { Input::FeedTouchCanceled(finger); });
+    for (const auto& entry : m_fingers) Queue([finger = entry.second] { Input::FeedTouchCanceled(finger); });
     m_heldKeys.clear();
     m_heldButtons.clear();
     m_fingers.clear();

@@ -1,5 +1,7 @@
 #include "engine/render/GltfLoader.h"
 
+#include <stdexcept>
+
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -199,8 +201,14 @@ std::optional<ModelData> LoadGltf(const std::string& path) {
     tinygltf::TinyGLTF gltf;
     tinygltf::Model model;
     std::string error, warning;
-    const bool ok = EndsWith(path, ".glb") ? gltf.LoadBinaryFromFile(&model, &error, &warning, path)
-                                           : gltf.LoadASCIIFromFile(&model, &error, &warning, path);
+    bool ok = false;
+    try {
+        ok = EndsWith(path, ".glb") ? gltf.LoadBinaryFromFile(&model, &error, &warning, path)
+                                    : gltf.LoadASCIIFromFile(&model, &error, &warning, path);
+    } catch (const std::exception& exception) {
+        // The glTF library throws on some malformed files (an index past an empty list).
+        error = exception.what();
+    }
     if (!warning.empty()) Log::Warning("glTF file '" + path + "': " + warning);
     if (!ok) {
         Log::Error("Could not load glTF file '" + path + "': " + (error.empty() ? "unknown error" : error));

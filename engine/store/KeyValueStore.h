@@ -6,22 +6,30 @@
 /// with the `sqlite3` command, so the layout is an external interface.
 ///
 /// Rules:
-/// - Every write is its own committed transaction (WAL journal, synchronous=FULL): a crash right
-///   after a Set loses nothing. There is no Save/Flush.
+/// - Every row is read into memory when the file opens; reads are served from memory and see
+///   every write at once.
+/// - Every write is committed at once as its own transaction (WAL journal, synchronous=FULL): a
+///   crash right after a Set loses nothing. There is no Save/Flush.
+/// - A write that the file refuses (read-only or full disk) stays pending in memory and is tried
+///   again, with every other pending change, at the next write; meanwhile Saving() is false, so
+///   the game can tell the player that progress is not being saved.
 /// - A float is stored as the REAL (double) of its exact value, so the same 32-bit value reads
 ///   back, negative zero and infinities included; a NaN is stored as NULL and reads back as NaN.
 /// - Reading a key stored under another type, or a row a tool wrote with a value that does not fit
-///   its type, logs a warning and returns the default.
-/// - A damaged file (not SQLite, failing the integrity check, or a `prefs` table of another shape)
-///   is renamed `prefs.db.damaged-<UTC time>` (with its -wal and -shm files) and a fresh store is
-///   started; an error line says so.
+///   its type, logs a warning and returns the default; the row itself is kept.
+/// - A damaged file (not SQLite, or failing the integrity check) is renamed
+///   `prefs.db.damaged-<UTC time>` (with its -wal and -shm files); every row that can still be
+///   read from it is copied into a fresh store; an error line says how many.
+/// - Another program's SQLite file (see StoreFile) is never written: it is left alone and the
+///   store keeps the run's progress in memory.
+/// - One process at a time uses a data folder: a second one is refused (LockedElsewhere()).
 /// - When the folder or the file cannot be used, an error is logged and the store keeps working in
 ///   memory for the rest of the run. No operation ever throws or crashes.
 #include <filesystem>
 #include <memory>
 #include <string>
 
-struct sqlite3;
+#include "engine/store/StoreFile.h"
 
 namespace engine {
 
@@ -33,14 +41,25 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    /// Opens `dataDir`/prefs.db, creating the folder (recursively) and the file when missing.
-    /// Returns true when the file is in use; false when the store fell back to memory (logged).
-    /// A damaged file is moved aside and replaced by a fresh one (still returns true).
+    /// Opens `dataDir`/prefs.db, creating the folder (recursively) and the file when missing, and
+    /// reads every row into memory. Returns true when changes are written to the file; false when
+    /// the store works in memory only (logged: folder or file unusable, another program's file,
+    /// the folder used by another running game) or the file can only be read (read-only disk; its
+    /// saved progress is still read, and writing is retried). A damaged file is moved aside and
+    /// replaced by a fresh one holding its readable rows (still returns true).
     bool Open(const std::filesystem::path& dataDir);
     /// True while values are written to a file (false for an in-memory store).
-    bool IsPersistent() const { return !m_filePath.empty(); }
-    /// The database file in use; empty for an in-memory store.
-    const std::filesystem::path& FilePath() const { return m_filePath; }
+    bool IsPersistent() const { return m_file != nullptr && !m_file->IsReadOnly(); }
+    /// The database file in use (also when it can only be read); empty for an in-memory store.
+    std::filesystem::path FilePath() const { return m_file ? m_file->Path() : std::filesystem::path(); }
+    /// False when Open() was asked for a file and the changes of this run are not (all) in it:
+    /// the file could not be used, or its last write failed. Always true for a store that was
+    /// never opened on a folder.
+    bool Saving() const { return !m_wantsFile || (m_file && m_pending.Empty()); }
+    /// True when Open() failed because another running game holds the data folder.
+    bool LockedElsewhere() const { return m_lockedElsewhere; }
+    /// How many rows were copied from a damaged file into the fresh store when it was opened.
+    std::size_t SalvagedRows() const { return m_salvagedRows; }
 
     /// The integer under `key`, or `defaultValue` when the key is missing or holds another type.
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -56,29 +75,28 @@ public:
 
     /// True when `key` holds a value of any type.
     bool HasKey(const std::string& key) const;
+    /// True when no key holds a value.
+    bool IsEmpty() const { return m_rows.empty(); }
     /// Removes `key`; nothing happens when it is missing.
     void DeleteKey(const std::string& key);
     /// Removes every key.
     void DeleteAll();
 
 private:
-    struct Statements;
-    enum class ValueType { Int, Float, String };
-    enum class OpenResult { Ready, Damaged, Unusable };
+    bool OpenFile(const std::filesystem::path& path);
+    void AdoptDamagedRows(const std::filesystem::path& moved);
+    void Change(const std::string& key, std::optional<StoreRow> row);
+    void WritePending();
+    const StoreRow* Row(const std::string& key, const char* wanted) const;
 
-    OpenResult TryOpen(const std::filesystem::path& file, std::string& reason);
-    bool OpenFile(const std::filesystem::path& file);
-    void OpenInMemory();
-    bool Prepare();
-    void Close();
-    template <typename Bind>
-    void Write(const std::string& key, ValueType type, Bind bindValue);
-    template <typename T, typename ReadValue>
-    T Read(const std::string& key, ValueType type, T defaultValue, ReadValue readValue) const;
-
-    sqlite3* m_db = nullptr;
-    std::unique_ptr<Statements> m_statements;
-    std::filesystem::path m_filePath;
+    StoreRows m_rows;
+    StoreChanges m_pending;
+    std::unique_ptr<StoreFile> m_file;
+    std::shared_ptr<class DataFolderLock> m_lock;
+    bool m_wantsFile = false;
+    bool m_lockedElsewhere = false;
+    bool m_reportedFailure = false;
+    std::size_t m_salvagedRows = 0;
 };
 
 /// The store the game reads and writes. Until OpenStore() or SetStore() is called it is an

@@ -14,7 +14,11 @@ void Initializer::Start() { StartCoroutine(StartupRoutine()); }
 
 void Initializer::DeleteProgressOnNewVersion() {
     const std::string key = "IsNewVersion" + std::to_string(m_version);
-    if (SaveData::GetFlag(key, true)) {
+    // Only a missing key means a new version. A key that is present but unreadable is damage: it
+    // reads as false (logged by the store), since wiping everything for it would turn one bad
+    // value into the loss of all progress.
+    const bool newVersion = SaveData::HasValue(key) ? SaveData::GetFlag(key, false) : true;
+    if (newVersion && !SaveData::IsEmpty()) {
         engine::Log::Info("New progress version " + std::to_string(m_version) + ": saved progress wiped");
         SaveData::DeleteAll();
     }

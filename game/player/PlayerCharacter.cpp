@@ -102,8 +102,12 @@ void PlayerCharacter::InitializeBaseSpeed() {
     const LevelData* level = LevelData::Instance();
     const float minimum = level ? level->RotationSpeedMinimum : kDefaultRotationSpeed;
     const float saved = SaveData::GetLastSavedRotationValue();
-    const float base = saved <= minimum ? minimum : saved;
-    SaveData::SaveLastSavedRotationValue(base);
+    // A damaged or hand-edited value must not make the figure spin at NaN or absurd speed for
+    // good: it is ignored for this run and left for the next good value to replace.
+    const bool usable = std::isfinite(saved) && std::fabs(saved) <= kMaximumSavedRotationSpeed;
+    if (!usable) engine::Log::Warning("Saved swing speed " + std::to_string(saved) + " is not usable; using the level's minimum");
+    const float base = usable && saved > minimum ? saved : minimum;
+    if (usable) SaveData::SaveLastSavedRotationValue(base);
     m_initialRotationSpeed = base;
     m_currentMaxRotationSpeed = base;
 }

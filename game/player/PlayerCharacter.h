@@ -44,6 +44,8 @@ public:
     static constexpr float kSpecialCooldown = 0.55f;
     /// Base swing speed before initialization, degrees per second.
     static constexpr float kDefaultRotationSpeed = 230.0f;
+    /// Saved swing speeds above this (degrees per second; ten turns a second) are damage, not progress.
+    static constexpr float kMaximumSavedRotationSpeed = 3600.0f;
     /// Chance out of 100 (draws 91..99) that a step adds the shared footstep sound.
     static constexpr int kFootstepSoundFrom = 91;
     /// Impulse of a fall (down, at the pivot foot) and of a hit (up, at the body), units.

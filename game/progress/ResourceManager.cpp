@@ -1,5 +1,6 @@
 #include "game/progress/ResourceManager.h"
 
+#include "engine/core/Math.h"
 #include "game/progress/SaveData.h"
 
 namespace tromble {
@@ -12,7 +13,7 @@ int ResourceManager::CurrentSCAmount() { return SaveData::GetSCAmount(); }
 bool ResourceManager::HasEnoughSC(int price) { return CurrentSCAmount() >= price; }
 
 void ResourceManager::AddSC(int amount) {
-    SaveData::SaveSCAmount(CurrentSCAmount() + amount);
+    SaveData::SaveSCAmount(engine::SaturatingAdd(CurrentSCAmount(), amount));
     OnSCAmountChanged.Invoke();
 }
 

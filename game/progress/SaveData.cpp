@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/progress/CharacterLibrary.h"
 #include "game/progress/EpisodeDefinitions.h"
@@ -59,6 +60,8 @@ bool SaveData::GetFlag(const std::string& key, bool defaultValue) {
 void SaveData::SetFlag(const std::string& key, bool value) { engine::Store().SetInt(key, value ? 1 : 0); }
 
 void SaveData::DeleteAll() { engine::Store().DeleteAll(); }
+bool SaveData::HasValue(const std::string& key) { return engine::Store().HasKey(key); }
+bool SaveData::IsEmpty() { return engine::Store().IsEmpty(); }
 
 int SaveData::GetSCAmount() { return engine::Store().GetInt(kCoinAmount, kInitialSCAmount); }
 void SaveData::SaveSCAmount(int amount) { engine::Store().SetInt(kCoinAmount, amount); }
@@ -149,7 +152,7 @@ int SaveData::GetLastSelectedEpisode() { return engine::Store().GetInt(kLastSele
 void SaveData::SaveLastSavedRotationValue(float value) { engine::Store().SetFloat(kLastSavedRotationValue, value); }
 float SaveData::GetLastSavedRotationValue() { return engine::Store().GetFloat(kLastSavedRotationValue, 0.0f); }
 
-void SaveData::SaveLevelPlayCount() { engine::Store().SetInt(kLevelPlayCount, GetLevelPlayCount() + 1); }
+void SaveData::SaveLevelPlayCount() { engine::Store().SetInt(kLevelPlayCount, engine::SaturatingAdd(GetLevelPlayCount(), 1)); }
 int SaveData::GetLevelPlayCount() { return engine::Store().GetInt(kLevelPlayCount, 0); }
 
 void SaveData::SaveRateThisAppShown() { SetFlag(kRateThisAppShown, true); }

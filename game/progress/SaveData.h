@@ -65,6 +65,10 @@ public:
     static void SetFlag(const std::string& key, bool value);
     /// Deletes every saved key (progress, settings and the keys of other parts alike).
     static void DeleteAll();
+    /// True when `key` holds a value of any type, readable or not.
+    static bool HasValue(const std::string& key);
+    /// True when nothing at all is saved (a first start).
+    static bool IsEmpty();
 
     // ----- currency and settings -----
     static int GetSCAmount();

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "engine/store/KeyValueStore.h"
@@ -79,8 +81,18 @@ TEST_F(RunTest, BadOptionsAndScriptsStopBeforeTheRun) {
         std::string message;
     };
     std::ofstream(dir / "bad.script") << "0.5 tap 0.5 0.5\n1.0 jump\n";
+    std::ofstream(dir / "empty.script") << "# nothing to play\n";
     const Case cases[] = {
-        {"--frames many", "--frames needs a whole number"},
+        {"--frames many", "--frames needs a positive whole number"},
+        {"--frames 0", "--frames needs a positive whole number"},
+        {"--seconds nan", "--seconds needs a positive number"},
+        {"--seconds inf", "--seconds needs a positive number"},
+        {"--seconds -1", "--seconds needs a positive number"},
+        {"--seconds 1e300", "--seconds needs a positive number"},
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--headless --screenshot " + (dir / "x.png").string(), "headless runs draw nothing"},
+        {"--headless --script " + (dir / "empty.script").string(), "the script is empty"},
+        {"\"$(printf -- '--bog\\033[2Jus')\"", "unknown option '--bog\\x1B[2Jus'"},
         {"--bogus", "unknown option '--bogus'"},
         {"--log-level loud", "--log-level must be"},
         {"--headless --script " + (dir / "bad.script").string(), "line 2"},
@@ -91,8 +103,86 @@ TEST_F(RunTest, BadOptionsAndScriptsStopBeforeTheRun) {
         const RunResult run = RunTromble(c.arguments);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "control bytes echoed";
     }
     EXPECT_EQ(RunTromble("--help").status, 0);
+}
+
+TEST_F(RunTest, UnreadableVersionFlagWipesNothing) {
+    ASSERT_EQ(Play().status, 0);
+    WithStore([](engine::KeyValueStore& s) { s.SetInt("CoinAmount", 1234); return 0; });
+    const std::string update = "sqlite3 '" + (dir / "prefs.db").string() +
+                               "' \"update prefs set value='zero' where key='IsNewVersion3'\"";
+    ASSERT_EQ(std::system(update.c_str()), 0);
+    const int keysBefore = WithStore([](engine::KeyValueStore& s) { return s.HasKey("HasLaunchedGameBefore") ? 1 : 0; });
+    const RunResult run = Play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("saved progress wiped"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("'IsNewVersion3' has a value that is not a valid int"), std::string::npos) << run.output;
+    EXPECT_EQ(WithStore([](engine::KeyValueStore& s) { return s.GetInt("CoinAmount", -1); }), 1234);
+    EXPECT_EQ(keysBefore, 1);
+    EXPECT_EQ(WithStore([](engine::KeyValueStore& s) { return s.GetInt("HasLaunchedGameBefore", -1); }), 1);
+    EXPECT_EQ(WithStore([](engine::KeyValueStore& s) { return s.GetInt("IsNewVersion3", -1); }), 0);
+}
+
+TEST_F(RunTest, FirstStartOnAnEmptyFolderDoesNotClaimAWipe) {
+    const RunResult run = Play();
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("wiped"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("First start"), std::string::npos) << run.output;
+}
+
+/// The game started in the background on the test's folder, for a long headless run.
+class BackgroundGame {
+public:
+    BackgroundGame(const fs::path& dir, const fs::path& report) {
+        m_pid = fork();
+        if (m_pid == 0) {
+            const std::string dataDir = dir.string();
+            const std::string reportFile = report.string();
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execl(TROMBLE_BUILD_DIR "/tromble", "tromble", "--headless", "--frames", "100000000", "--data-dir",
+                  dataDir.c_str(), "--report", reportFile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Running once the store holds the first-start keys.
+        for (int i = 0; i < 200 && !fs::exists(dir / "prefs.db"); ++i) usleep(20000);
+        usleep(300000);
+    }
+    /// Sends `signal` and returns the exit status (-1 when it did not exit normally).
+    int Stop(int signal) {
+        kill(m_pid, signal);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~BackgroundGame() {
+        if (m_pid > 0) Stop(SIGKILL);
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+TEST_F(RunTest, TerminationEndsAHeadlessRunCleanlyWithItsReport) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove(dir / "report.json");
+        BackgroundGame game(dir, dir / "report.json");
+        EXPECT_EQ(game.Stop(signal), 0);
+        ASSERT_TRUE(fs::exists(dir / "report.json"));
+        EXPECT_GT(Report()["frames"].get<long long>(), 0);
+    }
+}
+
+TEST_F(RunTest, ASecondGameOnTheSameFolderIsRefused) {
+    BackgroundGame first(dir, dir / "first.json");
+    const RunResult second = RunTromble("--headless --frames 1 --data-dir " + dir.string());
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.output.find("another game is running on the data folder"), std::string::npos) << second.output;
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
@@ -19,6 +20,11 @@ namespace {
 // The main page's colours: the play button and the title's letters.
 const engine::Color kPlayGreen{93 / 255.0f, 176 / 255.0f, 67 / 255.0f, 1.0f};  // #5DB043
 const engine::Color kTitleYellow{1.0f, 224 / 255.0f, 102 / 255.0f, 1.0f};  // #FFE066
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 bool NearlyEqual(const engine::Color& a, const engine::Color& b) {
     return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
@@ -95,39 +101,34 @@ TEST_F(WindowRunTest, TheScreenshotShowsTheMainPageWithItsTitleAndPlayButton) {
     EXPECT_LE(report["frames"].get<int>(), 200);
 }
 
-TEST_F(WindowRunTest, TheWindowIsRememberedBetweenRunsAndHeadlessRunsLeaveItAlone) {
+// Test runs use the offscreen driver, and runs there (or with a script) are not the player
+// arranging a window: the remembered window is used but never rewritten by them.
+TEST_F(WindowRunTest, OffscreenScriptedAndHeadlessRunsUseButLeaveTheRememberedWindowAlone) {
     const fs::path shot = dir / "shot.png";
+    ASSERT_EQ(Play("--headless --frames 5"), 0) << output;
+    EXPECT_FALSE(fs::exists(ConfigFile())) << "a headless run wrote a window size";
     const int first = Play("--screenshot " + shot.string(), 0.5);
     if (RanHeadless()) GTEST_SKIP() << skipReason;
     ASSERT_EQ(first, 0) << output;
-    ASSERT_TRUE(fs::exists(ConfigFile())) << output;
-    const nlohmann::json saved = ReadJson(ConfigFile());
-    EXPECT_GT(saved["height"], saved["width"]) << "a portrait window by default: " << saved;
-    EXPECT_EQ(saved["fullscreen"], false);
-    const engine::Bitmap image = engine::Bitmap::Load(shot.string());
-    EXPECT_EQ(image.Width(), saved["width"].get<int>());
-    EXPECT_EQ(image.Height(), saved["height"].get<int>());
+    EXPECT_FALSE(fs::exists(ConfigFile())) << "an offscreen run wrote a window size";
+    const engine::Bitmap portrait = engine::Bitmap::Load(shot.string());
+    EXPECT_GT(portrait.Height(), portrait.Width()) << "a portrait window by default";
 
     WriteConfig({{"width", 300}, {"height", 500}, {"fullscreen", false}});
-    ASSERT_EQ(Play("--headless --frames 5"), 0) << output;
-    EXPECT_EQ(ReadJson(ConfigFile())["width"], 300);
-    ASSERT_EQ(Play("--screenshot " + shot.string(), 0.5), 0) << output;
-    EXPECT_EQ(engine::Bitmap::Load(shot.string()).Width(), 300);
-    EXPECT_EQ(ReadJson(ConfigFile())["height"], 500);
-}
-
-TEST_F(WindowRunTest, FullscreenCoversTheDisplayAndKeepsTheWindowedSize) {
-    WriteConfig({{"width", 300}, {"height", 500}});
-    const fs::path shot = dir / "shot.png";
-    const int status = Play("--fullscreen --screenshot " + shot.string(), 0.5);
-    if (RanHeadless()) GTEST_SKIP() << skipReason;
-    ASSERT_EQ(status, 0) << output;
-    const engine::Bitmap image = engine::Bitmap::Load(shot.string());
-    EXPECT_GT(image.Width(), 300) << "the display is larger than the window";
-    const nlohmann::json saved = ReadJson(ConfigFile());
-    EXPECT_EQ(saved["fullscreen"], true);
-    EXPECT_EQ(saved["width"], 300);
-    EXPECT_EQ(saved["height"], 500);
+    const std::string remembered = ReadText(ConfigFile());
+    std::ofstream(dir / "tap.script") << "0.2 tap 0.5 0.5\n";
+    for (const std::string& extra : std::vector<std::string>{"", "--script " + (dir / "tap.script").string(), "--fullscreen"}) {
+        SCOPED_TRACE(extra);
+        ASSERT_EQ(Play(extra + " --screenshot " + shot.string(), 0.5), 0) << output;
+        const engine::Bitmap image = engine::Bitmap::Load(shot.string());
+        if (extra == "--fullscreen") {
+            EXPECT_GT(image.Width(), 300) << "the display is larger than the window";
+        } else {
+            EXPECT_EQ(image.Width(), 300);
+            EXPECT_EQ(image.Height(), 500);
+        }
+        EXPECT_EQ(ReadText(ConfigFile()), remembered);
+    }
 }
 
 }  // namespace

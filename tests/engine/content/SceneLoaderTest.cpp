@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -232,3 +233,93 @@ TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {
 }
 
 }  // namespace
+
+TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldTypeAreContentErrors) {
+    struct Case {
+        const char* name;
+        const char* component;  // fields of a Probe on object "X"
+        const char* message;
+    };
+    const Case cases[] = {
+        {"int given 3e9", R"J("m_count": 3e9)J", "field 'm_count': number 3000000000.0 is out of range of an integer field"},
+        {"int given 3000000000", R"J("m_count": 3000000000)J", "field 'm_count': number 3000000000 is out of range"},
+        {"int given -3e9", R"J("m_count": -3e9)J", "field 'm_count': number -3000000000.0 is out of range"},
+        {"int given 2^64-1", R"J("m_count": 18446744073709551615)J", "field 'm_count': number 18446744073709551615 is out of range"},
+        {"int given 1e300", R"J("m_count": 1e300)J", "field 'm_count': number 1e+300 is out of range"},
+        {"float given 1e39", R"J("m_speed": 1e39)J", "field 'm_speed': number 1e+39 is out of range of a float field"},
+        {"float given -1e39", R"J("m_speed": -1e39)J", "field 'm_speed': number -1e+39 is out of range"},
+        {"vector element 1e39", R"J("m_offset": [0, 1e39, 0])J", "field 'm_offset': number 1e+39 is out of range"},
+        {"array element 3e9", R"J("m_numbers": [1, 3e9])J", "field 'm_numbers': number 3000000000.0 is out of range"},
+        {"enum given 2^32", R"J("m_mood": 4294967296)J", "field 'm_mood': enum value 4294967296 has no member"},
+        {"layer mask given -1", R"J("m_mask": -1)J", "field 'm_mask': layer mask -1 is not a whole number"},
+        {"record field", R"J("m_springs": [{"stiffness": 1e40}])J", "field 'm_springs.stiffness': number 1e+40 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLogCapture log;
+        World caseWorld;
+        const std::string text = std::string(R"J({"objects": [{"name": "X", "components": [{"type": "Probe", )J") + c.component + "}]}]}";
+        EXPECT_TRUE(SceneLoader::BuildScene(caseWorld, SceneLoader::Parse(text, "bad.json"), "bad.json"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("bad.json: object 'X', ") + c.message))
+            << "log did not mention: " << c.message;
+        const Probe* probe = caseWorld.Find("X")->GetComponent<Probe>();
+        EXPECT_EQ(probe->m_count, 7);
+        EXPECT_FLOAT_EQ(probe->m_speed, 1.5f);
+        EXPECT_TRUE(std::isfinite(probe->m_offset.y));
+    }
+}
+
+TEST_F(SceneLoaderTest, TemplateCyclesAndDeepNestingAreReportedOnceAndSkipped) {
+    Write("templates/Self.json", R"J({"object": {"name": "Self", "children": [{"template": "templates/Self"}]}})J");
+    Write("templates/Ping.json", R"J({"object": {"template": "templates/Pong"}})J");
+    Write("templates/Pong.json", R"J({"object": {"template": "templates/Ping"}})J");
+    for (int i = 0; i < 20; ++i) {
+        Write("templates/Level" + std::to_string(i) + ".json",
+              R"J({"object": {"template": "templates/Level)J" + std::to_string(i + 1) + R"J("}})J");
+    }
+    Write("templates/Level20.json", R"J({"object": {"name": "Bottom"}})J");
+    std::string deep = R"J({"name": "Deep")J";
+    for (int i = 0; i < 100; ++i) deep += R"J(, "children": [{"name": "D")J";
+    for (int i = 0; i < 100; ++i) deep += "}]";
+    deep += "}";
+
+    struct Case {
+        const char* name;
+        std::string object;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"self", R"J({"template": "templates/Self"})J", "template cycle templates/Self -> templates/Self; the object is skipped"},
+        {"pair", R"J({"template": "templates/Ping"})J", "template cycle templates/Ping -> templates/Pong -> templates/Ping"},
+        {"chain", R"J({"template": "templates/Level0"})J", "templates nest more than 16 deep (templates/Level0 -> templates/Level1"},
+        {"children", deep, "objects are nested more than 64 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLogCapture log;
+        World caseWorld;
+        const std::string text = R"J({"objects": [)J" + c.object + R"J(, {"name": "Survivor"}]})J";
+        EXPECT_TRUE(SceneLoader::BuildScene(caseWorld, SceneLoader::Parse(text, "loop.json"), "loop.json"));
+        EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << "log did not mention: " << c.message;
+        EXPECT_NE(caseWorld.Find("Survivor"), nullptr);
+    }
+}
+
+TEST_F(SceneLoaderTest, SameTypeComponentsMergeOnlyIntoATemplatesOwn) {
+    Write("templates/One.json", R"J({"object": {"name": "One", "components": [{"type": "Probe", "m_count": 1}]}})J");
+    ASSERT_TRUE(Build(R"J({"objects": [
+      {"name": "Plain", "components": [{"type": "Probe", "m_count": 2}, {"type": "Probe", "m_count": 3}]},
+      {"template": "templates/One", "name": "Instance",
+       "components": [{"type": "Probe", "m_text": "over"}, {"type": "Probe", "m_count": 4}]}
+    ]})J"));
+    const std::vector<Probe*> plain = world.Find("Plain")->GetComponents<Probe>();
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0]->m_count, 2);
+    EXPECT_EQ(plain[1]->m_count, 3);
+    const std::vector<Probe*> instance = world.Find("Instance")->GetComponents<Probe>();
+    ASSERT_EQ(instance.size(), 2u);  // the template's Probe, overridden, and one more
+    EXPECT_EQ(instance[0]->m_count, 1);
+    EXPECT_EQ(instance[0]->m_text, "over");
+    EXPECT_EQ(instance[1]->m_count, 4);
+}

@@ -1,5 +1,10 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -218,6 +223,53 @@ TEST_F(ScriptedInputTest, FinishedOnceEveryEventAndGestureIsDone) {
     });
     EXPECT_FALSE(finishedAtFrame1) << "the tap's release is still to come";
     EXPECT_TRUE(finishedAtFrame3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptedInputTest, CommentsMayEndAnyLine) {
+    auto script = ParseOrFail("0.5 tap 0.5 0.2   # start the level\n1.0 hold 0.3# no space before it\n2 key Space #\n");
+    ASSERT_NE(script, nullptr);
+    EXPECT_FALSE(script->Finished());
+}
+
+TEST_F(ScriptedInputTest, EmptyAndCommentOnlyScriptsSayTheyAreEmpty) {
+    for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n"}) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> errors;
+        EXPECT_EQ(ScriptedInput::Parse(text, errors), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "the script is empty: it has no events");
+    }
+}
+
+TEST_F(ScriptedInputTest, ErrorsAreBoundedAndNeverEchoControlBytes) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += "0 jump\x1b[31m\x07\n";
+    std::vector<std::string> errors;
+    EXPECT_EQ(ScriptedInput::Parse(text, errors), nullptr);
+    ASSERT_EQ(errors.size(), 21u);
+    EXPECT_EQ(errors[0], "line 1: unknown action 'jump\\x1B[31m\\x07'");
+    EXPECT_EQ(errors[20], "... and 480 more faulty lines");
+    for (const std::string& error : errors) {
+        for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+    }
+}
+
+TEST_F(ScriptedInputTest, FilesAboveTheSizeLimitAreRefusedUnread) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tromble-big-script-" + std::to_string(getpid()));
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string line = "0 tap\n";
+        for (std::size_t written = 0; written <= ScriptedInput::kMaxScriptBytes; written += line.size()) out << line;
+    }
+    std::vector<std::string> errors;
+    EXPECT_EQ(ScriptedInput::LoadFile(file, errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is larger than 4 MB"), std::string::npos) << errors[0];
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -25,7 +27,7 @@ namespace {
 
 /// A fresh, empty folder per test, removed afterwards.
 class KeyValueStoreTest : public testing::Test {
-protected:
+public:
     void SetUp() override {
         static int counter = 0;
         m_dir = fs::temp_directory_path() /
@@ -241,36 +243,6 @@ TEST_F(KeyValueStoreTest, DamagedTwiceInOneSecondKeepsBothCopies) {
     EXPECT_NE(ReadFile(damaged[0]), ReadFile(damaged[1]));
 }
 
-TEST_F(KeyValueStoreTest, DatabaseWithAnotherPrefsTableIsMovedAside) {
-    fs::create_directories(m_dir);
-    Exec("CREATE TABLE prefs(name TEXT, number INTEGER)");
-    ScopedLogCapture log;
-    auto store = OpenInFolder();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs table has other columns"));
-    EXPECT_EQ(DamagedFiles().size(), 1u);
-    store->SetString("k", "v");
-    EXPECT_EQ(store->GetString("k"), "v");
-}
-
-TEST_F(KeyValueStoreTest, CorruptPagesFailTheIntegrityCheckAndAreMovedAside) {
-    {
-        auto store = OpenInFolder();
-        for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'x'));
-    }
-    ASSERT_GT(fs::file_size(File()), 3 * 4096u);
-    {
-        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(2 * 4096 + 8);
-        const std::string noise(600, '\x5a');
-        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
-    }
-    ScopedLogCapture log;
-    auto store = OpenInFolder();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
-    EXPECT_EQ(DamagedFiles().size(), 1u);
-    EXPECT_FALSE(store->HasKey("key1"));
-}
-
 TEST_F(KeyValueStoreTest, UnusableFolderFallsBackToMemoryForThisRun) {
     WriteFile(m_dir / "a-file", "x");
     ScopedLogCapture log;
@@ -334,6 +306,295 @@ TEST_F(KeyValueStoreTest, ProcessWideStoreStartsInMemoryAndCanBeOpened) {
     ASSERT_TRUE(OpenStore(m_dir));
     EXPECT_EQ(Store().GetInt("saved"), 2);
     SetStore(nullptr);
+}
+
+/// How a damaged or foreign file was made, and what opening it must give.
+struct DamageCase {
+    const char* name;
+    std::function<void(KeyValueStoreTest&)> make;
+    bool opensForWriting;
+    std::size_t movedAside;
+    enum class Rows { All, Some, None } rowsBack;
+    bool fileUntouched;
+};
+
+class DamagedStoreTest : public KeyValueStoreTest, public testing::WithParamInterface<DamageCase> {
+public:
+    static constexpr int kRows = 2000;
+    static std::string Key(int i) { return "key" + std::to_string(i); }
+    static std::string Value(int i) { return "value " + std::to_string(i * 7) + std::string(30, 'x'); }
+
+    /// A store of kRows rows as the game writes it, closed (so all in the main file); written in
+    /// one transaction to keep the test fast.
+    void Fill() {
+        OpenInFolder();  // creates the table and stamps the id
+        std::string sql = "BEGIN;";
+        for (int i = 0; i < kRows; ++i) sql += "INSERT INTO prefs VALUES('" + Key(i) + "', 'string', '" + Value(i) + "');";
+        Exec(sql + "COMMIT;");
+    }
+    int PageSize() {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int size = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return size;
+    }
+    int RootPage(const std::string& name) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int page = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return page;
+    }
+    void Scribble(long offset, std::size_t bytes) {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(offset);
+        const std::string noise(bytes, '\x5a');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+};
+
+const DamageCase kDamageCases[] = {
+    {"IndexPageDamaged",
+     [](KeyValueStoreTest& test) {
+         auto& t = static_cast<DamagedStoreTest&>(test);
+         t.Fill();
+         const int page = t.RootPage("sqlite_autoindex_prefs_1");
+         ASSERT_GT(page, 1);
+         t.Scribble(static_cast<long>(page - 1) * t.PageSize(), static_cast<std::size_t>(t.PageSize()));
+     },
+     true, 1, DamageCase::Rows::All, false},
+    {"TablePageDamaged",
+     [](KeyValueStoreTest& test) {
+         auto& t = static_cast<DamagedStoreTest&>(test);
+         t.Fill();
+         // A leaf page of the table in the middle of the file: rows before and after it survive.
+         const std::string bytes = KeyValueStoreTest::ReadFile(t.File());
+         std::vector<long> tableLeaves;
+         for (long page = 1; (page + 1) * t.PageSize() <= static_cast<long>(bytes.size()); ++page) {
+             if (bytes[static_cast<std::size_t>(page * t.PageSize())] == 0x0D) tableLeaves.push_back(page);
+         }
+         ASSERT_GT(tableLeaves.size(), 4u);
+         t.Scribble(tableLeaves[tableLeaves.size() / 2] * t.PageSize(), static_cast<std::size_t>(t.PageSize()));
+     },
+     true, 1, DamageCase::Rows::Some, false},
+    {"Truncated",
+     [](KeyValueStoreTest& test) {
+         auto& t = static_cast<DamagedStoreTest&>(test);
+         t.Fill();
+         fs::resize_file(t.File(), fs::file_size(t.File()) * 6 / 10 / 4096 * 4096);
+     },
+     true, 1, DamageCase::Rows::Some, false},
+    {"WrongTypedVersionKey",
+     [](KeyValueStoreTest& test) {
+         auto& t = static_cast<DamagedStoreTest&>(test);
+         t.Fill();
+         t.Exec("INSERT INTO prefs VALUES('IsNewVersion3', 'int', 'zero')");
+     },
+     true, 0, DamageCase::Rows::All, false},
+    {"ForeignSchema", [](KeyValueStoreTest& test) { test.Exec("CREATE TABLE prefs(name TEXT, number INTEGER)"); },
+     false, 0, DamageCase::Rows::None, true},
+    {"ForeignApplicationId",
+     [](KeyValueStoreTest& test) {
+         test.Exec("PRAGMA application_id = 42; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                   "INSERT INTO prefs VALUES('key1', 'string', 'theirs')");
+     },
+     false, 0, DamageCase::Rows::None, true},
+    {"OurTableBesideOthers",
+     [](KeyValueStoreTest& test) {
+         test.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value); CREATE TABLE accounts(id)");
+     },
+     false, 0, DamageCase::Rows::None, true},
+};
+
+TEST_P(DamagedStoreTest, KeepsEveryReadableRowAndNeverWritesAForeignFile) {
+    const DamageCase& damage = GetParam();
+    fs::create_directories(m_dir);
+    damage.make(*this);
+    if (HasFatalFailure()) return;
+    const std::string before = ReadFile(File());
+    ScopedLogCapture log;
+    KeyValueStore store;
+    EXPECT_EQ(store.Open(m_dir), damage.opensForWriting);
+    EXPECT_EQ(DamagedFiles().size(), damage.movedAside);
+    if (damage.movedAside > 0) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "saved values that could still be read"));
+    }
+
+    int intact = 0;
+    for (int i = 0; i < kRows; ++i) {
+        if (!store.HasKey(Key(i))) continue;
+        EXPECT_EQ(store.GetString(Key(i)), Value(i)) << Key(i);
+        ++intact;
+    }
+    switch (damage.rowsBack) {
+        case DamageCase::Rows::All: EXPECT_EQ(intact, kRows); break;
+        case DamageCase::Rows::Some:
+            EXPECT_GT(intact, 0);
+            EXPECT_LT(intact, kRows);
+            break;
+        case DamageCase::Rows::None: EXPECT_EQ(intact, 0); break;
+    }
+    if (damage.movedAside > 0) EXPECT_EQ(store.SalvagedRows(), static_cast<std::size_t>(intact));
+    std::printf("[ %s ] %d of %d rows back\n", damage.name, intact, kRows);
+
+    // Play goes on either way; a foreign file keeps the run's progress in memory only.
+    store.SetInt("CoinAmount", 250);
+    EXPECT_EQ(store.GetInt("CoinAmount"), 250);
+    EXPECT_EQ(store.Saving(), damage.opensForWriting);
+    if (damage.fileUntouched) {
+        EXPECT_EQ(ReadFile(File()), before);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is left untouched"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, testing::ValuesIn(kDamageCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, UnreadableValueIsKeptAndNothingElseIsTouched) {
+    {
+        auto store = OpenInFolder();
+        store->SetInt("CoinAmount", 980);
+        store->SetInt("IsNewVersion3", 0);
+    }
+    Exec("UPDATE prefs SET value = 'zero' WHERE key = 'IsNewVersion3'");
+    auto store = OpenInFolder();
+    ScopedLogCapture log;
+    EXPECT_EQ(store->GetInt("IsNewVersion3", 1), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'IsNewVersion3' has a value that is not a valid int"));
+    EXPECT_TRUE(store->HasKey("IsNewVersion3"));
+    EXPECT_EQ(store->GetInt("CoinAmount"), 980);
+}
+
+/// A second process on the same folder: forked, it holds the folder until told to go.
+class FolderHolder {
+public:
+    explicit FolderHolder(const fs::path& dir) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(m_release), 0);
+        m_child = fork();
+        if (m_child == 0) {
+            KeyValueStore store;
+            const char answer = store.Open(dir) ? 'y' : 'n';
+            (void)!write(ready[1], &answer, 1);
+            char go = 0;
+            (void)!read(m_release[0], &go, 1);
+            _exit(0);
+        }
+        char answer = 0;
+        EXPECT_EQ(read(ready[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'y');
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~FolderHolder() {
+        (void)!write(m_release[1], "x", 1);
+        waitpid(m_child, nullptr, 0);
+        close(m_release[0]);
+        close(m_release[1]);
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_release[2] = {-1, -1};
+};
+
+TEST_F(KeyValueStoreTest, ASecondGameOnTheSameFolderIsRefused) {
+    {
+        FolderHolder other(m_dir);
+        ScopedLogCapture log;
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(m_dir));
+        EXPECT_TRUE(store.LockedElsewhere());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is in use by another running game"));
+    }
+    KeyValueStore store;
+    EXPECT_TRUE(store.Open(m_dir));
+    EXPECT_FALSE(store.LockedElsewhere());
+}
+
+/// A small tmpfs mounted on the test folder, so that a disk can become full or read-only.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& dir, const char* size) : m_dir(dir) {
+        fs::create_directories(dir);
+        const std::string command = std::string("mount -t tmpfs -o size=") + size + " tmpfs '" + dir.string() + "' 2>/dev/null";
+        m_mounted = geteuid() == 0 && std::system(command.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) std::system(("umount '" + m_dir.string() + "'").c_str());
+    }
+    bool Mounted() const { return m_mounted; }
+    bool Remount(const char* mode) const {
+        return std::system(("mount -o remount," + std::string(mode) + " '" + m_dir.string() + "'").c_str()) == 0;
+    }
+
+private:
+    fs::path m_dir;
+    bool m_mounted = false;
+};
+
+TEST_F(KeyValueStoreTest, ReadOnlyDiskKeepsSavedProgressAndRetriesWrites) {
+    SmallDisk disk(m_dir, "1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
+    {
+        auto store = OpenInFolder();
+        store->SetInt("CoinAmount", 321);
+    }
+    ASSERT_TRUE(disk.Remount("ro"));
+    {
+        ScopedLogCapture log;
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(m_dir));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be written"));
+        EXPECT_EQ(store.GetInt("CoinAmount"), 321);  // saved progress is read
+        store.SetInt("LevelPlayCount", 4);
+        EXPECT_EQ(store.GetInt("LevelPlayCount"), 4);  // and play goes on in memory
+        EXPECT_FALSE(store.Saving());
+
+        ASSERT_TRUE(disk.Remount("rw"));
+        store.SetInt("CoinAmount", 322);  // the next write takes the pending one with it
+        EXPECT_TRUE(store.Saving());
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "is written again"));
+    }
+    auto store = OpenInFolder();
+    EXPECT_EQ(store->GetInt("CoinAmount"), 322);
+    EXPECT_EQ(store->GetInt("LevelPlayCount"), 4);
+}
+
+TEST_F(KeyValueStoreTest, FullDiskKeepsProgressInMemoryAndWritesItWhenThereIsRoom) {
+    SmallDisk disk(m_dir, "512k");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
+    auto store = OpenInFolder();
+    store->SetInt("CoinAmount", 100);
+    {
+        std::ofstream filler(m_dir / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+    }
+    ScopedLogCapture log;
+    for (int i = 0; i < 50; ++i) store->SetString("Big" + std::to_string(i), std::string(8000, 'b'));
+    EXPECT_FALSE(store->Saving());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Progress could not be saved"));
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 1);  // one line per failing spell, not per write
+    EXPECT_EQ(store->GetString("Big49").size(), 8000u);
+
+    fs::remove(m_dir / "filler");
+    store->SetInt("CoinAmount", 101);
+    EXPECT_TRUE(store->Saving());
+    store.reset();
+    auto reopened = OpenInFolder();
+    EXPECT_EQ(reopened->GetInt("CoinAmount"), 101);
+    EXPECT_EQ(reopened->GetString("Big49").size(), 8000u);
 }
 
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {

@@ -1,6 +1,8 @@
 // The walking figure in a small physics level: level start, steps, the swing, quick steps, the
 // dash, moving ground, the idle hop and the base swing speed.
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
@@ -267,6 +269,24 @@ TEST_F(PlayerWalkTest, BaseSpeedIsTheHighestLevelMinimumSeenSoFar) {
         EXPECT_FLOAT_EQ(figure->InitialRotationSpeed(), c.expected) << c.saved << " saved, minimum " << c.minimum;
         EXPECT_FLOAT_EQ(figure->CurrentMaxRotationSpeed(), c.expected);
         EXPECT_FLOAT_EQ(SaveData::GetLastSavedRotationValue(), c.expected);
+    }
+}
+
+TEST_F(PlayerWalkTest, UnusableSavedSpeedFallsBackToTheMinimumAndIsNotWrittenBack) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float saved : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, 3601.0f}) {
+        SCOPED_TRACE(saved);
+        engine::World levelWorld;
+        SaveData::SaveLastSavedRotationValue(saved);
+        levelWorld.CreateGameObject("LevelData")->AddComponent<LevelData>()->RotationSpeedMinimum = 250.0f;
+        auto* figure = levelWorld.CreateGameObject("Player")->AddComponent<PlayerCharacter>();
+        engine::ScopedLogCapture log;
+        figure->Initialize();
+        EXPECT_FLOAT_EQ(figure->InitialRotationSpeed(), 250.0f);
+        EXPECT_FLOAT_EQ(figure->CurrentMaxRotationSpeed(), 250.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not usable"));
+        const float stored = SaveData::GetLastSavedRotationValue();
+        EXPECT_TRUE(std::memcmp(&stored, &saved, sizeof stored) == 0) << "written back as " << stored;
     }
 }
 

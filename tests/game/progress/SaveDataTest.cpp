@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/progress/EpisodeDefinitions.h"
 #include "game/progress/LevelDefinitions.h"
+#include "game/progress/ResourceManager.h"
 #include "game/progress/SaveData.h"
 #include "tests/game/progress/ProgressTestSupport.h"
 
@@ -240,6 +241,19 @@ TEST_F(SaveDataTest, AllMissionsCompletedGiveTheMaximum) {
         for (const MissionDefinition& mission : level->Missions) SaveData::SaveLevelMissionCompleted(*level, mission);
     }
     EXPECT_EQ(SaveData::GetStarCount(), 132);
+}
+
+TEST_F(SaveDataTest, CountersAndTheBalanceSaturateInsteadOfOverflowing) {
+    engine::Store().SetInt("LevelPlayCount", std::numeric_limits<int>::max());
+    SaveData::SaveLevelPlayCount();
+    EXPECT_EQ(SaveData::GetLevelPlayCount(), std::numeric_limits<int>::max());
+
+    SaveData::SaveSCAmount(std::numeric_limits<int>::max() - 5);
+    ResourceManager::AddSC(100);
+    EXPECT_EQ(SaveData::GetSCAmount(), std::numeric_limits<int>::max());
+    SaveData::SaveSCAmount(std::numeric_limits<int>::min() + 5);
+    ResourceManager::DeductSC(100);
+    EXPECT_EQ(SaveData::GetSCAmount(), std::numeric_limits<int>::min());
 }
 
 }  // namespace
