@@ -494,6 +494,7 @@ def scene():
         {"id": "quit", "template": "templates/ui/QuitPopup"},
         settings_popup(),
         rate_popup(),
+        {"template": "templates/debug/DebugAids"},
     ]
     return {"objects": objects}
 

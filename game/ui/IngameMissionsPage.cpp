@@ -5,31 +5,9 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/progress/SaveData.h"
-// The mission rows arrive with MissionUIItem (built with the main menu); until then the panel
-// keeps its heading and shows no rows.
-#if __has_include("game/ui/MissionUIItem.h")
 #include "game/ui/MissionUIItem.h"
-#define TROMBLE_MISSION_ROWS 1
-#endif
 
 namespace tromble {
-namespace {
-
-#ifdef TROMBLE_MISSION_ROWS
-void InitializeRow(MissionUIItem& row, const MissionDefinition& mission, bool completed) { row.Initialize(mission, completed); }
-void ShowRowCount(MissionUIItem& row, int count) { row.UpdateTexts(count); }
-void ShowRowCompleted(MissionUIItem& row) { row.ShowCompleteVisuals(true); }
-bool RowShows(const MissionUIItem& row, const MissionDefinition* mission) { return row.Mission == mission; }
-void SetRowShown(MissionUIItem& row, bool shown) { row.gameObject().SetActive(shown); }
-#else
-void InitializeRow(MissionUIItem&, const MissionDefinition&, bool) {}
-void ShowRowCount(MissionUIItem&, int) {}
-void ShowRowCompleted(MissionUIItem&) {}
-bool RowShows(const MissionUIItem&, const MissionDefinition*) { return false; }
-void SetRowShown(MissionUIItem&, bool) {}
-#endif
-
-}  // namespace
 
 void IngameMissionsPage::Reflect(engine::TypeBuilder<IngameMissionsPage>& type) {
     ReflectPopup(type);
@@ -41,10 +19,8 @@ TROMBLE_COMPONENT(IngameMissionsPage);
 void IngameMissionsPage::Start() {
     Popup::Start();
     m_missionItems.clear();
-#ifdef TROMBLE_MISSION_ROWS
     if (const engine::GameObject* parent = m_missionItemParent.Get())
         for (MissionUIItem* row : parent->GetComponentsInChildren<MissionUIItem>(true)) m_missionItems.emplace_back(row);
-#endif
     if (engine::Animation* animator = m_animator.Get()) m_rect = animator->GetComponent<engine::RectTransform>();
     if (const engine::RectTransform* rect = m_rect.Get()) m_rectStartPos = rect->anchoredPosition();
     InitializeMissions();
@@ -66,7 +42,7 @@ void IngameMissionsPage::InitializeMissions() {
     if (GameManager::GameMode == GameMode::Racing) return;
     for (std::size_t i = 0; i < m_missionItems.size() && i < level->Missions.size(); ++i)
         if (MissionUIItem* row = m_missionItems[i].Get())
-            InitializeRow(*row, level->Missions[i], SaveData::IsMissionCompleted(*level, level->Missions[i]));
+            row->Initialize(level->Missions[i], SaveData::IsMissionCompleted(*level, level->Missions[i]));
 }
 
 void IngameMissionsPage::Open() {
@@ -86,7 +62,7 @@ void IngameMissionsPage::Close() {
 
 void IngameMissionsPage::ShowAllMissionItems() {
     for (const auto& ref : m_missionItems)
-        if (MissionUIItem* row = ref.Get()) SetRowShown(*row, true);
+        if (MissionUIItem* row = ref.Get()) row->gameObject().SetActive(true);
     Open();
 }
 
@@ -114,13 +90,13 @@ void IngameMissionsPage::SetTopic(const std::string& topic, const engine::Color&
 
 MissionUIItem* IngameMissionsPage::RowOf(const MissionDefinition* mission) const {
     for (const auto& ref : m_missionItems)
-        if (MissionUIItem* row = ref.Get(); row && RowShows(*row, mission)) return row;
+        if (MissionUIItem* row = ref.Get(); row && row->Mission == mission) return row;
     return nullptr;
 }
 
 void IngameMissionsPage::OnMissionUpdated(const MissionManager::MissionPair& mission, bool closeAfter) {
     for (const auto& ref : m_missionItems)
-        if (MissionUIItem* row = ref.Get()) SetRowShown(*row, RowShows(*row, mission.InitialMission));
+        if (MissionUIItem* row = ref.Get()) row->gameObject().SetActive(row->Mission == mission.InitialMission);
     if (m_missionSequence.IsRunning()) {
         if (Skip) Skip();
         StopCoroutine(m_missionSequence);
@@ -134,25 +110,25 @@ engine::Routine IngameMissionsPage::MissionSequence(const MissionDefinition* mis
                                                     bool completed, bool closeAfter) {
     Open();
     const int newCount = current.Count;
-    if (MissionUIItem* row = RowOf(mission)) ShowRowCount(*row, newCount - 1);
+    if (MissionUIItem* row = RowOf(mission)) row->UpdateTexts(newCount - 1);
     Skip = [this, mission, newCount, completed] {
         MissionUIItem* row = RowOf(mission);
         if (!row) return;
-        if (completed) ShowRowCompleted(*row);
-        ShowRowCount(*row, newCount);
+        if (completed) row->ShowCompleteVisuals(true);
+        row->UpdateTexts(newCount);
     };
     co_await engine::WaitForSeconds(UpdateDelay);
     MissionUIItem* row = RowOf(mission);
     if (completed) {
         MyAudioManager::PlayFlat(&MyAudioManager::Audio_Star_Collected_1);
         if (row) {
-            ShowRowCompleted(*row);
-            ShowRowCount(*row, newCount);
+            row->ShowCompleteVisuals(true);
+            row->UpdateTexts(newCount);
         }
         co_await engine::WaitForSeconds(CompletedHold);
     } else {
         MyAudioManager::PlayFlat(&MyAudioManager::Audio_HammerPreAttack);
-        if (row) ShowRowCount(*row, newCount);
+        if (row) row->UpdateTexts(newCount);
         co_await engine::WaitForSeconds(UpdateDelay);
     }
     if (closeAfter) Close();

@@ -2,6 +2,7 @@
 // the run's end and what the store holds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -75,14 +76,22 @@ TEST_F(LevelRunTest, PayingTheReviveWalksOnWithTheSecondTryAndTenCubesLess) {
     EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"PauseButton"}));
 }
 
-TEST_F(LevelRunTest, TheMenuDemoGoesFromTheStartThroughTheMenuToTheGoal) {
-    const nlohmann::json report = Play("menu-play-Ep001Level001.txt", 36, "");
+TEST_F(LevelRunTest, TheMenuDemoGoesFromTheStartThroughTheLevelAndBackToTheMenu) {
+    const nlohmann::json report = Play("menu-play-Ep001Level001.txt", 42, "");
     ASSERT_FALSE(report.is_discarded());
-    EXPECT_EQ(report["scene"], "Ep001Level001");
-    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["scene"], "MainMenu");
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(Stored("LevelDataEp001Level001StarCount"), 3);
     EXPECT_EQ(Stored("LevelDataEp001Level002Locked"), 0);
+    const auto& buttons = report["ui"];
+    const auto second = std::find_if(buttons.begin(), buttons.end(),
+                                      [](const nlohmann::json& button) { return button["name"] == "LevelButton_Ep001Level002"; });
+    ASSERT_NE(second, buttons.end());
+    EXPECT_TRUE((*second)["interactable"].get<bool>());
+    // The menu came back on the first episode's page: its buttons are on the screen.
+    const double left = (*second)["rect"][0].get<double>();
+    EXPECT_GT(left, 0.0);
+    EXPECT_LT(left, 1.0);
 }
 
 TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/level/PropMission.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/player/UserInput.h"
@@ -20,6 +21,7 @@
 #include "game/ui/IngameMissionsPage.h"
 #include "game/ui/IngameUIManager.h"
 #include "game/ui/LevelSelection.h"
+#include "game/ui/MissionUIItem.h"
 #include "game/ui/PausePage.h"
 #include "game/ui/RevivePage.h"
 
@@ -194,6 +196,9 @@ TEST_F(LevelEndPages, DeclineShowsTheFailedPageAndItsButtonsGoThroughTheSceneFlo
 
 TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
     StartRun();
+    PropMission::Report(MissionType::Collect, MissionSubType::Collectible_SugarCube);  // one cube of three
+    Seconds(3.0f);
+    PropMission::Report(MissionType::FinishLevel, MissionSubType::None);  // as the goal does
     Manager().OnLevelCompleted();
     Frames(30);
     EXPECT_TRUE(End().IsOpen());
@@ -201,6 +206,30 @@ TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
     EXPECT_TRUE(missions.m_isOpen);
     EXPECT_EQ(missions.m_topic->text, "关卡完成!");
     EXPECT_TRUE(missions.m_content->activeSelf());
+    // The finish mission is done (its row turns achieved after the update delay), one cube
+    // counted, nothing kicked.
+    Seconds(IngameMissionsPage::UpdateDelay);
+    struct RowLook {
+        const char* text;
+        bool iconAndCountShown;
+        const char* count;
+        bool achieved;
+    };
+    const RowLook expected[] = {{"救援的朋友", false, nullptr, true}, {"收集", true, "1/3", false}, {"踢", true, "2", false}};
+    const LevelDefinition& level = *GameManager::CurrentLevel;
+    ASSERT_EQ(missions.Rows().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const MissionUIItem& row = *missions.Rows()[i].Get();
+        EXPECT_EQ(row.Mission, &level.Missions[i]);
+        EXPECT_TRUE(row.gameObject().activeInHierarchy());
+        EXPECT_EQ(row.m_descText.front()->text, expected[i].text);
+        EXPECT_EQ(row.m_descIcon.front()->gameObject().activeSelf(), expected[i].iconAndCountShown);
+        EXPECT_EQ(row.m_descCount.front()->gameObject().activeSelf(), expected[i].iconAndCountShown);
+        if (expected[i].count) EXPECT_EQ(row.m_descCount.front()->text, expected[i].count);
+        EXPECT_EQ(row.m_contentAchieved->activeSelf(), expected[i].achieved);
+        EXPECT_EQ(row.m_contentNotAchieved->activeSelf(), !expected[i].achieved);
+    }
     EXPECT_TRUE(ButtonShown("NextLevelButton"));
     EXPECT_TRUE(ButtonShown("RestartSmallButton"));
     EXPECT_FALSE(ButtonShown("MenuButton"));
