@@ -105,7 +105,7 @@ def padlock(pos, scale=1.0, name="Padlock"):
 
 # ---------------------------------------------------------------- level buttons and pages
 
-def level_button_template(size=190):
+def level_button_template(size=160):
     stars = []
     for s in range(3):
         sid = f"s{s}"
@@ -163,7 +163,7 @@ def episode_page_template(boss):
     if boss:
         buttons = [instance("templates/ui/LevelButton", "LevelButton1", (0, 60), (1.4, 1.4, 1))]
     else:
-        spots = [(-160, 215), (160, 215), (0, 15), (-160, -185), (160, -185)]
+        spots = [(-160, 235), (160, 235), (0, 0), (-160, -235), (160, -235)]
         buttons = [instance("templates/ui/LevelButton", f"LevelButton{i + 1}", spots[i]) for i in range(5)]
     header = node("Header", [rect((640, 170), (0, -210), (0.5, 1)), {"type": "Animation", "playAutomatically": False,
                                                                       "clips": ["clips/ui/EpisodeIdle01"]}], [

@@ -53,6 +53,7 @@ void GameOverPage::OnLevelCompleted() {
     SetTopic(CompletedTopic, m_completedTextColor);
     SetShown(m_nextLevelButton, true);
     SetShown(m_restartButtonSmall, true);
+    SetShown(m_buttonMenu, true);  // a way back that does not depend on there being a next level
 }
 
 void GameOverPage::OnLevelFailed() {

@@ -56,7 +56,7 @@ TEST_F(LevelRunTest, TheGoalDemoEndsTheLevelWithAllThreeStars) {
     for (const char* mission : {"FinishLevel", "Collect", "Physics"})
         EXPECT_EQ(Stored(std::string("LevelDataEp001Level001Mission") + mission + "Completed"), 1) << mission;
     EXPECT_GE(Stored("CoinAmount"), 203);
-    EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"NextLevelButton", "RestartSmallButton"}));
+    EXPECT_EQ(ButtonNames(report), (std::vector<std::string>{"NextLevelButton", "RestartSmallButton", "MenuButton"}));
 }
 
 TEST_F(LevelRunTest, AFallWithoutAPressEndsOnTheFailedLevelEndPage) {

@@ -232,7 +232,7 @@ TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
     }
     EXPECT_TRUE(ButtonShown("NextLevelButton"));
     EXPECT_TRUE(ButtonShown("RestartSmallButton"));
-    EXPECT_FALSE(ButtonShown("MenuButton"));
+    EXPECT_TRUE(ButtonShown("MenuButton"));
     EXPECT_FALSE(ButtonShown("PauseButton"));
     missions.Close();  // the panel stays open at the level's end
     EXPECT_TRUE(missions.m_isOpen);
