@@ -30,7 +30,8 @@ std::unique_ptr<PhysicsWorld> BuildScene(int settleSteps) {
     }
     for (int i = 0; i < 300; ++i) {
         BodyDesc desc;
-        desc.pose.position = Vec3(float(i % 15) * 2.2f - 15.4f, 1.5f + float(i / 75) * 1.5f, float((i / 15) % 5) * 6.0f - 12.0f + float(i % 3));
+        desc.pose.position = Vec3(float(i % 15) * 2.2f - 15.4f, 1.5f + float(i / 75) * 1.5f,
+                                  float((i / 15) % 5) * 6.0f - 12.0f + float(i % 3));
         desc.pose.rotation = Euler(float(i * 13 % 90), float(i * 29 % 360), 0);
         const BodyId body = world->CreateBody(desc);
         if (i % 2) {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/platform/Window.h"
 
 namespace {
 

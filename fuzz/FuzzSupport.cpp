@@ -11,7 +11,8 @@ namespace tromble::fuzz {
 std::string ScratchFolder() {
     static const std::string folder = [] {
         // Memory-backed where there is one: the store syncs every commit.
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm"
+                                                                               : std::filesystem::temp_directory_path();
         const std::filesystem::path path = base / ("tromble-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path.string();

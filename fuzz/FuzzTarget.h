@@ -35,16 +35,16 @@ nlohmann::json ParseJsonQuietly(const std::uint8_t* data, std::size_t size);
 }  // namespace tromble::fuzz
 
 #ifdef TROMBLE_FUZZ_ENTRY
-#define TROMBLE_FUZZ_TARGET(name)                                                                  \
-    static void FuzzOne_##name(const std::uint8_t* data, std::size_t size);                        \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {            \
-        FuzzOne_##name(data, size);                                                                \
-        return 0;                                                                                  \
-    }                                                                                              \
+#define TROMBLE_FUZZ_TARGET(name)                                                       \
+    static void FuzzOne_##name(const std::uint8_t* data, std::size_t size);             \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+        FuzzOne_##name(data, size);                                                     \
+        return 0;                                                                       \
+    }                                                                                   \
     static void FuzzOne_##name(const std::uint8_t* data, std::size_t size)
 #else
-#define TROMBLE_FUZZ_TARGET(name)                                                                  \
-    static void FuzzOne_##name(const std::uint8_t* data, std::size_t size);                        \
+#define TROMBLE_FUZZ_TARGET(name)                                                                              \
+    static void FuzzOne_##name(const std::uint8_t* data, std::size_t size);                                    \
     [[maybe_unused]] static const bool g_registered_##name = ::tromble::fuzz::Register(#name, FuzzOne_##name); \
     static void FuzzOne_##name(const std::uint8_t* data, std::size_t size)
 #endif

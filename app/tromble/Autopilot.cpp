@@ -6,9 +6,9 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/World.h"
 #include "game/core/GameManager.h"
 #include "game/level/AutopilotPath.h"
 #include "game/player/LegPivotPoint.h"
@@ -17,11 +17,11 @@
 namespace tromble::app {
 namespace {
 
-constexpr float kSwing = 80.0f;          // degrees between the two sides of the zigzag
-constexpr float kSteerPerUnit = 14.0f;   // heading correction per unit away from x = 0
+constexpr float kSwing = 80.0f;         // degrees between the two sides of the zigzag
+constexpr float kSteerPerUnit = 14.0f;  // heading correction per unit away from x = 0
 constexpr float kMaxSteer = 22.0f;
-constexpr float kGapLookAhead = 1.2f;    // dash when the ground ends this far ahead
-constexpr int kTapFrames = 2;            // a tap is released two frames after it goes down
+constexpr float kGapLookAhead = 1.2f;  // dash when the ground ends this far ahead
+constexpr int kTapFrames = 2;          // a tap is released two frames after it goes down
 
 float SignedYaw(const engine::Quat& rotation) {
     const float yaw = engine::EulerAngles(rotation).y;
@@ -35,7 +35,8 @@ bool GroundAhead(const engine::Vec3& position, float headingYaw, float distance)
     const int ground = engine::Layers::NameToLayer("Ground");
     const std::uint32_t mask = ground >= 0 ? (1u << ground) : engine::Physics::DefaultRaycastLayers;
     const float heading = glm::radians(headingYaw);
-    const engine::Vec3 probe = position + engine::Vec3(std::sin(heading) * distance, 2.0f, std::cos(heading) * distance);
+    const engine::Vec3 probe = position +
+                               engine::Vec3(std::sin(heading) * distance, 2.0f, std::cos(heading) * distance);
     return engine::Physics::Raycast(probe, engine::Vectors::Down, 4.0f, mask, engine::QueryTriggerInteraction::Ignore);
 }
 
@@ -97,7 +98,9 @@ void Autopilot::Decide(std::int64_t frame) {
     if (manager->GameState != GameState::Ingame || player->InSpecial) return;
     const engine::Vec3 position = player->transform().position();
     const AutopilotPath* path = engine::FindObjectOfType<AutopilotPath>();
-    const AutopilotPath::Bearing bearing = AutopilotPath::BearingOf(path ? path->m_waypoints : std::vector<engine::Vec3>{}, position);
+    const AutopilotPath::Bearing bearing = AutopilotPath::BearingOf(path ? path->m_waypoints
+                                                                         : std::vector<engine::Vec3>{},
+                                                                    position);
     if (!GroundAhead(position, bearing.yaw, kGapLookAhead) && player->CanDoSpecial()) {
         Swipe(frame);
         return;

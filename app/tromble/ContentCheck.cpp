@@ -31,16 +31,21 @@ public:
 
     std::vector<engine::ContentFault> Run() {
         engine::ContentFaults::SetSink([this](const engine::ContentFault& fault) { Add(fault); });
-        const engine::Subscription logLines = engine::Log::Subscribe([this](engine::LogLevel level, const std::string& message) {
-            if (level >= engine::LogLevel::Error) Add({m_currentFile, "", WithoutFileName(message)});
-        });
+        const engine::Subscription logLines = engine::Log::Subscribe(
+            [this](engine::LogLevel level, const std::string& message) {
+                if (level >= engine::LogLevel::Error) Add({m_currentFile, "", WithoutFileName(message)});
+            });
         for (const fs::path& file : FilesUnder("scenes", ".json")) CheckScene(file);
         for (const fs::path& file : FilesUnder("templates", ".json")) CheckTemplate(file);
         for (const fs::path& file : FilesUnder("resources", ".json")) CheckResource(file);
         for (const fs::path& file : FilesUnder("clips", ".json"))
-            CheckAsset(file, [](const std::string& path) { return engine::Assets::Load<engine::AnimationClip>(path) != nullptr; });
+            CheckAsset(file, [](const std::string& path) {
+                return engine::Assets::Load<engine::AnimationClip>(path) != nullptr;
+            });
         for (const fs::path& file : FilesUnder("physics", ".json"))
-            CheckAsset(file, [](const std::string& path) { return engine::Assets::Load<engine::PhysicMaterial>(path) != nullptr; });
+            CheckAsset(file, [](const std::string& path) {
+                return engine::Assets::Load<engine::PhysicMaterial>(path) != nullptr;
+            });
         for (const fs::path& file : FilesUnder("demos", ".txt")) CheckDemo(file);
         CheckLevelTable();
         engine::ContentFaults::SetSink(nullptr);
@@ -109,7 +114,9 @@ private:
         const engine::Json document = Parse(file);
         if (document.is_discarded()) return;
         if (document.is_object() && document.contains("texture")) {
-            CheckAsset(file, [](const std::string& path) { return engine::Assets::Load<engine::SpriteSheet>(path) != nullptr; });
+            CheckAsset(file, [](const std::string& path) {
+                return engine::Assets::Load<engine::SpriteSheet>(path) != nullptr;
+            });
             return;
         }
         CheckTemplate(file);
@@ -138,7 +145,8 @@ private:
         if (const auto listFile = engine::Assets::Resolve("settings/unbuilt-levels", {".json"})) {
             const auto text = engine::Assets::ReadText(*listFile);
             const engine::Json list = text ? engine::SceneLoader::Parse(*text, m_currentFile) : engine::Json();
-            const engine::Json* names = list.is_object() && list.contains("notYetBuilt") ? &list["notYetBuilt"] : nullptr;
+            const engine::Json* names = list.is_object() && list.contains("notYetBuilt") ? &list["notYetBuilt"]
+                                                                                         : nullptr;
             if (!names || !names->is_array()) {
                 Add({m_currentFile, "notYetBuilt", "expected a list of level scene names"});
             } else {
@@ -154,14 +162,15 @@ private:
             const bool built = fs::exists(m_root / "scenes" / (level->Scene + ".json"));
             const bool listed = unbuilt.contains(level->Scene);
             if (!built && !listed)
-                Add({"scenes/" + level->Scene + ".json", "", "level " + level->Scene +
-                                                                     " of the level table has no scene and is not listed in " +
-                                                                     kUnbuiltLevelsFile});
+                Add({"scenes/" + level->Scene + ".json", "",
+                     "level " + level->Scene + " of the level table has no scene and is not listed in " +
+                         kUnbuiltLevelsFile});
             if (built && listed)
                 Add({m_currentFile, "notYetBuilt", level->Scene + " has a scene now: take it off the list"});
         }
         for (const std::string& name : unbuilt)
-            if (!levels.Find(name)) Add({m_currentFile, "notYetBuilt", "'" + name + "' is not a level of the level table"});
+            if (!levels.Find(name))
+                Add({m_currentFile, "notYetBuilt", "'" + name + "' is not a level of the level table"});
     }
 
     fs::path m_root;
@@ -182,15 +191,18 @@ int RunContentCheck() {
     const auto& roots = engine::Assets::Roots();
     const char* chosen = std::getenv("TROMBLE_CONTENT_DIR");
     const auto found = chosen && *chosen ? roots.begin()
-                                         : std::find_if(roots.begin(), roots.end(), [](const std::string& dir) { return fs::is_directory(dir); });
+                                         : std::find_if(roots.begin(), roots.end(),
+                                                        [](const std::string& dir) { return fs::is_directory(dir); });
     if (found == roots.end() || !fs::is_directory(*found)) {
-        std::fprintf(stderr, "tromble: no content folder to check (%s)\n", found == roots.end() ? "none found" : found->c_str());
+        std::fprintf(stderr, "tromble: no content folder to check (%s)\n",
+                     found == roots.end() ? "none found" : found->c_str());
         return 1;
     }
     const std::string root = *found;
     const std::vector<engine::ContentFault> faults = CheckContent(root);
     for (const engine::ContentFault& fault : faults) std::printf("%s\n", fault.Line().c_str());
-    std::fprintf(stderr, "tromble: content check of %s: %zu fault%s\n", root.c_str(), faults.size(), faults.size() == 1 ? "" : "s");
+    std::fprintf(stderr, "tromble: content check of %s: %zu fault%s\n", root.c_str(), faults.size(),
+                 faults.size() == 1 ? "" : "s");
     return faults.empty() ? 0 : 1;
 }
 

@@ -7,8 +7,8 @@
 #include <signal.h>
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -147,7 +147,8 @@ bool WriteReport(const std::string& file, const engine::World& world, long long 
 int Run(const Options& options) {
     engine::Log::SetMinimumLevel(options.logLevel);
     engine::Application::SetDevelopmentBuild(options.development);
-    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir()
+                                                                  : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);
     if (engine::Store().LockedElsewhere()) {
         std::fprintf(stderr, "tromble: another game is running on the data folder '%s'; close it first\n",

@@ -9,10 +9,12 @@
 namespace tromble::app {
 
 void InstallUIOverlay(engine::World& world) {
-    world.GetSystem<engine::RenderSystem>().SetOverlayHook([&world](engine::RenderDevice& device, engine::IVec2 screen) {
-        for (const engine::UIDrawItem& item : engine::CollectUIDrawItems(world)) device.AddOverlay(item.ToOverlay());
-        AddSaveNotice(device, screen);
-    });
+    world.GetSystem<engine::RenderSystem>().SetOverlayHook(
+        [&world](engine::RenderDevice& device, engine::IVec2 screen) {
+            for (const engine::UIDrawItem& item : engine::CollectUIDrawItems(world))
+                device.AddOverlay(item.ToOverlay());
+            AddSaveNotice(device, screen);
+        });
 }
 
 }  // namespace tromble::app

@@ -7,12 +7,9 @@
 
 namespace engine::animjson {
 
-void Error(const std::string& context, const std::string& message) {
-    Log::Error(context + ": " + message);
-}
+void Error(const std::string& context, const std::string& message) { Log::Error(context + ": " + message); }
 
-bool ReadNumber(const nlohmann::json& json, const std::string& context, const char* what,
-                float& value) {
+bool ReadNumber(const nlohmann::json& json, const std::string& context, const char* what, float& value) {
     if (!json.is_number()) {
         Error(context, std::string(what) + " must be a number, not " + json.dump());
         return false;
@@ -21,15 +18,13 @@ bool ReadNumber(const nlohmann::json& json, const std::string& context, const ch
     return true;
 }
 
-bool ReadOptionalNumber(const nlohmann::json& object, const char* key, const std::string& context,
-                        float& value) {
+bool ReadOptionalNumber(const nlohmann::json& object, const char* key, const std::string& context, float& value) {
     const auto found = object.find(key);
     if (found == object.end()) return true;
     return ReadNumber(*found, context, key, value);
 }
 
-bool ReadOptionalString(const nlohmann::json& object, const char* key, const std::string& context,
-                        std::string& value) {
+bool ReadOptionalString(const nlohmann::json& object, const char* key, const std::string& context, std::string& value) {
     const auto found = object.find(key);
     if (found == object.end()) return true;
     if (!found->is_string()) {

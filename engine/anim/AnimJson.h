@@ -13,25 +13,21 @@ namespace engine::animjson {
 void Error(const std::string& context, const std::string& message);
 
 /// Reads a number into `value`; false (and an error naming `what`) for anything else.
-bool ReadNumber(const nlohmann::json& json, const std::string& context, const char* what,
-                float& value);
+bool ReadNumber(const nlohmann::json& json, const std::string& context, const char* what, float& value);
 
 /// Optional members of an object: a missing member leaves `value` as it is and returns true;
 /// a member of the wrong type logs an error and returns false.
-bool ReadOptionalNumber(const nlohmann::json& object, const char* key, const std::string& context,
-                        float& value);
-bool ReadOptionalString(const nlohmann::json& object, const char* key, const std::string& context,
-                        std::string& value);
+bool ReadOptionalNumber(const nlohmann::json& object, const char* key, const std::string& context, float& value);
+bool ReadOptionalString(const nlohmann::json& object, const char* key, const std::string& context, std::string& value);
 
 /// Logs an error for every member of `object` not named in `allowed` (the member is ignored).
-void CheckMembers(const nlohmann::json& object, std::initializer_list<const char*> allowed,
-                  const std::string& context);
+void CheckMembers(const nlohmann::json& object, std::initializer_list<const char*> allowed, const std::string& context);
 
 /// Calls `readEntry(entry, entryContext)` for each entry of the optional array member `key`,
 /// with the context "<context>: <entryName> <index>". Logs an error when `key` is not an array.
 template <typename ReadEntry>
-void ForEachEntry(const nlohmann::json& object, const char* key, const char* entryName,
-                  const std::string& context, ReadEntry readEntry) {
+void ForEachEntry(const nlohmann::json& object, const char* key, const char* entryName, const std::string& context,
+                  ReadEntry readEntry) {
     const auto found = object.find(key);
     if (found == object.end()) return;
     if (!found->is_array()) {

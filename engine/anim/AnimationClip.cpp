@@ -16,12 +16,9 @@ struct WrapModeEntry {
     const char* name;
 };
 constexpr WrapModeEntry kWrapModes[] = {
-    {WrapMode::Once, "Once"},
-    {WrapMode::Loop, "Loop"},
-    {WrapMode::PingPong, "PingPong"},
-    {WrapMode::ClampForever, "ClampForever"},
-    {WrapMode::Once, "Clamp"},
-    {WrapMode::Once, "Default"},
+    {WrapMode::Once, "Once"},         {WrapMode::Loop, "Loop"},
+    {WrapMode::PingPong, "PingPong"}, {WrapMode::ClampForever, "ClampForever"},
+    {WrapMode::Once, "Clamp"},        {WrapMode::Once, "Default"},
 };
 
 struct PropertyEntry {
@@ -56,17 +53,15 @@ bool ReadBinding(const nlohmann::json& json, const std::string& context, CurveBi
         animjson::Error(context, "a curve entry must be an object, not " + json.dump());
         return false;
     }
-    animjson::CheckMembers(json, {"path", "property", "keys", "tangents", "preWrap", "postWrap"},
-                           context);
+    animjson::CheckMembers(json, {"path", "property", "keys", "tangents", "preWrap", "postWrap"}, context);
     std::string propertyName;
     if (!animjson::ReadOptionalString(json, "path", context, binding.path) ||
         !animjson::ReadOptionalString(json, "property", context, propertyName)) {
         return false;
     }
     if (!ParseClipProperty(propertyName, binding.property)) {
-        animjson::Error(context, propertyName.empty()
-                                     ? std::string("a curve entry needs a \"property\"")
-                                     : "unknown property \"" + propertyName + "\"");
+        animjson::Error(context, propertyName.empty() ? std::string("a curve entry needs a \"property\"")
+                                                      : "unknown property \"" + propertyName + "\"");
         return false;
     }
     if (binding.property == ClipProperty::Active && !json.contains("tangents")) {
@@ -109,8 +104,8 @@ void ReadHeader(const nlohmann::json& json, const std::string& context, Animatio
         if (ParseWrapMode(wrapName, mode)) {
             clip.SetWrapMode(mode);
         } else {
-            animjson::Error(context, "unknown wrapMode \"" + wrapName +
-                                         "\" (expected Once, Loop, PingPong or ClampForever)");
+            animjson::Error(context,
+                            "unknown wrapMode \"" + wrapName + "\" (expected Once, Loop, PingPong or ClampForever)");
         }
     }
 
@@ -196,9 +191,8 @@ void AnimationClip::SetCurve(const std::string& path, ClipProperty property, Ani
 
 void AnimationClip::AddEvent(AnimationEvent event) {
     ExtendKeyedLength(event.time);
-    const auto at = std::upper_bound(
-        m_events.begin(), m_events.end(), event.time,
-        [](float time, const AnimationEvent& other) { return time < other.time; });
+    const auto at = std::upper_bound(m_events.begin(), m_events.end(), event.time,
+                                     [](float time, const AnimationEvent& other) { return time < other.time; });
     m_events.insert(at, std::move(event));
 }
 
@@ -206,13 +200,11 @@ void AnimationClip::Sample(float time, std::vector<PropertyWrite>& writes) const
     writes.clear();
     const float localTime = WrapClipTime(time, Length(), m_wrapMode);
     for (const CurveBinding& binding : m_curves) {
-        writes.push_back(
-            PropertyWrite{binding.path, binding.property, binding.curve.Evaluate(localTime), 1.0f});
+        writes.push_back(PropertyWrite{binding.path, binding.property, binding.curve.Evaluate(localTime), 1.0f});
     }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
-                                                       const std::string& context,
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const std::string& context,
                                                        const std::string& fallbackName) {
     if (!json.is_object()) {
         animjson::Error(context, "a clip must be a JSON object, not " + json.dump());
@@ -221,16 +213,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
     animjson::CheckMembers(json, {"name", "length", "wrapMode", "curves", "events"}, context);
     auto clip = std::make_shared<AnimationClip>(fallbackName);
     ReadHeader(json, context, *clip);
-    animjson::ForEachEntry(json, "curves", "curve", context, [&](const nlohmann::json& entry, const std::string& where) {
-        CurveBinding binding;
-        if (ReadBinding(entry, where, binding)) {
-            clip->SetCurve(binding.path, binding.property, std::move(binding.curve));
-        }
-    });
-    animjson::ForEachEntry(json, "events", "event", context, [&](const nlohmann::json& entry, const std::string& where) {
-        AnimationEvent event;
-        if (ReadEvent(entry, where, event)) clip->AddEvent(std::move(event));
-    });
+    animjson::ForEachEntry(json, "curves", "curve", context,
+                           [&](const nlohmann::json& entry, const std::string& where) {
+                               CurveBinding binding;
+                               if (ReadBinding(entry, where, binding)) {
+                                   clip->SetCurve(binding.path, binding.property, std::move(binding.curve));
+                               }
+                           });
+    animjson::ForEachEntry(json, "events", "event", context,
+                           [&](const nlohmann::json& entry, const std::string& where) {
+                               AnimationEvent event;
+                               if (ReadEvent(entry, where, event)) clip->AddEvent(std::move(event));
+                           });
     for (const AnimationEvent& event : clip->Events()) {
         if (event.time > clip->Length()) {
             Log::Warning(context + ": event \"" + event.functionName +

@@ -32,12 +32,24 @@ float WrapClipTime(float time, float length, WrapMode mode);
 /// or quaternion components; the layer that applies them keeps the components a clip leaves out.
 /// `Active` is on when the value is at least 0.5. Colours are the material colour, 0 to 1.
 enum class ClipProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerAnglesX, LocalEulerAnglesY, LocalEulerAnglesZ,
-    LocalRotationX, LocalRotationY, LocalRotationZ, LocalRotationW,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerAnglesX,
+    LocalEulerAnglesY,
+    LocalEulerAnglesZ,
+    LocalRotationX,
+    LocalRotationY,
+    LocalRotationZ,
+    LocalRotationW,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
     Active,
-    ColorR, ColorG, ColorB, ColorA,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
 };
 
 /// The property's name in clip files: "localPosition.x", "localEulerAngles.y",
@@ -105,8 +117,7 @@ public:
     /// Reads a clip from JSON (format in docs/anim.md). `context` starts every error line (the
     /// file name); `fallbackName` names a clip whose JSON has no "name". Bad curves and events
     /// are logged and skipped; returns null only when nothing usable is there.
-    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json,
-                                                   const std::string& context,
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, const std::string& context,
                                                    const std::string& fallbackName);
     /// Reads a clip file; its name defaults to the file name without folder and extension.
     /// Logs and returns null when the file is missing or unusable.

@@ -18,11 +18,8 @@ struct WrapName {
     const char* name;
 };
 constexpr WrapName kWrapNames[] = {
-    {CurveWrapMode::Clamp, "Clamp"},
-    {CurveWrapMode::Loop, "Loop"},
-    {CurveWrapMode::PingPong, "PingPong"},
-    {CurveWrapMode::Clamp, "Once"},
-    {CurveWrapMode::Clamp, "ClampForever"},
+    {CurveWrapMode::Clamp, "Clamp"}, {CurveWrapMode::Loop, "Loop"},          {CurveWrapMode::PingPong, "PingPong"},
+    {CurveWrapMode::Clamp, "Once"},  {CurveWrapMode::Clamp, "ClampForever"},
 };
 
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
@@ -82,22 +79,18 @@ nlohmann::json WriteTangent(float tangent) {
     return tangent;
 }
 
-bool ReadWrap(const nlohmann::json& object, const char* key, const std::string& context,
-              CurveWrapMode& mode) {
+bool ReadWrap(const nlohmann::json& object, const char* key, const std::string& context, CurveWrapMode& mode) {
     std::string name;
     if (!animjson::ReadOptionalString(object, key, context, name)) return false;
     if (name.empty() || ParseCurveWrapMode(name, mode)) return true;
-    animjson::Error(context, std::string("unknown ") + key + " \"" + name +
-                                 "\" (expected Clamp, Loop or PingPong)");
+    animjson::Error(context, std::string("unknown ") + key + " \"" + name + "\" (expected Clamp, Loop or PingPong)");
     return false;
 }
 
 // One key: [time, value] or [time, value, inTangent, outTangent]. `hasTangents` tells which.
-bool ReadKey(const nlohmann::json& json, const std::string& context, Keyframe& key,
-             bool& hasTangents) {
+bool ReadKey(const nlohmann::json& json, const std::string& context, Keyframe& key, bool& hasTangents) {
     if (!json.is_array() || (json.size() != 2 && json.size() != 4)) {
-        animjson::Error(context, "a key must be [time, value] or [time, value, in, out], not " +
-                                     json.dump());
+        animjson::Error(context, "a key must be [time, value] or [time, value, in, out], not " + json.dump());
         return false;
     }
     if (!animjson::ReadNumber(json[0], context, "a key time", key.time) ||
@@ -105,8 +98,8 @@ bool ReadKey(const nlohmann::json& json, const std::string& context, Keyframe& k
         return false;
     }
     hasTangents = json.size() == 4;
-    return !hasTangents || (ReadTangent(json[2], context, key.inTangent) &&
-                            ReadTangent(json[3], context, key.outTangent));
+    return !hasTangents ||
+           (ReadTangent(json[2], context, key.inTangent) && ReadTangent(json[3], context, key.outTangent));
 }
 
 }  // namespace
@@ -143,9 +136,7 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({Keyframe{t0, v0, 0.0f, 0.0f}, Keyframe{t1, v1, 0.0f, 0.0f}});
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-    return EaseInOut(t0, value, t1, value);
-}
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) { return EaseInOut(t0, value, t1, value); }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key, ByTime);
@@ -199,8 +190,7 @@ float AnimationCurve::EvaluateInRange(float time) const {
     return h00 * k0.value + h10 * d * k0.outTangent + h01 * k1.value + h11 * d * k1.inTangent;
 }
 
-bool AnimationCurve::FromJson(const nlohmann::json& json, const std::string& context,
-                              AnimationCurve& curve) {
+bool AnimationCurve::FromJson(const nlohmann::json& json, const std::string& context, AnimationCurve& curve) {
     if (!json.is_object()) {
         animjson::Error(context, "a curve must be an object with \"keys\", not " + json.dump());
         return false;
@@ -214,8 +204,7 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, const std::string& con
     TangentFill fill = TangentFill::Linear;
     if (!animjson::ReadOptionalString(json, "tangents", context, fillName)) return false;
     if (!ParseTangentFill(fillName, fill)) {
-        animjson::Error(context, "unknown tangents \"" + fillName +
-                                     "\" (expected flat, linear, smooth or step)");
+        animjson::Error(context, "unknown tangents \"" + fillName + "\" (expected flat, linear, smooth or step)");
         return false;
     }
     AnimationCurve result;
@@ -234,9 +223,8 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, const std::string& con
         if (!ReadKey(keyJson, context, entry.key, entry.hasTangents)) return false;
         read.push_back(entry);
     }
-    std::stable_sort(read.begin(), read.end(), [](const ReadKeyframe& a, const ReadKeyframe& b) {
-        return a.key.time < b.key.time;
-    });
+    std::stable_sort(read.begin(), read.end(),
+                     [](const ReadKeyframe& a, const ReadKeyframe& b) { return a.key.time < b.key.time; });
     for (const ReadKeyframe& entry : read) result.m_keys.push_back(entry.key);
     for (size_t i = 0; i < read.size(); ++i) {
         if (!read[i].hasTangents) FillTangents(result.m_keys, i, fill);

@@ -66,8 +66,7 @@ public:
     /// Reads a curve from `{"keys": [[t, v, in, out] or [t, v], ...], "tangents": "linear",
     /// "preWrap": "Clamp", "postWrap": "Loop"}` (see docs/anim.md). Problems are logged as errors
     /// starting with `context`; returns false (leaving `curve` unchanged) when the curve is unusable.
-    static bool FromJson(const nlohmann::json& json, const std::string& context,
-                         AnimationCurve& curve);
+    static bool FromJson(const nlohmann::json& json, const std::string& context, AnimationCurve& curve);
     /// The curve as JSON in the form FromJson reads (four numbers per key, "step" for an
     /// infinite tangent).
     nlohmann::json ToJson() const;

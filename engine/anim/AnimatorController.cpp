@@ -9,10 +9,8 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<const AnimationClip> ReadStateClip(const nlohmann::json& json,
-                                                   const std::string& context,
-                                                   const std::string& stateName,
-                                                   const ClipResolver& resolve) {
+std::shared_ptr<const AnimationClip> ReadStateClip(const nlohmann::json& json, const std::string& context,
+                                                   const std::string& stateName, const ClipResolver& resolve) {
     const auto clip = json.find("clip");
     if (clip == json.end()) {
         animjson::Error(context, "state \"" + stateName + "\" needs a \"clip\"");
@@ -69,8 +67,8 @@ bool ReadTrigger(const nlohmann::json& json, const std::string& context, Animato
 }
 
 // Names that must refer to states: a state's `next`, a trigger's `from` and `to`.
-bool KnownState(const AnimatorController& controller, const std::string& name,
-                const std::string& context, const char* role) {
+bool KnownState(const AnimatorController& controller, const std::string& name, const std::string& context,
+                const char* role) {
     if (name.empty() || controller.FindState(name)) return true;
     animjson::Error(context, std::string(role) + " names the unknown state \"" + name + "\"");
     return false;
@@ -91,8 +89,7 @@ const AnimatorStateDefinition* AnimatorController::FindState(const std::string& 
     return found == m_states.end() ? nullptr : &*found;
 }
 
-const AnimatorTrigger* AnimatorController::FindTrigger(const std::string& name,
-                                                       const std::string& current) const {
+const AnimatorTrigger* AnimatorController::FindTrigger(const std::string& name, const std::string& current) const {
     const auto found = std::find_if(m_triggers.begin(), m_triggers.end(), [&](const AnimatorTrigger& trigger) {
         return trigger.name == name && (trigger.from.empty() || trigger.from == current);
     });
@@ -103,8 +100,7 @@ float AnimatorController::FadeOf(const AnimatorTrigger& trigger) const {
     return trigger.fade >= 0.0f ? trigger.fade : m_defaultFade;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json,
-                                                                 const std::string& context,
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json, const std::string& context,
                                                                  const ClipResolver& resolve) {
     if (!json.is_object()) {
         animjson::Error(context, "an animator controller must be a JSON object, not " + json.dump());
@@ -115,15 +111,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     animjson::ReadOptionalNumber(json, "fade", context, controller->m_defaultFade);
     controller->m_defaultFade = std::max(0.0f, controller->m_defaultFade);
 
-    animjson::ForEachEntry(json, "states", "state", context, [&](const nlohmann::json& entry, const std::string& where) {
-        AnimatorStateDefinition state;
-        if (!ReadState(entry, where, resolve, state)) return;
-        if (controller->FindState(state.name)) {
-            animjson::Error(where, "a second state named \"" + state.name + "\" is ignored");
-            return;
-        }
-        controller->AddState(std::move(state));
-    });
+    animjson::ForEachEntry(json, "states", "state", context,
+                           [&](const nlohmann::json& entry, const std::string& where) {
+                               AnimatorStateDefinition state;
+                               if (!ReadState(entry, where, resolve, state)) return;
+                               if (controller->FindState(state.name)) {
+                                   animjson::Error(where, "a second state named \"" + state.name + "\" is ignored");
+                                   return;
+                               }
+                               controller->AddState(std::move(state));
+                           });
     if (controller->m_states.empty()) {
         animjson::Error(context, "the controller has no usable state");
         return nullptr;
@@ -133,13 +130,15 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             state.next.clear();
         }
     }
-    animjson::ForEachEntry(json, "triggers", "trigger", context, [&](const nlohmann::json& entry, const std::string& where) {
-        AnimatorTrigger trigger;
-        if (ReadTrigger(entry, where, trigger) && KnownState(*controller, trigger.from, where, "from") &&
-            KnownState(*controller, trigger.to, where, "to")) {
-            controller->AddTrigger(std::move(trigger));
-        }
-    });
+    animjson::ForEachEntry(json, "triggers", "trigger", context,
+                           [&](const nlohmann::json& entry, const std::string& where) {
+                               AnimatorTrigger trigger;
+                               if (ReadTrigger(entry, where, trigger) &&
+                                   KnownState(*controller, trigger.from, where, "from") &&
+                                   KnownState(*controller, trigger.to, where, "to")) {
+                                   controller->AddTrigger(std::move(trigger));
+                               }
+                           });
 
     std::string defaultState;
     animjson::ReadOptionalString(json, "defaultState", context, defaultState);

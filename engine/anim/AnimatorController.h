@@ -57,8 +57,7 @@ public:
     /// a reference string given to `resolve`. States without a usable clip, and triggers naming
     /// unknown states, are logged (with `context`) and left out. Returns null only when no state
     /// is usable.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json,
-                                                        const std::string& context,
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, const std::string& context,
                                                         const ClipResolver& resolve);
     /// Reads a controller file; clip references are clip files relative to its folder.
     static std::shared_ptr<AnimatorController> LoadFile(const std::string& path);

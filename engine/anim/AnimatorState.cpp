@@ -13,9 +13,7 @@ namespace {
 // must not spin forever.
 constexpr int kMaxMovesPerSettle = 8;
 
-bool PlayedThrough(const ClipState& state) {
-    return std::abs(state.Time()) >= state.Length();
-}
+bool PlayedThrough(const ClipState& state) { return std::abs(state.Time()) >= state.Length(); }
 
 }  // namespace
 

@@ -26,8 +26,7 @@ namespace engine {
 class AnimatorState {
 public:
     /// Runs `controller` (not null); `label` names the owner in log lines.
-    explicit AnimatorState(std::shared_ptr<const AnimatorController> controller,
-                           std::string label = "animator");
+    explicit AnimatorState(std::shared_ptr<const AnimatorController> controller, std::string label = "animator");
 
     /// Name of the state that plays (the one last entered).
     const std::string& CurrentState() const { return m_current; }

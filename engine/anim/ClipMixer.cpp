@@ -103,8 +103,7 @@ void ClipMixer::Stop(const std::string& name) {
 }
 
 bool ClipMixer::IsPlaying() const {
-    return std::any_of(m_entries.begin(), m_entries.end(),
-                       [](const Entry& entry) { return entry.state->IsPlaying(); });
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return entry.state->IsPlaying(); });
 }
 
 bool ClipMixer::IsPlaying(const std::string& name) const {

@@ -83,8 +83,7 @@ void ClipState::CollectEvents(float from, float to, std::vector<FiredEvent>& out
     const std::vector<AnimationEvent>& events = m_clip->Events();
     if (events.empty() || from == to) return;
     const float length = Length();
-    const bool periodic =
-        length > 0.0f && (m_wrapMode == WrapMode::Loop || m_wrapMode == WrapMode::PingPong);
+    const bool periodic = length > 0.0f && (m_wrapMode == WrapMode::Loop || m_wrapMode == WrapMode::PingPong);
     const bool pingPong = periodic && m_wrapMode == WrapMode::PingPong;
     const float period = pingPong ? 2.0f * length : length;
 

@@ -12,8 +12,7 @@ namespace {
 template <typename Key>
 void SortAndClamp(std::vector<Key>& keys) {
     for (Key& key : keys) key.time = Clamp01(key.time);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 // Value of sorted keys at `time`; `value(key)` picks the colour or the alpha.
@@ -21,8 +20,7 @@ template <typename Key, typename ValueOf>
 auto SampleKeys(const std::vector<Key>& keys, ValueOf value, float time, GradientMode mode,
                 decltype(value(keys.front())) fallback) {
     if (keys.empty()) return fallback;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Key& key) { return t < key.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     if (next == keys.begin()) return value(keys.front());
     if (next == keys.end()) return value(keys.back());
     const Key& k0 = *(next - 1);
@@ -47,8 +45,8 @@ bool ReadKeyRows(const nlohmann::json& json, const char* key, const std::string&
     }
     for (const nlohmann::json& rowJson : *found) {
         if (!rowJson.is_array() || rowJson.size() != N) {
-            animjson::Error(context, std::string(key) + " entries must hold " + std::to_string(N) +
-                                         " numbers, not " + rowJson.dump());
+            animjson::Error(context, std::string(key) + " entries must hold " + std::to_string(N) + " numbers, not " +
+                                         rowJson.dump());
             return false;
         }
         std::array<float, N> row{};
@@ -62,8 +60,7 @@ bool ReadKeyRows(const nlohmann::json& json, const char* key, const std::string&
 
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-                   GradientMode mode)
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
     : m_colorKeys(std::move(colorKeys)), m_alphaKeys(std::move(alphaKeys)), m_mode(mode) {
     SortAndClamp(m_colorKeys);
     SortAndClamp(m_alphaKeys);
@@ -76,8 +73,7 @@ Color Gradient::Evaluate(float time) const {
     return Color(rgb.r, rgb.g, rgb.b, alpha);
 }
 
-bool Gradient::FromJson(const nlohmann::json& json, const std::string& context,
-                        Gradient& gradient) {
+bool Gradient::FromJson(const nlohmann::json& json, const std::string& context, Gradient& gradient) {
     if (!json.is_object()) {
         animjson::Error(context, "a gradient must be an object, not " + json.dump());
         return false;
@@ -85,8 +81,7 @@ bool Gradient::FromJson(const nlohmann::json& json, const std::string& context,
     std::vector<std::array<float, 4>> colorRows;
     std::vector<std::array<float, 2>> alphaRows;
     std::string modeName = "Blend";
-    if (!ReadKeyRows(json, "colorKeys", context, colorRows) ||
-        !ReadKeyRows(json, "alphaKeys", context, alphaRows) ||
+    if (!ReadKeyRows(json, "colorKeys", context, colorRows) || !ReadKeyRows(json, "alphaKeys", context, alphaRows) ||
         !animjson::ReadOptionalString(json, "mode", context, modeName)) {
         return false;
     }

@@ -34,7 +34,8 @@ void Collect(Pending& pending, const PropertyWrite& write, const Transform& tran
     } else if (p >= ClipProperty::LocalRotationX && p <= ClipProperty::LocalRotationW) {
         if (!pending.hasRotation) pending.rotation = transform.localRotation();
         const int axis = AxisOf(p, ClipProperty::LocalRotationX);
-        if (axis == 3) pending.rotation.w = write.value; else pending.rotation[axis] = write.value;
+        if (axis == 3) pending.rotation.w = write.value;
+        else pending.rotation[axis] = write.value;
         pending.hasRotation = true;
     } else if (p >= ClipProperty::LocalScaleX && p <= ClipProperty::LocalScaleZ) {
         if (!pending.hasScale) pending.scale = transform.localScale();

@@ -23,7 +23,7 @@ public:
 private:
     struct Target {
         Ref<Transform> transform;
-        Vec3 eulerHint{0.0f};      // Euler angles last written, reused while the rotation is unchanged
+        Vec3 eulerHint{0.0f};  // Euler angles last written, reused while the rotation is unchanged
         Quat writtenRotation{0.0f, 0.0f, 0.0f, 0.0f};
     };
     Target* Resolve(GameObject& root, std::string_view path);

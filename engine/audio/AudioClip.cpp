@@ -70,8 +70,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     std::string error = "cannot open the file";
     std::optional<PcmSamples> pcm;
     if (file) {
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                              std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         pcm = DecodePcm(bytes, error);
     }
     if (!pcm) {
@@ -81,8 +80,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     return FromSamples(path.stem().string(), std::move(*pcm));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FindAndLoad(std::span<const std::filesystem::path> roots,
-                                                  std::string_view name) {
+std::shared_ptr<AudioClip> AudioClip::FindAndLoad(std::span<const std::filesystem::path> roots, std::string_view name) {
     std::string searched;
     for (const auto& root : roots) {
         const std::filesystem::path base = root / std::filesystem::path(name);

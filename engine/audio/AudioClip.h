@@ -33,8 +33,7 @@ public:
     /// Looks for the resource `name` (like "sounds/Revive01", with or without an ending) under
     /// each root in turn, trying the name as given and then with each of `FileExtensions`, and
     /// loads the first file found. Logs an error naming every root when none has it.
-    static std::shared_ptr<AudioClip> FindAndLoad(std::span<const std::filesystem::path> roots,
-                                                  std::string_view name);
+    static std::shared_ptr<AudioClip> FindAndLoad(std::span<const std::filesystem::path> roots, std::string_view name);
 
     const std::string& Name() const { return m_name; }
     int SampleRate() const { return m_sampleRate; }

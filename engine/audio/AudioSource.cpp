@@ -93,7 +93,8 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     if (!oneShot) return;
-    if (AudioDevice* device = PlayableDevice("play a one-shot")) device->PlayOneShot(m_voice, std::move(oneShot), volumeScale);
+    if (AudioDevice* device = PlayableDevice("play a one-shot"))
+        device->PlayOneShot(m_voice, std::move(oneShot), volumeScale);
 }
 
 bool AudioSource::IsPlaying() const { return m_voice != NoVoice && m_system->Device().IsPlaying(m_voice); }

@@ -160,8 +160,7 @@ void OpenAlAudioDevice::PlayOneShot(VoiceId id, std::shared_ptr<const AudioClip>
     if (buffer == 0) return;
     const ALuint source = AcquireSource();
     if (source == 0) return;
-    OneShot& shot = voice->oneShots.emplace_back(
-        OneShot{source, std::clamp(volumeScale, 0.0f, 1.0f), std::move(clip)});
+    OneShot& shot = voice->oneShots.emplace_back(OneShot{source, std::clamp(volumeScale, 0.0f, 1.0f), std::move(clip)});
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, AL_FALSE);
     ApplyOneShot(*voice, shot);
@@ -284,8 +283,7 @@ void OpenAlAudioDevice::Apply(unsigned source, const VoiceSettings& settings, fl
     alSourcef(source, AL_MAX_DISTANCE, std::max(settings.maxDistance, minDistance));
     if (m_perSourceDistanceModel) {
         alSourcei(source, AL_DISTANCE_MODEL,
-                  settings.rollOff == AudioRollOff::Linear ? AL_LINEAR_DISTANCE_CLAMPED
-                                                           : AL_INVERSE_DISTANCE_CLAMPED);
+                  settings.rollOff == AudioRollOff::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
     }
 }
 

@@ -11,12 +11,12 @@ enum class AudioRollOff {
 };
 
 struct VoiceSettings {
-    float volume = 1.0f;    ///< linear gain, clamped to [0, 1]
-    float pitch = 1.0f;     ///< playback rate factor; 2 plays an octave up and twice as fast
-    bool loop = false;      ///< the main clip restarts at its end (one-shots never loop)
-    bool mute = false;      ///< silent, but keeps playing and advancing
-    bool spatial = false;   ///< false: flat (no position, no attenuation); true: positional
-    Vec3 position{0.0f};    ///< world position of a positional voice
+    float volume = 1.0f;         ///< linear gain, clamped to [0, 1]
+    float pitch = 1.0f;          ///< playback rate factor; 2 plays an octave up and twice as fast
+    bool loop = false;           ///< the main clip restarts at its end (one-shots never loop)
+    bool mute = false;           ///< silent, but keeps playing and advancing
+    bool spatial = false;        ///< false: flat (no position, no attenuation); true: positional
+    Vec3 position{0.0f};         ///< world position of a positional voice
     float minDistance = 1.0f;    ///< world units within which a positional voice is at full gain
     float maxDistance = 500.0f;  ///< world units beyond which it fades no further (silent if linear)
     AudioRollOff rollOff = AudioRollOff::Logarithmic;

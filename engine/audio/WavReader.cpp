@@ -63,18 +63,15 @@ std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, cons
     const std::size_t count = (data.size() / frameBytes) * format.channels;
     std::vector<std::int16_t> samples(count);
     for (std::size_t i = 0; i < count; ++i) {
-        samples[i] = bytesPerSample == 1
-            ? static_cast<std::int16_t>((data[i] - 128) * 256)
-            : static_cast<std::int16_t>(ReadU16(data, i * 2));
+        samples[i] = bytesPerSample == 1 ? static_cast<std::int16_t>((data[i] - 128) * 256)
+                                         : static_cast<std::int16_t>(ReadU16(data, i * 2));
     }
     return samples;
 }
 
 }  // namespace
 
-bool LooksLikeWav(std::span<const std::uint8_t> bytes) {
-    return HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE");
-}
+bool LooksLikeWav(std::span<const std::uint8_t> bytes) { return HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE"); }
 
 std::optional<PcmSamples> ReadWav(std::span<const std::uint8_t> bytes, std::string& error) {
     if (!LooksLikeWav(bytes)) {
@@ -91,8 +88,8 @@ std::optional<PcmSamples> ReadWav(std::span<const std::uint8_t> bytes, std::stri
         const std::size_t payload = offset + 8;
         if (size > bytes.size() - payload) {
             error = "chunk '" + std::string(reinterpret_cast<const char*>(bytes.data() + offset), 4) +
-                    "' is truncated (" + std::to_string(bytes.size() - payload) + " of " +
-                    std::to_string(size) + " bytes)";
+                    "' is truncated (" + std::to_string(bytes.size() - payload) + " of " + std::to_string(size) +
+                    " bytes)";
             return std::nullopt;
         }
         const auto chunk = bytes.subspan(payload, size);

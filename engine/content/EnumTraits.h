@@ -21,7 +21,9 @@ template <class E>
 struct EnumTraits;  // specialised by TROMBLE_ENUM
 
 template <class E>
-concept NamedEnum = requires { EnumTraits<E>::Entries(); };
+concept NamedEnum = requires {
+    EnumTraits<E>::Entries();
+};
 
 /// Name of an enum value, or its number as text when it has no name.
 template <NamedEnum E>
@@ -43,9 +45,12 @@ bool EnumHasValue(int number) {
 }  // namespace engine
 
 // Applies macro(fixed, item) to each item of a list (up to 256 items).
-#define TROMBLE_PP_EXPAND(...) TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(__VA_ARGS__))))
-#define TROMBLE_PP_EXPAND3(...) TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(__VA_ARGS__))))
-#define TROMBLE_PP_EXPAND2(...) TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(__VA_ARGS__))))
+#define TROMBLE_PP_EXPAND(...) \
+    TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(TROMBLE_PP_EXPAND3(__VA_ARGS__))))
+#define TROMBLE_PP_EXPAND3(...) \
+    TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(TROMBLE_PP_EXPAND2(__VA_ARGS__))))
+#define TROMBLE_PP_EXPAND2(...) \
+    TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(TROMBLE_PP_EXPAND1(__VA_ARGS__))))
 #define TROMBLE_PP_EXPAND1(...) __VA_ARGS__
 #define TROMBLE_PP_FOR_EACH(macro, fixed, ...) \
     __VA_OPT__(TROMBLE_PP_EXPAND(TROMBLE_PP_FOR_EACH_STEP(macro, fixed, __VA_ARGS__)))
@@ -56,13 +61,13 @@ bool EnumHasValue(int number) {
 
 #define TROMBLE_ENUM_ENTRY(EnumType, Name) ::engine::EnumEntry{#Name, static_cast<int>(EnumType::Name)},
 
-#define TROMBLE_ENUM(EnumType, ...)                                                                 \
-    template <>                                                                                      \
-    struct engine::EnumTraits<EnumType> {                                                            \
-        static constexpr ::engine::EnumEntry kEntries[] = {                                          \
-            TROMBLE_PP_FOR_EACH(TROMBLE_ENUM_ENTRY, EnumType, __VA_ARGS__)};                         \
-        static constexpr ::engine::EnumTable kTable{#EnumType, kEntries};                            \
-        static inline const bool registered = ::engine::EnumRegistry::Add(kTable);                  \
-        static std::span<const ::engine::EnumEntry> Entries() { return kEntries; }                   \
-        static const ::engine::EnumTable& Table() { return kTable; }                                 \
+#define TROMBLE_ENUM(EnumType, ...)                                                \
+    template <>                                                                    \
+    struct engine::EnumTraits<EnumType> {                                          \
+        static constexpr ::engine::EnumEntry kEntries[] = {                        \
+            TROMBLE_PP_FOR_EACH(TROMBLE_ENUM_ENTRY, EnumType, __VA_ARGS__)};       \
+        static constexpr ::engine::EnumTable kTable{#EnumType, kEntries};          \
+        static inline const bool registered = ::engine::EnumRegistry::Add(kTable); \
+        static std::span<const ::engine::EnumEntry> Entries() { return kEntries; } \
+        static const ::engine::EnumTable& Table() { return kTable; }               \
     }

@@ -23,7 +23,8 @@ void InvokeCall(const EventCall& call) {
     const TypeInfo* type = TypeRegistry::Instance().TypeOf(*component);
     const OperationInfo* operation = type ? type->FindOperation(call.operation) : nullptr;
     if (!operation) {
-        Log::Warning("Event call on '" + target->name() + "': " + call.component + " has no operation " + call.operation);
+        Log::Warning("Event call on '" + target->name() + "': " + call.component + " has no operation " +
+                     call.operation);
         return;
     }
     operation->invoke(*component, call.argument);
@@ -32,14 +33,19 @@ void InvokeCall(const EventCall& call) {
 bool ReadArgument(const Json& value, EventArgument::Kind kind, EventArgument& out, ReadContext& context) {
     out.kind = kind;
     switch (kind) {
-        case EventArgument::Kind::None: return true;
-        case EventArgument::Kind::Bool: return FieldCodec<bool>::Read(value, out.boolValue, context);
+        case EventArgument::Kind::None:
+            return true;
+        case EventArgument::Kind::Bool:
+            return FieldCodec<bool>::Read(value, out.boolValue, context);
         case EventArgument::Kind::Int:
             // Enum arguments may be written by number only; names need the enum's type.
             return FieldCodec<int>::Read(value, out.intValue, context);
-        case EventArgument::Kind::Float: return FieldCodec<float>::Read(value, out.floatValue, context);
-        case EventArgument::Kind::String: return FieldCodec<std::string>::Read(value, out.stringValue, context);
-        case EventArgument::Kind::Object: return FieldCodec<Ref<GameObject>>::Read(value, out.objectValue, context);
+        case EventArgument::Kind::Float:
+            return FieldCodec<float>::Read(value, out.floatValue, context);
+        case EventArgument::Kind::String:
+            return FieldCodec<std::string>::Read(value, out.stringValue, context);
+        case EventArgument::Kind::Object:
+            return FieldCodec<Ref<GameObject>>::Read(value, out.objectValue, context);
     }
     return false;
 }
@@ -81,7 +87,8 @@ bool FieldCodec<EventList>::Read(const Json& value, EventList& out, ReadContext&
                 continue;
             }
             // Every component of the file exists before fields are read, so the target's can be checked.
-            if (GameObject* target = call.target.Get(); target && !TypeRegistry::Instance().FindComponent(*target, call.component)) {
+            if (GameObject* target = call.target.Get();
+                target && !TypeRegistry::Instance().FindComponent(*target, call.component)) {
                 context.Error("event target '" + target->name() + "' has no " + call.component);
                 continue;
             }

@@ -9,15 +9,23 @@ namespace engine::codec {
 
 std::string Describe(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "the string \"" + value.get<std::string>() + "\"";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "the string \"" + value.get<std::string>() + "\"";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "the integer " + value.dump();
-        case Json::value_t::number_float: return "the number " + value.dump();
-        case Json::value_t::array: return "an array of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "the integer " + value.dump();
+        case Json::value_t::number_float:
+            return "the number " + value.dump();
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 

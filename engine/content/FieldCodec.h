@@ -11,9 +11,9 @@
 #include <climits>
 #include <cmath>
 #include <concepts>
-#include <optional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,19 +30,25 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 /// A plain record read field by field: `static void Reflect(FieldList<T>&)`.
 template <class T>
-concept ReflectedRecord = requires(FieldList<T>& fields) { T::Reflect(fields); };
+concept ReflectedRecord = requires(FieldList<T>& fields) {
+    T::Reflect(fields);
+};
 
 /// Anything the asset cache can load by path (see Assets::RegisterLoader).
-template <class T> struct IsAssetType : std::false_type {};
+template <class T>
+struct IsAssetType : std::false_type {};
 #define TROMBLE_ASSET_TYPE(Type) \
-    template <> struct engine::IsAssetType<Type> : std::true_type {}
+    template <>                  \
+    struct engine::IsAssetType<Type> : std::true_type {}
 
 /// Loads an asset for a field; defined by Assets.h.
-template <class T> std::shared_ptr<T> LoadAssetForField(const std::string& path, ReadContext& context);
+template <class T>
+std::shared_ptr<T> LoadAssetForField(const std::string& path, ReadContext& context);
 
 /// Primary template: specialise for value types with their own format (curves, gradients).
 template <class T, class Enable = void>
@@ -68,7 +74,10 @@ bool ReadEnum(const Json& value, const EnumTable& table, int& out, ReadContext& 
 template <>
 struct FieldCodec<bool> {
     static bool Read(const Json& value, bool& out, ReadContext& context) {
-        if (value.is_boolean()) { out = value.get<bool>(); return true; }
+        if (value.is_boolean()) {
+            out = value.get<bool>();
+            return true;
+        }
         if (value.is_number_integer() && (value.get<long long>() == 0 || value.get<long long>() == 1)) {
             out = value.get<long long>() == 1;
             return true;
@@ -108,7 +117,10 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<std::string> {
     static bool Read(const Json& value, std::string& out, ReadContext& context) {
-        if (value.is_string()) { out = value.get<std::string>(); return true; }
+        if (value.is_string()) {
+            out = value.get<std::string>();
+            return true;
+        }
         context.Error("expected a string, got " + codec::Describe(value));
         return false;
     }
@@ -138,7 +150,8 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         }
         float numbers[4] = {1, 1, 1, 1};
         constexpr int minimum = N == 4 ? 3 : N;
-        if (!codec::ReadFloats(value, numbers, minimum, N, context, N == 4 ? "colour or 4-vector" : "vector")) return false;
+        if (!codec::ReadFloats(value, numbers, minimum, N, context, N == 4 ? "colour or 4-vector" : "vector"))
+            return false;
         for (int i = 0; i < N; ++i) out[i] = numbers[i];
         return true;
     }
@@ -191,12 +204,15 @@ struct FieldCodec<Ref<GameObject>> {
 
 /// Reference to a component: the first component of the field's type on the referenced object.
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct FieldCodec<Ref<T>> {
     static bool Read(const Json& value, Ref<T>& out, ReadContext& context) {
         GameObject* object = nullptr;
         if (!codec::ReadObjectRef(value, object, context)) return false;
-        if (!object) { out.Reset(); return true; }
+        if (!object) {
+            out.Reset();
+            return true;
+        }
         T* component = object->GetComponent<T>();
         if (!component) {
             context.Error("object '" + object->name() + "' has no component of the referenced type");
@@ -208,10 +224,12 @@ struct FieldCodec<Ref<T>> {
 };
 
 template <class T>
-    requires IsAssetType<T>::value
-struct FieldCodec<std::shared_ptr<T>> {
+requires IsAssetType<T>::value struct FieldCodec<std::shared_ptr<T>> {
     static bool Read(const Json& value, std::shared_ptr<T>& out, ReadContext& context) {
-        if (value.is_null()) { out.reset(); return true; }
+        if (value.is_null()) {
+            out.reset();
+            return true;
+        }
         if (!value.is_string()) {
             context.Error("expected an asset path, got " + codec::Describe(value));
             return false;
@@ -231,8 +249,7 @@ public:
 
     /// Declares a field; `member` may belong to a base class of T.
     template <class F, class C>
-        requires std::is_base_of_v<C, T>
-    FieldList& Field(const char* name, F C::*member) {
+    requires std::is_base_of_v<C, T> FieldList& Field(const char* name, F C::*member) {
         m_fields.push_back({name, [member](T& object, const Json& value, ReadContext& context) {
                                 FieldCodec<F>::Read(value, static_cast<C&>(object).*member, context);
                             }});

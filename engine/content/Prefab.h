@@ -35,7 +35,8 @@ struct ComponentTemplate {
 
 /// Copies the template and returns its root's T, or nullptr (logged) when the root has none.
 template <class T>
-T* Instantiate(const ComponentTemplate<T>& templ, const Vec3& position, const Quat& rotation, Transform* parent = nullptr) {
+T* Instantiate(const ComponentTemplate<T>& templ, const Vec3& position, const Quat& rotation,
+               Transform* parent = nullptr) {
     if (!templ.prefab) return nullptr;
     GameObject* object = Instantiate(*templ.prefab, position, rotation, parent);
     T* component = object ? object->GetComponent<T>() : nullptr;
@@ -51,4 +52,3 @@ struct FieldCodec<ComponentTemplate<T>> {
 };
 
 }  // namespace engine
-

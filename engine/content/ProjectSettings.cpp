@@ -34,7 +34,9 @@ void ReadLayers(const Json& section, ReadContext& context) {
 
 }  // namespace
 
-void ProjectSettings::Register(const std::string& section, Handler handler) { Handlers()[section] = std::move(handler); }
+void ProjectSettings::Register(const std::string& section, Handler handler) {
+    Handlers()[section] = std::move(handler);
+}
 
 bool ProjectSettings::Load() {
     const auto file = Assets::Resolve("settings/project", {".json"});

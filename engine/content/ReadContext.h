@@ -12,12 +12,12 @@ namespace engine {
 class GameObject;
 
 struct ReadContext {
-    std::string file;                                      // content path, for messages
-    std::string objectName;                                // object being read
-    std::string fieldName;                                 // field being read
+    std::string file;                                             // content path, for messages
+    std::string objectName;                                       // object being read
+    std::string fieldName;                                        // field being read
     std::unordered_map<std::string, GameObject*>* ids = nullptr;  // objects of this file by id
     int errors = 0;
-    std::string componentType;                             // component being read, if any
+    std::string componentType;  // component being read, if any
 
     /// Logs "FILE: object 'NAME', field 'F': MESSAGE" as an error and counts it (or hands it to
     /// the content checker's sink as "NAME.COMPONENT.F").

@@ -54,7 +54,8 @@ public:
 
     /// Builds the object described by `desc` (and its subtree) under `parent`, held inactive
     /// if it is a root of this build. Returns null when the description is unusable.
-    GameObject* Build(const Json& desc, Transform* parent, const std::shared_ptr<IdMap>& scope, const std::string& file) {
+    GameObject* Build(const Json& desc, Transform* parent, const std::shared_ptr<IdMap>& scope,
+                      const std::string& file) {
         ReadContext context = MakeContext(file, scope, DescribedName(desc));
         if (!desc.is_object()) {
             context.Error("an object description must be a JSON object");
@@ -175,8 +176,8 @@ private:
 
     /// `partOfTemplate`: the object was built by a template (an instance root or a child reached
     /// by an override), so its description's components override those of the same type.
-    void ApplyDescription(GameObject& object, const Json& desc, const std::shared_ptr<IdMap>& scope, ReadContext& context,
-                          bool partOfTemplate) {
+    void ApplyDescription(GameObject& object, const Json& desc, const std::shared_ptr<IdMap>& scope,
+                          ReadContext& context, bool partOfTemplate) {
         for (auto it = desc.begin(); it != desc.end(); ++it) {
             const std::string& key = it.key();
             const Json& value = it.value();
@@ -250,8 +251,8 @@ private:
         if (FieldCodec<int>::Read(value, layer, context)) object.SetLayer(layer);
     }
 
-    void ApplyComponents(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope, ReadContext& context,
-                         bool partOfTemplate) {
+    void ApplyComponents(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope,
+                         ReadContext& context, bool partOfTemplate) {
         if (!list.is_array()) {
             context.Error("\"components\" must be an array");
             return;
@@ -303,7 +304,8 @@ private:
         }
     }
 
-    void ApplyOverrides(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope, ReadContext& context) {
+    void ApplyOverrides(GameObject& object, const Json& list, const std::shared_ptr<IdMap>& scope,
+                        ReadContext& context) {
         if (!list.is_array()) {
             context.Error("\"overrides\" must be an array");
             return;

@@ -70,7 +70,8 @@ private:
 };
 
 namespace detail {
-template <class A> constexpr EventArgument::Kind ArgumentKind() {
+template <class A>
+constexpr EventArgument::Kind ArgumentKind() {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>) return EventArgument::Kind::Bool;
     else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return EventArgument::Kind::Int;
@@ -79,7 +80,8 @@ template <class A> constexpr EventArgument::Kind ArgumentKind() {
     else if constexpr (std::is_same_v<D, GameObject*>) return EventArgument::Kind::Object;
     else return EventArgument::Kind::None;  // an input-event record: a fresh empty one is passed
 }
-template <class A> std::decay_t<A> ArgumentValue(const EventArgument& argument) {
+template <class A>
+std::decay_t<A> ArgumentValue(const EventArgument& argument) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>) return argument.boolValue;
     else if constexpr (std::is_same_v<D, int>) return argument.intValue;
@@ -97,15 +99,14 @@ public:
     explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const char* name, void (C::*function)()) {
-        m_info.operations.push_back({name, EventArgument::Kind::None,
-                                     [function](Component& c, const EventArgument&) { (static_cast<T&>(c).*function)(); }});
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const char* name, void (C::*function)()) {
+        m_info.operations.push_back({name, EventArgument::Kind::None, [function](Component& c, const EventArgument&) {
+                                         (static_cast<T&>(c).*function)();
+                                     }});
         return *this;
     }
     template <class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const char* name, void (C::*function)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const char* name, void (C::*function)(A)) {
         m_info.operations.push_back({name, detail::ArgumentKind<A>(), [function](Component& c, const EventArgument& a) {
                                          (static_cast<T&>(c).*function)(detail::ArgumentValue<A>(a));
                                      }});
@@ -122,7 +123,9 @@ private:
 };
 
 template <class T>
-concept HasReflect = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+concept HasReflect = requires(TypeBuilder<T>& builder) {
+    T::Reflect(builder);
+};
 
 template <class T>
 bool RegisterComponentType(const char* name) {

@@ -21,9 +21,7 @@ const std::string& Component::name() const { return m_gameObject->name(); }
 const std::string& Component::tag() const { return m_gameObject->tag(); }
 bool Component::CompareTag(const std::string& tag) const { return m_gameObject->CompareTag(tag); }
 
-bool Component::isActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return m_enabled && m_gameObject && m_gameObject->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;

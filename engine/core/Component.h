@@ -40,9 +40,12 @@ public:
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     /// Starts a routine on this component; its first segment runs before this returns.
     /// Refused (logged, empty handle) when the object is not active in the hierarchy.
@@ -90,9 +93,9 @@ private:
     bool m_awakened = false;
     bool m_started = false;
     bool m_startupResumed = false;  // OnApplicationPause(false) before Start was delivered
-    bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_enabledCalled = false;   // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
-    bool m_updates = true;  // WantsUpdates(), cached when the component is added
+    bool m_updates = true;                                 // WantsUpdates(), cached when the component is added
     std::vector<std::weak_ptr<RoutineRecord>> m_routines;  // started on this component
 };
 

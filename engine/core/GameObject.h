@@ -52,13 +52,14 @@ public:
     }
     Component* AddComponentInstance(std::unique_ptr<Component> component);
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested())
-                return typed;
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested()) return typed;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : m_components)
             if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested())
@@ -66,7 +67,8 @@ public:
         return found;
     }
     /// Depth-first over this object and its descendants, in hierarchy order.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitHierarchy(includeInactive, [&found](const GameObject& object) {
             found = object.GetComponent<T>();
@@ -74,7 +76,8 @@ public:
         });
         return found;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitHierarchy(includeInactive, [&found](const GameObject& object) {
             for (T* component : object.GetComponents<T>()) found.push_back(component);
@@ -83,7 +86,8 @@ public:
         return found;
     }
     /// This object first, then its ancestors (active ones only unless `includeInactive`).
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = m_transform; t; t = t->parent()) {
             const GameObject& object = t->gameObject();
             if (!includeInactive && !object.activeInHierarchy()) continue;
@@ -102,7 +106,8 @@ public:
     World* world() const { return m_world; }
 
     /// Calls `visit` on this object and its descendants in hierarchy order until it returns false.
-    template <class F> bool VisitHierarchy(bool includeInactive, F&& visit) const {
+    template <class F>
+    bool VisitHierarchy(bool includeInactive, F&& visit) const {
         if (!includeInactive && !m_activeInHierarchy) return true;
         if (!visit(*this)) return false;
         for (const Transform* child : m_transform->children())
@@ -131,11 +136,16 @@ private:
     World* m_world = nullptr;
 };
 
-template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return m_gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const {
+template <class T>
+T* Component::GetComponentInParent() const {
     return m_gameObject->GetComponentInParent<T>();
 }
 

@@ -24,9 +24,10 @@ LogState& State() {
 }  // namespace
 
 bool ParseLogLevel(std::string_view text, LogLevel& level) {
-    static constexpr std::array<std::pair<std::string_view, LogLevel>, 4> names{{
-        {"debug", LogLevel::Debug}, {"info", LogLevel::Info},
-        {"warning", LogLevel::Warning}, {"error", LogLevel::Error}}};
+    static constexpr std::array<std::pair<std::string_view, LogLevel>, 4> names{{{"debug", LogLevel::Debug},
+                                                                                 {"info", LogLevel::Info},
+                                                                                 {"warning", LogLevel::Warning},
+                                                                                 {"error", LogLevel::Error}}};
     for (const auto& [name, value] : names) {
         if (name == text) {
             level = value;
@@ -38,10 +39,14 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -68,8 +73,7 @@ Subscription Log::Subscribe(Listener listener) {
 std::uint64_t Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }
 void Log::ResetCounters() { State().counts = {}; }
 
-ScopedLogCapture::ScopedLogCapture(LogLevel minimum)
-    : m_minimum(minimum), m_previousMinimum(Log::MinimumLevel()) {
+ScopedLogCapture::ScopedLogCapture(LogLevel minimum) : m_minimum(minimum), m_previousMinimum(Log::MinimumLevel()) {
     if (minimum < m_previousMinimum) Log::SetMinimumLevel(minimum);
     m_subscription = Log::Subscribe([this](LogLevel level, const std::string& text) {
         if (level >= m_minimum) m_lines.push_back({level, text});

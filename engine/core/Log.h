@@ -53,7 +53,10 @@ public:
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     int CountAt(LogLevel level) const;
-    struct Line { LogLevel level; std::string text; };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
     const std::vector<Line>& Lines() const { return m_lines; }
 
 private:

@@ -89,9 +89,7 @@ Quat Lerp(const Quat& a, const Quat& b, float t) {
     return glm::normalize(a * (1.0f - t) + target * t);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
-}
+Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     const float angle = AngleBetween(from, to);
@@ -150,8 +148,7 @@ float SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     // Critically damped spring, integrated with a Padé approximation of exp(-omega * dt).
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -171,8 +168,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                float deltaTime, float maxSpeed) {
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -192,8 +189,7 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime, float maxSpeed) {
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }

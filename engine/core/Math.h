@@ -67,7 +67,7 @@ Quat Slerp(const Quat& a, const Quat& b, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 float Clamp01(float value);
-float Lerp(float a, float b, float t);          ///< t clamped to [0, 1]
+float Lerp(float a, float b, float t);  ///< t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t);  ///< t clamped to [0, 1]
 Vec4 Lerp(const Vec4& a, const Vec4& b, float t);  ///< t clamped to [0, 1]
@@ -89,10 +89,10 @@ float SmoothStep(float from, float to, float t);
 /// `velocity` is state kept by the caller between calls. `deltaTime` must be positive.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = 1e30f);
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                float deltaTime, float maxSpeed = 1e30f);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime, float maxSpeed = 1e30f);
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed = 1e30f);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                      float maxSpeed = 1e30f);
 
 /// Rotates `point` about `pivot` by `rotation`.
 Vec3 RotateAround(const Vec3& point, const Vec3& pivot, const Quat& rotation);

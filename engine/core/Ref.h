@@ -18,8 +18,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target, std::shared_ptr<Lifetime> lifetime)
-        : m_target(target), m_lifetime(std::move(lifetime)) {}
+    Ref(T* target, std::shared_ptr<Lifetime> lifetime) : m_target(target), m_lifetime(std::move(lifetime)) {}
     /// Builds a handle from anything that exposes its Lifetime (GameObject, Component).
     template <class U>
     Ref(U* target) : m_target(target), m_lifetime(target ? target->LifetimeToken() : nullptr) {}

@@ -82,8 +82,7 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return MakeWait(RoutineWait::Kind::Condition, 0.0, std::move(condition));
 }
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return MakeWait(RoutineWait::Kind::Condition, 0.0,
-                    [condition = std::move(condition)] { return !condition(); });
+    return MakeWait(RoutineWait::Kind::Condition, 0.0, [condition = std::move(condition)] { return !condition(); });
 }
 
 }  // namespace engine

@@ -32,9 +32,9 @@ struct RoutineRecord;
 struct RoutineWait {
     enum class Kind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Condition };
     Kind kind = Kind::None;
-    double until = 0.0;                 // target time for the two seconds kinds
-    std::uint64_t sinceFrame = 0;       // frame in which the wait began
-    std::function<bool()> condition;    // resume when it returns true
+    double until = 0.0;               // target time for the two seconds kinds
+    std::uint64_t sinceFrame = 0;     // frame in which the wait began
+    std::function<bool()> condition;  // resume when it returns true
 };
 
 class Routine {
@@ -43,9 +43,7 @@ public:
         RoutineRecord* record = nullptr;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -69,7 +67,11 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume() const noexcept {}
 
-    Handle Release() { Handle h = m_handle; m_handle = {}; return h; }
+    Handle Release() {
+        Handle h = m_handle;
+        m_handle = {};
+        return h;
+    }
     bool Valid() const { return static_cast<bool>(m_handle); }
 
 private:
@@ -79,9 +81,9 @@ private:
 /// Scheduling state of one started routine (the root and whatever nested routine runs now).
 struct RoutineRecord {
     Routine::Handle root;
-    std::coroutine_handle<> current;    // innermost routine to resume
+    std::coroutine_handle<> current;  // innermost routine to resume
     Component* owner = nullptr;
-    std::weak_ptr<void> ownerAlive;     // the owner's lifetime token
+    std::weak_ptr<void> ownerAlive;  // the owner's lifetime token
     RoutineWait wait;
     bool running = false;
     bool stopped = false;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 TimeState& State() { return World::Get().Time(); }
-}
+}  // namespace
 
 float Time::DeltaTime() {
     const TimeState& t = State();

@@ -8,10 +8,10 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;                 // scaled seconds since start
+    double time = 0.0;  // scaled seconds since start
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
-    double levelLoadTime = 0.0;        // `time` when the active scene was loaded
+    double levelLoadTime = 0.0;  // `time` when the active scene was loaded
     double fixedAccumulator = 0.0;
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;

@@ -58,9 +58,7 @@ Quat Transform::rotation() const {
     return m_worldRotation;
 }
 
-Vec3 Transform::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
-}
+Vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
 
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(m_parent ? Vec3(m_parent->worldToLocalMatrix() * Vec4(position, 1.0f)) : position);
@@ -75,17 +73,13 @@ void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotatio
     SetRotation(rotation);
 }
 
-Vec3 Transform::TransformPoint(const Vec3& point) const {
-    return Vec3(localToWorldMatrix() * Vec4(point, 1.0f));
-}
+Vec3 Transform::TransformPoint(const Vec3& point) const { return Vec3(localToWorldMatrix() * Vec4(point, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
     return Vec3(worldToLocalMatrix() * Vec4(point, 1.0f));
 }
 
-Vec3 Transform::InverseTransformDirection(const Vec3& direction) const {
-    return glm::inverse(rotation()) * direction;
-}
+Vec3 Transform::InverseTransformDirection(const Vec3& direction) const { return glm::inverse(rotation()) * direction; }
 
 void Transform::Translate(const Vec3& offset, bool selfSpace) {
     SetPosition(position() + (selfSpace ? rotation() * offset : offset));

@@ -71,7 +71,7 @@ void World::Adopt(std::unique_ptr<GameObject> object) {
     adopted->m_world = this;
     adopted->m_instanceId = NextInstanceId();
     adopted->m_sceneId = adopted->transform().parent() ? adopted->transform().parent()->gameObject().sceneId()
-                                                         : m_activeSceneId;
+                                                       : m_activeSceneId;
     for (auto& component : adopted->m_components) component->m_instanceId = NextInstanceId();
     m_objects.push_back(std::move(object));
     const Transform* parent = adopted->transform().parent();
@@ -303,20 +303,25 @@ void World::StopRoutinesOf(const GameObject& object) {
 }
 
 std::size_t World::RunningRoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(m_routines.begin(), m_routines.end(),
-                                                  [](const auto& r) { return !r->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto& r) { return !r->done; }));
 }
 
 bool World::WaitSatisfied(const RoutineRecord& record) const {
     const RoutineWait& wait = record.wait;
     if (m_time.frameCount <= wait.sinceFrame) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::ScaledSeconds: return m_time.timeScale > 0.0f && m_time.time + 1e-9 >= wait.until;
-        case RoutineWait::Kind::RealSeconds: return m_time.unscaledTime + 1e-9 >= wait.until;
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
+        case RoutineWait::Kind::ScaledSeconds:
+            return m_time.timeScale > 0.0f && m_time.time + 1e-9 >= wait.until;
+        case RoutineWait::Kind::RealSeconds:
+            return m_time.unscaledTime + 1e-9 >= wait.until;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Condition:
+            return !wait.condition || wait.condition();
         case RoutineWait::Kind::EndOfFrame:
-        case RoutineWait::Kind::None: return false;
+        case RoutineWait::Kind::None:
+            return false;
     }
     return false;
 }

@@ -69,14 +69,16 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     /// First active object with that name, in creation order.
     GameObject* Find(const std::string& name) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : m_objects) {
             if (!includeInactive && !object->activeInHierarchy()) continue;
             if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
     }
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& object : m_objects) {
             if (!includeInactive && !object->activeInHierarchy()) continue;
@@ -114,14 +116,16 @@ public:
     void SetApplicationPaused(bool paused);
 
     // ----- systems -----
-    template <class T> T& GetSystem() {
+    template <class T>
+    T& GetSystem() {
         auto it = m_systemIndex.find(typeid(T));
         if (it != m_systemIndex.end()) return static_cast<T&>(*m_systems[it->second]);
         m_systems.push_back(std::make_unique<T>());
         m_systemIndex.emplace(typeid(T), m_systems.size() - 1);
         return static_cast<T&>(*m_systems.back());
     }
-    template <class T> T* FindSystem() {
+    template <class T>
+    T* FindSystem() {
         auto it = m_systemIndex.find(typeid(T));
         return it == m_systemIndex.end() ? nullptr : static_cast<T*>(m_systems[it->second].get());
     }
@@ -144,8 +148,10 @@ public:
 private:
     void RunStarts();
     void RunFixedSteps();
-    template <class F> void ForEachUpdatable(F&& call);
-    template <class F> void ForEachSystem(F&& call);
+    template <class F>
+    void ForEachUpdatable(F&& call);
+    template <class F>
+    void ForEachSystem(F&& call);
     void ResumeRoutines(bool endOfFrame);
     bool WaitSatisfied(const RoutineRecord& record) const;
     void Resume(RoutineRecord& record);
@@ -160,7 +166,10 @@ private:
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::shared_ptr<RoutineRecord>> m_routines;
     std::uint64_t m_routineOrder = 0;
-    struct TimedDestroy { Ref<GameObject> object; double at; };
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
     std::vector<TimedDestroy> m_timedDestroys;
     std::vector<Ref<Component>> m_componentDestroys;
     bool m_destroyPending = false;
@@ -184,10 +193,12 @@ private:
 inline void Destroy(GameObject* object, float delaySeconds = 0.0f) { World::Get().Destroy(object, delaySeconds); }
 inline void Destroy(Component* component) { World::Get().Destroy(component); }
 inline void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return World::Get().FindObjectsOfType<T>(includeInactive);
 }
 

@@ -55,9 +55,7 @@ struct TouchRecord {
     /// Ended or Canceled, held back because the finger landed this same frame.
     std::optional<TouchPhase> pendingEnd;
 
-    bool Live() const {
-        return !pendingEnd && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-    }
+    bool Live() const { return !pendingEnd && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
 };
 
 struct InputState {
@@ -84,11 +82,12 @@ InputState& State() {
 
 const std::set<std::string, std::less<>>& KeyNames() {
     static const std::set<std::string, std::less<>> names = [] {
-        std::set<std::string, std::less<>> all = {
-            "Escape", "Space", "Return", "Tab", "Backspace", "Delete", "Insert", "Home", "End",
-            "PageUp", "PageDown", "Left", "Right", "Up", "Down", "LeftShift", "RightShift",
-            "LeftControl", "RightControl", "LeftAlt", "RightAlt", "Minus", "Equals", "Comma",
-            "Period", "Slash"};
+        std::set<std::string, std::less<>> all = {"Escape",    "Space",      "Return",      "Tab",          "Backspace",
+                                                  "Delete",    "Insert",     "Home",        "End",          "PageUp",
+                                                  "PageDown",  "Left",       "Right",       "Up",           "Down",
+                                                  "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt",
+                                                  "RightAlt",  "Minus",      "Equals",      "Comma",        "Period",
+                                                  "Slash"};
         for (char c = 'A'; c <= 'Z'; ++c) all.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) all.insert(std::string(1, c));
         for (int f = 1; f <= 12; ++f) all.insert("F" + std::to_string(f));
@@ -101,7 +100,8 @@ const std::set<std::string, std::less<>>& KeyNames() {
 bool CheckKeyName(std::string_view name) {
     if (Input::IsKeyName(name)) return true;
     if (State().warnedKeyNames.emplace(name).second) {
-        Log::Warning("Unknown key name '" + std::string(name) + "' (names are like \"A\", \"7\", \"Escape\", \"Space\")");
+        Log::Warning("Unknown key name '" + std::string(name) +
+                     "' (names are like \"A\", \"7\", \"Escape\", \"Space\")");
     }
     return false;
 }
@@ -130,10 +130,10 @@ Touch MouseTouch() {
     Touch touch;
     touch.position = state.pointer;
     touch.deltaPosition = state.pointer - state.pointerFrameStart;
-    touch.phase = button.down ? TouchPhase::Began
-                : button.up   ? TouchPhase::Ended
-                : touch.deltaPosition != Vec2(0.0f) ? TouchPhase::Moved
-                                                    : TouchPhase::Stationary;
+    touch.phase = button.down                         ? TouchPhase::Began
+                  : button.up                         ? TouchPhase::Ended
+                  : touch.deltaPosition != Vec2(0.0f) ? TouchPhase::Moved
+                                                      : TouchPhase::Stationary;
     return touch;
 }
 
@@ -281,8 +281,8 @@ void Input::FeedTouchBegan(int fingerId, Vec2 pixel) {
         return;
     }
     InputState& state = State();
-    const bool anotherFingerDown =
-        std::any_of(state.touches.begin(), state.touches.end(), [](const TouchRecord& r) { return r.Live(); });
+    const bool anotherFingerDown = std::any_of(state.touches.begin(), state.touches.end(),
+                                               [](const TouchRecord& r) { return r.Live(); });
     if (!state.multiTouch && anotherFingerDown) return;
     TouchRecord record;
     record.touch = Touch{fingerId, pixel, Vec2(0.0f), TouchPhase::Began};

@@ -109,8 +109,8 @@ public:
         // tap and hold take a position as a pair or not at all
         const bool optionalPair = syntax.action == Action::Tap || syntax.action == Action::Hold;
         if (count < syntax.minArgs || count > syntax.maxArgs || (optionalPair && count == syntax.minArgs + 1)) {
-            return Fail("wrong arguments for '" + std::string(syntax.name) + "' (expected: " +
-                        std::string(syntax.usage) + ")");
+            return Fail("wrong arguments for '" + std::string(syntax.name) +
+                        "' (expected: " + std::string(syntax.usage) + ")");
         }
         switch (syntax.action) {
             case Action::Down:
@@ -281,7 +281,8 @@ void ScriptedInput::Fire(const Event& event, double realTime, std::int64_t frame
                 }
                 const double progress = std::clamp((now - start) / seconds, 0.0, 1.0);
                 reachedEnd = Due(seconds, now - start);
-                Input::FeedPointerMove(ToPixels(reachedEnd ? from + delta : from + delta * static_cast<float>(progress)));
+                Input::FeedPointerMove(
+                    ToPixels(reachedEnd ? from + delta : from + delta * static_cast<float>(progress)));
                 return false;
             });
             break;

@@ -41,8 +41,7 @@ public:
     /// bytes shown as \xNN); nothing is logged.
     static std::unique_ptr<ScriptedInput> Parse(std::string_view text, std::vector<std::string>& errors);
     /// Reads and parses the file at `path`; an unreadable file is an error as well.
-    static std::unique_ptr<ScriptedInput> LoadFile(const std::filesystem::path& path,
-                                                   std::vector<std::string>& errors);
+    static std::unique_ptr<ScriptedInput> LoadFile(const std::filesystem::path& path, std::vector<std::string>& errors);
 
     void ApplyFrame(double realTime, std::int64_t frame) override;
     /// True once every event has been applied and no gesture is still running.

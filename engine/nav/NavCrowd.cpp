@@ -23,8 +23,7 @@ constexpr float kArrivalEpsilon = 0.05f;
 constexpr float kMinBrakingSpeed = 0.1f;
 
 bool IsPending(unsigned char targetState) {
-    return targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    return targetState == DT_CROWDAGENT_TARGET_REQUESTING || targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
@@ -42,8 +41,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, int maxAgents, float maxAgentRadius)
       m_maxAgentRadius(std::max(0.05f, maxAgentRadius)) {
     // Twice the slots: room for the ghosts of agents removed mid-traversal (see ParkGhost).
     if (!m_crowd->init(2 * m_capacity, m_maxAgentRadius, m_mesh.DetourMesh())) {
-        Log::Error("NavCrowd: Detour could not create a crowd of " + std::to_string(m_capacity) +
-                   " agents");
+        Log::Error("NavCrowd: Detour could not create a crowd of " + std::to_string(m_capacity) + " agents");
         m_capacity = 0;
     }
     *m_crowd->getEditableFilter(0) = m_mesh.DetourFilter();
@@ -59,8 +57,7 @@ NavCrowd::~NavCrowd() {
 NavCrowd::Agent* NavCrowd::Find(NavAgentId id, const char* operation) {
     auto it = m_agents.find(id);
     if (it == m_agents.end()) {
-        Log::Error(std::string("NavCrowd.") + operation + ": no agent with id " +
-                   std::to_string(id));
+        Log::Error(std::string("NavCrowd.") + operation + ": no agent with id " + std::to_string(id));
         return nullptr;
     }
     return &it->second;
@@ -74,8 +71,7 @@ bool NavCrowd::Contains(NavAgentId id) const { return m_agents.count(id) != 0; }
 
 NavAgentId NavCrowd::AddAgent(const Vec3& position, const NavAgentParams& params) {
     if (AgentCount() >= m_capacity) {
-        Log::Error("NavCrowd.AddAgent: the crowd is full (" + std::to_string(m_capacity) +
-                   " agents)");
+        Log::Error("NavCrowd.AddAgent: the crowd is full (" + std::to_string(m_capacity) + " agents)");
         return kNoNavAgent;
     }
     Agent agent;
@@ -89,9 +85,9 @@ NavAgentId NavCrowd::AddAgent(const Vec3& position, const NavAgentParams& params
     Agent& stored = m_agents.emplace(id, agent).first->second;
     Place(stored, position);
     if (!stored.onMesh) {
-        Log::Warning("NavCrowd.AddAgent: agent " + std::to_string(id) + " at (" +
-                     std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
-                     std::to_string(position.z) + ") is not on the navigation mesh");
+        Log::Warning("NavCrowd.AddAgent: agent " + std::to_string(id) + " at (" + std::to_string(position.x) + ", " +
+                     std::to_string(position.y) + ", " + std::to_string(position.z) +
+                     ") is not on the navigation mesh");
     }
     return id;
 }
@@ -121,8 +117,9 @@ void NavCrowd::Place(Agent& agent, const Vec3& position) {
     const float pos[3] = {snapped.x, snapped.y, snapped.z};
     agent.slot = m_crowd->addAgent(pos, &dt);
     if (agent.slot < 0) {
-        Log::Error("NavCrowd: no free Detour slot for an agent (too many agents left the crowd "
-                   "while on an off-mesh link)");
+        Log::Error(
+            "NavCrowd: no free Detour slot for an agent (too many agents left the crowd "
+            "while on an off-mesh link)");
         agent.onMesh = false;
         return;
     }
@@ -241,9 +238,9 @@ bool NavCrowd::SetDestination(NavAgentId id, const Vec3& destination) {
     float nearest[3];
     m_mesh.DetourQuery()->findNearestPoly(target, ext, &m_mesh.DetourFilter(), &ref, nearest);
     if (ref == 0 || !m_crowd->requestMoveTarget(agent->slot, ref, nearest)) {
-        Log::Warning("NavCrowd.SetDestination: destination (" + std::to_string(destination.x) +
-                     ", " + std::to_string(destination.y) + ", " + std::to_string(destination.z) +
-                     ") of agent " + std::to_string(id) + " is not on the navigation mesh");
+        Log::Warning("NavCrowd.SetDestination: destination (" + std::to_string(destination.x) + ", " +
+                     std::to_string(destination.y) + ", " + std::to_string(destination.z) + ") of agent " +
+                     std::to_string(id) + " is not on the navigation mesh");
         return false;
     }
     agent->hasDestination = true;
@@ -324,8 +321,7 @@ float NavCrowd::RemainingDistance(NavAgentId id) const {
 
 bool NavCrowd::PathPending(NavAgentId id) const {
     const Agent* agent = Find(id, "PathPending");
-    return agent && agent->slot >= 0 && agent->hasDestination &&
-           IsPending(m_crowd->getAgent(agent->slot)->targetState);
+    return agent && agent->slot >= 0 && agent->hasDestination && IsPending(m_crowd->getAgent(agent->slot)->targetState);
 }
 
 bool NavCrowd::HasPath(NavAgentId id) const {
@@ -409,8 +405,7 @@ int NavCrowd::IdentifyLink(const Agent& agent) const {
         }
         float score = glm::distance(b, landing) + glm::distance(a, agent.positionBeforeUpdate);
         if (m_mesh.Link(id).bidirectional) {
-            score = std::min(score, glm::distance(a, landing) +
-                                        glm::distance(b, agent.positionBeforeUpdate));
+            score = std::min(score, glm::distance(a, landing) + glm::distance(b, agent.positionBeforeUpdate));
         }
         if (score < bestScore) {
             bestScore = score;
@@ -462,8 +457,7 @@ void NavCrowd::UpdateArrival(Agent& agent) {
         return;
     }
     const float braking = std::sqrt(2.0f * agent.params.acceleration * (agent.remaining - stop));
-    ApplyParams(agent, std::clamp(braking, std::min(kMinBrakingSpeed, agent.params.speed),
-                                  agent.params.speed));
+    ApplyParams(agent, std::clamp(braking, std::min(kMinBrakingSpeed, agent.params.speed), agent.params.speed));
 }
 
 }  // namespace engine

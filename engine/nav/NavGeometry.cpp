@@ -8,8 +8,7 @@ namespace {
 
 /// Local corner `i` of a box: bit 0 picks +x, bit 1 +y, bit 2 +z.
 Vec3 LocalCorner(int i, const Vec3& center, const Vec3& half) {
-    return center + Vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                         (i & 4) ? half.z : -half.z);
+    return center + Vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z);
 }
 
 Vec3 WorldDirection(const Transform& transform, const Vec3& local) {
@@ -18,8 +17,7 @@ Vec3 WorldDirection(const Transform& transform, const Vec3& local) {
 
 }  // namespace
 
-std::array<Vec3, 8> NavGeometry::BoxCorners(const Transform& transform, const Vec3& center,
-                                            const Vec3& size) {
+std::array<Vec3, 8> NavGeometry::BoxCorners(const Transform& transform, const Vec3& center, const Vec3& size) {
     const Vec3 half = glm::abs(size) * 0.5f;
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) corners[i] = transform.TransformPoint(LocalCorner(i, center, half));
@@ -54,8 +52,7 @@ void NavGeometry::AddPlane(const Transform& transform, const Vec3& center, const
     AddQuad(a, b, c, d, normal.y < 0.0f ? -normal : normal);
 }
 
-void NavGeometry::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-                          const Vec3& outward) {
+void NavGeometry::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward) {
     const int base = static_cast<int>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), {a, b, c, d});
     // Recast's normal of triangle (v0, v1, v2) is cross(v1 - v0, v2 - v0).

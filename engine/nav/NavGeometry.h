@@ -17,8 +17,7 @@ class NavGeometry {
 public:
     /// The eight world-space corners of a box of `size` around `center`, both in the local
     /// space of `transform`.
-    static std::array<Vec3, 8> BoxCorners(const Transform& transform, const Vec3& center,
-                                          const Vec3& size);
+    static std::array<Vec3, 8> BoxCorners(const Transform& transform, const Vec3& center, const Vec3& size);
 
     /// Adds the six faces of a box (local `center` and `size`). Its top is walkable when level
     /// enough; its sides are walls.

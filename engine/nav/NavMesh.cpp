@@ -64,8 +64,8 @@ bool ValidateGeometry(const std::vector<Vec3>& vertices, const std::vector<int>&
     const int count = static_cast<int>(vertices.size());
     for (int index : indices) {
         if (index < 0 || index >= count) {
-            Log::Error("Navigation mesh build: index " + std::to_string(index) +
-                       " is outside the " + std::to_string(count) + " vertices");
+            Log::Error("Navigation mesh build: index " + std::to_string(index) + " is outside the " +
+                       std::to_string(count) + " vertices");
             return false;
         }
     }
@@ -73,12 +73,12 @@ bool ValidateGeometry(const std::vector<Vec3>& vertices, const std::vector<int>&
 }
 
 bool ValidateSettings(const NavMeshSettings& s) {
-    const bool ok = s.cellSize > 0.0f && s.cellHeight > 0.0f && s.agentRadius >= 0.0f &&
-                    s.agentHeight > 0.0f && s.maxClimb >= 0.0f && s.maxSlope >= 0.0f &&
-                    s.maxSlope < 90.0f;
+    const bool ok = s.cellSize > 0.0f && s.cellHeight > 0.0f && s.agentRadius >= 0.0f && s.agentHeight > 0.0f &&
+                    s.maxClimb >= 0.0f && s.maxSlope >= 0.0f && s.maxSlope < 90.0f;
     if (!ok) {
-        Log::Error("Navigation mesh build: settings out of range (cell sizes and agent height "
-                   "must be positive, slope below 90 degrees)");
+        Log::Error(
+            "Navigation mesh build: settings out of range (cell sizes and agent height "
+            "must be positive, slope below 90 degrees)");
     }
     return ok;
 }
@@ -106,34 +106,30 @@ rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bm
 }
 
 /// Voxelises the triangles, drops spans an agent cannot stand on and compacts the result.
-bool Voxelise(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts,
-              const std::vector<int>& tris, RecastBuild& out) {
+bool Voxelise(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts, const std::vector<int>& tris,
+              RecastBuild& out) {
     const int vertCount = static_cast<int>(verts.size() / 3);
     const int triCount = static_cast<int>(tris.size() / 3);
-    if (!rcCreateHeightfield(&ctx, *out.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                             cfg.ch)) {
+    if (!rcCreateHeightfield(&ctx, *out.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         return false;
     }
     std::vector<unsigned char> areas(static_cast<size_t>(triCount), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vertCount, tris.data(),
-                            triCount, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount,
-                              *out.solid, cfg.walkableClimb)) {
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vertCount, tris.data(), triCount, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount, *out.solid,
+                              cfg.walkableClimb)) {
         return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *out.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *out.solid);
-    return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid,
-                                     *out.compact);
+    return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid, *out.compact);
 }
 
 /// Convex hull of points in the XZ plane (monotone chain), as x, y, z triples for Recast.
 std::vector<float> HullXZ(std::vector<Vec3> points) {
     if (points.size() < 3) return {};
-    std::sort(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) {
-        return a.x < b.x || (a.x == b.x && a.z < b.z);
-    });
+    std::sort(points.begin(), points.end(),
+              [](const Vec3& a, const Vec3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     const auto cross = [](const Vec3& o, const Vec3& a, const Vec3& b) {
         return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
     };
@@ -166,22 +162,20 @@ void Carve(rcContext& ctx, const NavMeshSettings& s, const std::vector<NavCarveV
                          " has no area or no height; it is skipped");
             continue;
         }
-        rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3),
-                             carve.minY - s.agentHeight, carve.maxY, RC_NULL_AREA, chf);
+        rcMarkConvexPolyArea(&ctx, hull.data(), static_cast<int>(hull.size() / 3), carve.minY - s.agentHeight,
+                             carve.maxY, RC_NULL_AREA, chf);
     }
 }
 
 /// Erodes by the agent radius, partitions into regions, traces contours and makes polygons
 /// with height detail.
 bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, RecastBuild& out) {
-    return rcErodeWalkableArea(&ctx, cfg.walkableRadius, *out.compact) &&
-           rcBuildDistanceField(&ctx, *out.compact) &&
+    return rcErodeWalkableArea(&ctx, cfg.walkableRadius, *out.compact) && rcBuildDistanceField(&ctx, *out.compact) &&
            rcBuildRegions(&ctx, *out.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-           rcBuildContours(&ctx, *out.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
-                           *out.contours) &&
+           rcBuildContours(&ctx, *out.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *out.contours) &&
            rcBuildPolyMesh(&ctx, *out.contours, cfg.maxVertsPerPoly, *out.polys) &&
-           rcBuildPolyMeshDetail(&ctx, *out.polys, *out.compact, cfg.detailSampleDist,
-                                 cfg.detailSampleMaxError, *out.detail);
+           rcBuildPolyMeshDetail(&ctx, *out.polys, *out.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                 *out.detail);
 }
 
 /// Off-mesh link arrays in the layout Detour's builder reads.
@@ -209,8 +203,8 @@ struct LinkArrays {
 };
 
 /// Packs the Recast polygons and the links into one Detour tile.
-bool CreateTileData(const NavMeshSettings& s, const RecastBuild& build, const LinkArrays& links,
-                    unsigned char** data, int* size) {
+bool CreateTileData(const NavMeshSettings& s, const RecastBuild& build, const LinkArrays& links, unsigned char** data,
+                    int* size) {
     rcPolyMesh& pm = *build.polys;
     for (int i = 0; i < pm.npolys; ++i) {
         pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? nav::kWalkableFlag : 0;
@@ -258,10 +252,8 @@ float NavPath::Length() const {
     return length;
 }
 
-std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices,
-                                        const std::vector<int>& indices,
-                                        const NavMeshSettings& settings,
-                                        const std::vector<OffMeshLinkDesc>& links,
+std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
+                                        const NavMeshSettings& settings, const std::vector<OffMeshLinkDesc>& links,
                                         const std::vector<NavCarveVolume>& carves) {
     if (!ValidateGeometry(vertices, indices) || !ValidateSettings(settings)) {
         return nullptr;
@@ -288,16 +280,18 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices,
         return nullptr;
     }
     if (build.polys->npolys == 0) {
-        Log::Error("Navigation mesh build: the geometry has no walkable area for an agent of "
-                   "radius " + std::to_string(settings.agentRadius) + " and height " +
-                   std::to_string(settings.agentHeight));
+        Log::Error(
+            "Navigation mesh build: the geometry has no walkable area for an agent of "
+            "radius " +
+            std::to_string(settings.agentRadius) + " and height " + std::to_string(settings.agentHeight));
         return nullptr;
     }
     unsigned char* data = nullptr;
     int size = 0;
     if (!CreateTileData(settings, build, LinkArrays(links), &data, &size)) {
-        Log::Error("Navigation mesh build: Detour could not pack the mesh (too many vertices "
-                   "for one tile?)");
+        Log::Error(
+            "Navigation mesh build: Detour could not pack the mesh (too many vertices "
+            "for one tile?)");
         return nullptr;
     }
 
@@ -347,8 +341,7 @@ void NavMesh::ResolveLinks() {
         link.polyRef = base | static_cast<dtPolyRef>(con.poly);
         bool startLinked = false;
         bool endLinked = false;
-        for (unsigned int l = tile->polys[con.poly].firstLink; l != DT_NULL_LINK;
-             l = tile->links[l].next) {
+        for (unsigned int l = tile->polys[con.poly].firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             startLinked = startLinked || tile->links[l].edge == 0;
             endLinked = endLinked || tile->links[l].edge == 1;
         }
@@ -382,8 +375,7 @@ bool NavMesh::SamplePosition(const Vec3& position, float maxDistance, Vec3& onMe
     dtPolyRef ref = 0;
     float nearest[3];
     const float center[3] = {position.x, position.y, position.z};
-    if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, nearest)) ||
-        ref == 0) {
+    if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, nearest)) || ref == 0) {
         return false;
     }
     onMesh = nav::ToVec3(nearest);
@@ -407,8 +399,8 @@ NavPath NavMesh::FindPath(const Vec3& start, const Vec3& end) const {
     }
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    const dtStatus status = m_query->findPath(startRef, endRef, startPos, endPos, m_filter.get(),
-                                              polys, &polyCount, kMaxPathPolys);
+    const dtStatus status = m_query->findPath(startRef, endRef, startPos, endPos, m_filter.get(), polys, &polyCount,
+                                              kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) {
         return result;
     }
@@ -419,8 +411,8 @@ NavPath NavMesh::FindPath(const Vec3& start, const Vec3& end) const {
     }
     float straight[kMaxPathPolys * 3];
     int straightCount = 0;
-    m_query->findStraightPath(startPos, endPos, polys, polyCount, straight, nullptr, nullptr,
-                              &straightCount, kMaxPathPolys);
+    m_query->findStraightPath(startPos, endPos, polys, polyCount, straight, nullptr, nullptr, &straightCount,
+                              kMaxPathPolys);
     for (int i = 0; i < straightCount; ++i) {
         result.corners.push_back(nav::ToVec3(&straight[i * 3]));
     }
@@ -431,8 +423,8 @@ bool NavMesh::ValidLink(int id, const char* operation) const {
     if (id >= 0 && id < LinkCount()) {
         return true;
     }
-    Log::Error(std::string("NavMesh.") + operation + ": no off-mesh link with id " +
-               std::to_string(id) + " (the mesh has " + std::to_string(LinkCount()) + ")");
+    Log::Error(std::string("NavMesh.") + operation + ": no off-mesh link with id " + std::to_string(id) +
+               " (the mesh has " + std::to_string(LinkCount()) + ")");
     return false;
 }
 
@@ -452,8 +444,7 @@ void NavMesh::SetLinkActivated(int id, bool activated) {
     LinkState& link = m_links[static_cast<size_t>(id)];
     link.desc.activated = activated;
     if (link.polyRef != 0) {
-        m_mesh->setPolyFlags(static_cast<dtPolyRef>(link.polyRef),
-                             activated ? nav::kWalkableFlag : 0);
+        m_mesh->setPolyFlags(static_cast<dtPolyRef>(link.polyRef), activated ? nav::kWalkableFlag : 0);
     }
 }
 
@@ -472,8 +463,8 @@ bool NavMesh::LinkEndPoints(int id, Vec3& start, Vec3& end) const {
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
     const dtNavMesh* mesh = m_mesh;
-    if (dtStatusFailed(mesh->getTileAndPolyByRef(
-            static_cast<dtPolyRef>(m_links[static_cast<size_t>(id)].polyRef), &tile, &poly))) {
+    if (dtStatusFailed(mesh->getTileAndPolyByRef(static_cast<dtPolyRef>(m_links[static_cast<size_t>(id)].polyRef),
+                                                 &tile, &poly))) {
         return false;
     }
     start = nav::ToVec3(&tile->verts[poly->verts[0] * 3]);

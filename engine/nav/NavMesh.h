@@ -66,8 +66,7 @@ public:
     /// nothing walkable. A link whose ends do not touch the mesh is kept (so ids stay stable)
     /// but logs a warning and is never used. A carve volume with fewer than three outline
     /// points or no height is skipped with a warning.
-    static std::unique_ptr<NavMesh> Build(const std::vector<Vec3>& vertices,
-                                          const std::vector<int>& indices,
+    static std::unique_ptr<NavMesh> Build(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
                                           const NavMeshSettings& settings,
                                           const std::vector<OffMeshLinkDesc>& links = {},
                                           const std::vector<NavCarveVolume>& carves = {});

@@ -147,21 +147,15 @@ float NavMeshAgent::remainingDistance() const {
     return Attached() ? m_crowd->RemainingDistance(m_id) : 0.0f;
 }
 
-bool NavMeshAgent::pathPending() const {
-    return m_hasPending || (Attached() && m_crowd->PathPending(m_id));
-}
+bool NavMeshAgent::pathPending() const { return m_hasPending || (Attached() && m_crowd->PathPending(m_id)); }
 
 bool NavMeshAgent::hasPath() const { return Attached() && m_crowd->HasPath(m_id); }
 
 bool NavMeshAgent::isPathPartial() const { return Attached() && m_crowd->IsPathPartial(m_id); }
 
-bool NavMeshAgent::isOnNavMesh() const {
-    return Attached() && isActiveAndEnabled() && m_crowd->IsOnNavMesh(m_id);
-}
+bool NavMeshAgent::isOnNavMesh() const { return Attached() && isActiveAndEnabled() && m_crowd->IsOnNavMesh(m_id); }
 
-bool NavMeshAgent::isOnOffMeshLink() const {
-    return Attached() && m_crowd->TraversingLink(m_id) >= 0;
-}
+bool NavMeshAgent::isOnOffMeshLink() const { return Attached() && m_crowd->TraversingLink(m_id) >= 0; }
 
 void NavMeshAgent::BeforeStep() {
     if (!Attached() || !isActiveAndEnabled()) return;

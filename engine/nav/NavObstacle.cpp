@@ -15,8 +15,8 @@ NavCarveVolume NavObstacle::CarveVolume() const {
     const auto corners = NavGeometry::BoxCorners(transform(), center, size);
     NavCarveVolume volume;
     volume.outline.assign(corners.begin(), corners.end());
-    const auto [low, high] = std::minmax_element(
-        corners.begin(), corners.end(), [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
+                                                 [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
     volume.minY = low->y;
     volume.maxY = high->y;
     return volume;

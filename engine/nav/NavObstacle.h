@@ -7,8 +7,8 @@
 /// or destroying one later rebuilds the mesh at the next frame. Moving one does not.
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Math.h"
-#include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSource.h"
 
 namespace engine {
 

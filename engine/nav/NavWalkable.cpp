@@ -5,9 +5,7 @@
 namespace engine {
 
 void NavWalkable::Reflect(TypeBuilder<NavWalkable>& type) {
-    type.Field("shape", &NavWalkable::shape)
-        .Field("center", &NavWalkable::center)
-        .Field("size", &NavWalkable::size);
+    type.Field("shape", &NavWalkable::shape).Field("center", &NavWalkable::center).Field("size", &NavWalkable::size);
 }
 TROMBLE_COMPONENT(NavWalkable);
 

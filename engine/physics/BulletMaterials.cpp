@@ -25,8 +25,8 @@ btVector3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
 
 // Speed at which the two surfaces slide past each other at the contact point.
 float SlideSpeed(const btManifoldPoint& point, const btCollisionObject* first, const btCollisionObject* second) {
-    const btVector3 relative =
-        VelocityAt(first, point.getPositionWorldOnA()) - VelocityAt(second, point.getPositionWorldOnB());
+    const btVector3 relative = VelocityAt(first, point.getPositionWorldOnA()) -
+                               VelocityAt(second, point.getPositionWorldOnB());
     const btVector3& normal = point.m_normalWorldOnB;
     return static_cast<float>((relative - normal * relative.dot(normal)).length());
 }

@@ -28,8 +28,8 @@ constexpr float kHullMargin = 0.01f;
 float Dimension(float value, const char* what) {
     const float fixed = std::max(std::fabs(value), kMinimumSize);
     if (!(value >= kMinimumSize) || !std::isfinite(value)) {
-        Log::Warning(std::string("Physics: collider ") + what + " " + std::to_string(value) + " is not positive; using " +
-                     std::to_string(fixed));
+        Log::Warning(std::string("Physics: collider ") + what + " " + std::to_string(value) +
+                     " is not positive; using " + std::to_string(fixed));
     }
     return std::isfinite(fixed) ? fixed : 1.0f;
 }
@@ -48,9 +48,12 @@ std::unique_ptr<btCollisionShape> BuildCapsule(const CapsuleShape& capsule) {
     const float height = Dimension(capsule.height, "capsule height");
     const float cylinder = std::max(0.0f, height - 2.0f * radius);
     switch (capsule.axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        case 1: return std::make_unique<btCapsuleShape>(radius, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        case 1:
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
         default:
             Log::Warning("Physics: capsule axis " + std::to_string(capsule.axis) + " is not 0, 1 or 2; using Y");
             return std::make_unique<btCapsuleShape>(radius, cylinder);
@@ -125,7 +128,8 @@ ContactSide SideOf(const btCollisionObject* object) {
     return side;
 }
 
-const ColliderRecord* ResolveCollider(const btCollisionObject* object, const btCollisionShape* hitShape, int childIndex) {
+const ColliderRecord* ResolveCollider(const btCollisionObject* object, const btCollisionShape* hitShape,
+                                      int childIndex) {
     const ContactSide side = SideOf(object);
     if (side.collider) {
         return side.collider;

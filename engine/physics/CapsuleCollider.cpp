@@ -9,8 +9,7 @@ namespace engine {
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& type) {
     ReflectCentered(type);
-    type
-        .Field("radius", &CapsuleCollider::m_radius)
+    type.Field("radius", &CapsuleCollider::m_radius)
         .Field("height", &CapsuleCollider::m_height)
         .Custom("direction", [](CapsuleCollider& capsule, const Json& value, ReadContext& context) {
             int direction = capsule.m_direction;

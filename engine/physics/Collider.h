@@ -84,7 +84,7 @@ private:
 
     bool m_isTrigger = false;
     std::optional<PhysicMaterial> m_material;  // none: the world's default
-    bool m_touching = false;  // enabled on an active object
+    bool m_touching = false;                   // enabled on an active object
     ColliderId m_id;
     BodyId m_body;  // what m_id is attached to (invalid: static)
     Ref<Rigidbody> m_rigidbody;

@@ -15,8 +15,8 @@ class Transform;
 
 /// One contact point of a collision.
 struct ContactPoint {
-    Vec3 point{0.0f};   ///< World position of the contact.
-    Vec3 normal{0.0f};  ///< Unit normal pointing away from the other collider, towards this one.
+    Vec3 point{0.0f};                   ///< World position of the contact.
+    Vec3 normal{0.0f};                  ///< Unit normal pointing away from the other collider, towards this one.
     Collider* thisCollider = nullptr;   ///< The receiver's collider of the pair.
     Collider* otherCollider = nullptr;  ///< The other collider of the pair.
 };

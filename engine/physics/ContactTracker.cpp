@@ -25,9 +25,7 @@ namespace engine {
 
 namespace {
 
-bool PairLess(const ObservedContact& x, const ObservedContact& y) {
-    return x.a != y.a ? x.a < y.a : x.b < y.b;
-}
+bool PairLess(const ObservedContact& x, const ObservedContact& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
 
 bool SamePair(const ObservedContact& x, const ObservedContact& y) { return x.a == y.a && x.b == y.b; }
 
@@ -55,12 +53,18 @@ ContactEvent MakeEvent(const ObservedContact& contact, Phase phase) {
 
 const char* ContactEventTypeName(ContactEventType type) {
     switch (type) {
-        case ContactEventType::CollisionEnter: return "CollisionEnter";
-        case ContactEventType::CollisionStay: return "CollisionStay";
-        case ContactEventType::CollisionExit: return "CollisionExit";
-        case ContactEventType::TriggerEnter: return "TriggerEnter";
-        case ContactEventType::TriggerStay: return "TriggerStay";
-        case ContactEventType::TriggerExit: return "TriggerExit";
+        case ContactEventType::CollisionEnter:
+            return "CollisionEnter";
+        case ContactEventType::CollisionStay:
+            return "CollisionStay";
+        case ContactEventType::CollisionExit:
+            return "CollisionExit";
+        case ContactEventType::TriggerEnter:
+            return "TriggerEnter";
+        case ContactEventType::TriggerStay:
+            return "TriggerStay";
+        case ContactEventType::TriggerExit:
+            return "TriggerExit";
     }
     return "Unknown";
 }

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 // Two triangles of a quad a-b-c-d (counter-clockwise seen from its front).
-void AddQuad(std::vector<std::uint32_t>& triangles, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+void AddQuad(std::vector<std::uint32_t>& triangles, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+             std::uint32_t d) {
     triangles.insert(triangles.end(), {a, b, c, a, c, d});
 }
 
@@ -28,7 +29,8 @@ void Cube(std::vector<Vec3>& vertices, std::vector<std::uint32_t>& triangles) {
 
 }  // namespace
 
-bool MeshCollider::Primitive(const std::string& name, std::vector<Vec3>& vertices, std::vector<std::uint32_t>& triangles) {
+bool MeshCollider::Primitive(const std::string& name, std::vector<Vec3>& vertices,
+                             std::vector<std::uint32_t>& triangles) {
     vertices.clear();
     triangles.clear();
     if (name == "Cube") {
@@ -63,7 +65,8 @@ void MeshCollider::Reflect(TypeBuilder<MeshCollider>& type) {
                 })
         .Custom("vertices",
                 [](MeshCollider& collider, const Json& value, ReadContext& context) {
-                    if (FieldCodec<std::vector<Vec3>>::Read(value, collider.m_vertices, context)) collider.m_mesh.clear();
+                    if (FieldCodec<std::vector<Vec3>>::Read(value, collider.m_vertices, context))
+                        collider.m_mesh.clear();
                 })
         .Custom("triangles", [](MeshCollider& collider, const Json& value, ReadContext& context) {
             std::vector<int> indices;

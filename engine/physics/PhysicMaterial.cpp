@@ -53,10 +53,14 @@ PhysicMaterialCombine CombineMode(PhysicMaterialCombine a, PhysicMaterialCombine
 
 float CombineMaterialValues(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
     switch (CombineMode(modeA, modeB)) {
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
-        case PhysicMaterialCombine::Average: break;
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            break;
     }
     return (a + b) * 0.5f;
 }

@@ -20,7 +20,8 @@
 
 namespace engine {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 /// How the values of two touching colliders are combined.
 enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };

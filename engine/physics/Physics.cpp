@@ -22,7 +22,7 @@ PhysicsSystem* SyncedSystem(const char* operation) {
 bool FillHit(const PhysicsSystem& system, const std::optional<CastHit>& cast, RaycastHit& hit) {
     Collider* collider = cast ? system.FindCollider(cast->collider) : nullptr;
     if (!collider) return false;
-    hit = RaycastHit{cast->point, cast->normal, cast->distance, collider, collider->attachedRigidbody(),
+    hit = RaycastHit{cast->point,           cast->normal, cast->distance, collider, collider->attachedRigidbody(),
                      &collider->transform()};
     return true;
 }
@@ -40,7 +40,8 @@ std::vector<Collider*> Components(const PhysicsSystem& system, const std::vector
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     PhysicsSystem* system = SyncedSystem("Raycast");
-    return system && FillHit(*system, system->world().Raycast(origin, direction, maxDistance, layerMask, triggers), hit);
+    return system &&
+           FillHit(*system, system->world().Raycast(origin, direction, maxDistance, layerMask, triggers), hit);
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, std::uint32_t layerMask,
@@ -53,7 +54,8 @@ bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction
                          std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     PhysicsSystem* system = SyncedSystem("SphereCast");
     return system &&
-           FillHit(*system, system->world().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers), hit);
+           FillHit(*system, system->world().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers),
+                   hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,

@@ -40,8 +40,7 @@ public:
                            float maxDistance = Infinity, std::uint32_t layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders overlapping the sphere.
-    static std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius,
-                                                std::uint32_t layerMask = AllLayers,
+    static std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders overlapping the capsule whose cap centres are `point0` and `point1`.
     static std::vector<Collider*> OverlapCapsule(const Vec3& point0, const Vec3& point1, float radius,

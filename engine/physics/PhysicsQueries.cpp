@@ -21,7 +21,8 @@ struct QueryFilter {
     bool MayPass(const btBroadphaseProxy* proxy) const {
         return ObjectMayPassQuery(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
     }
-    const ColliderRecord* Accept(const btCollisionObject* object, const btCollisionShape* hitShape, int childIndex) const {
+    const ColliderRecord* Accept(const btCollisionObject* object, const btCollisionShape* hitShape,
+                                 int childIndex) const {
         const ColliderRecord* collider = ResolveCollider(object, hitShape, childIndex);
         return collider && PassesQuery(*collider, mask, hitTriggers) ? collider : nullptr;
     }

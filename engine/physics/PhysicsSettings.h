@@ -42,8 +42,6 @@ struct PhysicsSettings {
 /// True when `layer` is 0-31.
 inline bool IsValidLayer(int layer) { return layer >= 0 && layer < kPhysicsLayerCount; }
 /// True when `mask` contains `layer` (0-31).
-inline bool MaskHasLayer(std::uint32_t mask, int layer) {
-    return IsValidLayer(layer) && ((mask >> layer) & 1u) != 0;
-}
+inline bool MaskHasLayer(std::uint32_t mask, int layer) { return IsValidLayer(layer) && ((mask >> layer) & 1u) != 0; }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ void PhysicsWorld::Impl::FinishStep() {
     }
 }
 
-Vec3 PhysicsWorld::Impl::RelativeVelocity(const ColliderRecord& a, const ColliderRecord& b, const btVector3& point) const {
+Vec3 PhysicsWorld::Impl::RelativeVelocity(const ColliderRecord& a, const ColliderRecord& b,
+                                          const btVector3& point) const {
     return FromBt(PreStepVelocityAt(a.body, point) - PreStepVelocityAt(b.body, point));
 }
 

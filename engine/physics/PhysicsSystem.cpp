@@ -14,9 +14,7 @@ namespace {
 
 Vec3 AbsoluteScale(const Transform& transform) { return glm::abs(transform.lossyScale()); }
 
-bool SamePose(const Pose& a, const Pose& b) {
-    return a.position == b.position && a.rotation == b.rotation;
-}
+bool SamePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
 // The collider's centre relative to its body (its world pose when static).
 Pose CenterPose(const Collider& collider, const Vec3& localCenter, const Rigidbody* body) {
@@ -187,7 +185,8 @@ void PhysicsSystem::AfterRoutines(float) {
 void PhysicsSystem::WriteBack(bool interpolated, float alpha) {
     for (Rigidbody* body : m_bodies) {
         if (body->isKinematic() || body->m_desc.interpolate != interpolated) continue;
-        const Pose pose = interpolated ? m_world.GetInterpolatedPose(body->m_body, alpha) : m_world.GetPose(body->m_body);
+        const Pose pose = interpolated ? m_world.GetInterpolatedPose(body->m_body, alpha)
+                                       : m_world.GetPose(body->m_body);
         body->WritePoseNow(pose);
     }
 }
@@ -236,12 +235,24 @@ void PhysicsSystem::Deliver(const ContactEvent& event, bool sideA, Collider& sel
             !receiver->gameObject().activeInHierarchy())
             continue;
         switch (event.type) {
-            case ContactEventType::CollisionEnter: receiver->OnCollisionEnter(m_collision); break;
-            case ContactEventType::CollisionStay: receiver->OnCollisionStay(m_collision); break;
-            case ContactEventType::CollisionExit: receiver->OnCollisionExit(m_collision); break;
-            case ContactEventType::TriggerEnter: receiver->OnTriggerEnter(other); break;
-            case ContactEventType::TriggerStay: receiver->OnTriggerStay(other); break;
-            case ContactEventType::TriggerExit: receiver->OnTriggerExit(other); break;
+            case ContactEventType::CollisionEnter:
+                receiver->OnCollisionEnter(m_collision);
+                break;
+            case ContactEventType::CollisionStay:
+                receiver->OnCollisionStay(m_collision);
+                break;
+            case ContactEventType::CollisionExit:
+                receiver->OnCollisionExit(m_collision);
+                break;
+            case ContactEventType::TriggerEnter:
+                receiver->OnTriggerEnter(other);
+                break;
+            case ContactEventType::TriggerStay:
+                receiver->OnTriggerStay(other);
+                break;
+            case ContactEventType::TriggerExit:
+                receiver->OnTriggerExit(other);
+                break;
         }
     }
 }

@@ -84,7 +84,7 @@ private:
 
     PhysicsWorld m_world;
     std::unordered_map<std::uint64_t, Ref<Collider>> m_byUserData;  // collider InstanceId -> component
-    std::vector<Collider*> m_colliders;  // awake colliders, in the order they awoke
+    std::vector<Collider*> m_colliders;                             // awake colliders, in the order they awoke
     std::vector<Rigidbody*> m_bodies;    // Rigidbodies with a body, in the order they were enabled
     std::vector<ContactEvent> m_events;  // copy of the step's events while dispatching
     std::vector<Ref<Component>> m_receivers;

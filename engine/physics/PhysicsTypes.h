@@ -80,8 +80,8 @@ enum class TriggerQuery { UseGlobal, Ignore, Collide };
 /// Closest hit of a ray or sphere cast.
 struct CastHit {
     ColliderId collider;
-    Vec3 point{0.0f};   ///< World point on the hit collider's surface.
-    Vec3 normal{0.0f};  ///< Surface normal at the hit, pointing back towards the caster.
+    Vec3 point{0.0f};       ///< World point on the hit collider's surface.
+    Vec3 normal{0.0f};      ///< Surface normal at the hit, pointing back towards the caster.
     float distance = 0.0f;  ///< Distance travelled along the cast direction.
 };
 

@@ -84,7 +84,9 @@ public:
     }
 };
 
-void PreTick(btDynamicsWorld* world, btScalar) { static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->SnapshotVelocities(); }
+void PreTick(btDynamicsWorld* world, btScalar) {
+    static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->SnapshotVelocities();
+}
 
 float LocalVolume(const btCollisionShape& shape) {
     btVector3 min, max;
@@ -146,7 +148,8 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& initial) : settings(initial) {
     dispatcher = std::make_unique<Dispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
     pairFilter = std::make_unique<PairFilter>();
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setForceUpdateAllAabbs(false);
@@ -275,7 +278,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
 
 void PhysicsWorld::Impl::ApplyMotion(BodyRecord& body) {
     btRigidBody& rigid = *body.rigid;
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.desc.motion == BodyMotion::Kinematic) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -401,8 +405,8 @@ void PhysicsWorld::Impl::RefreshCollider(ColliderRecord& collider) {
 }
 
 void PhysicsWorld::Impl::WakeTouching(const ColliderRecord& collider) {
-    const btCollisionObject* own =
-        collider.object ? collider.object.get() : (collider.body ? collider.body->rigid.get() : nullptr);
+    const btCollisionObject* own = collider.object ? collider.object.get()
+                                                   : (collider.body ? collider.body->rigid.get() : nullptr);
     if (collider.body && collider.body->IsDynamic()) {
         collider.body->rigid->activate(true);
     }
@@ -844,7 +848,9 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     m_impl->RefreshCollider(*collider);
 }
 
-int PhysicsWorld::GetLayer(ColliderId id) const { return ReadColliderDesc(*m_impl, id, &ColliderDesc::layer, "GetLayer"); }
+int PhysicsWorld::GetLayer(ColliderId id) const {
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::layer, "GetLayer");
+}
 
 void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     ColliderRecord* collider = m_impl->FindCollider(id, "SetCenter");

@@ -134,8 +134,8 @@ public:
     /// distance is from the centre of mass to `centre` (the unmodified centre). Bodies at or
     /// beyond `radius` get nothing; a radius <= 0 means no falloff and no limit. A zero d pushes
     /// straight up.
-    void AddExplosionForce(BodyId body, float strength, const Vec3& centre, float radius,
-                           float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
+    void AddExplosionForce(BodyId body, float strength, const Vec3& centre, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
 
     // ----- Colliders -----
     /// Creates a collider on `body`, or a static one in the world when `body` is not valid.

@@ -43,9 +43,9 @@ struct ColliderRecord {
 struct BodyRecord {
     BodyId id;
     BodyDesc desc;
-    Pose staticPose;    // pose of a static body
-    Pose previousPose;  // pose before the last step, for interpolation
-    Pose stepPose;      // pose after the last step (kinematic moves written since come later)
+    Pose staticPose;          // pose of a static body
+    Pose previousPose;        // pose before the last step, for interpolation
+    Pose stepPose;            // pose after the last step (kinematic moves written since come later)
     Vec3 centerOfMass{0.0f};  // in the body frame
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCompoundShape> compound;
@@ -63,7 +63,7 @@ struct BodyRecord {
 
 // Which Bullet object a collider's contacts come from, and what it is made of.
 struct ContactSide {
-    const BodyRecord* body = nullptr;  // owning body, if any
+    const BodyRecord* body = nullptr;          // owning body, if any
     const ColliderRecord* collider = nullptr;  // standalone collider; null for a rigid body
     BodyMotion motion = BodyMotion::Static;
 };
@@ -79,7 +79,8 @@ Pose Compose(const Pose& parent, const Pose& child);
 ContactSide SideOf(const btCollisionObject* object);
 /// Collider of a contact or query hit: the object's own collider, or a rigid body's solid found
 /// by the hit shape (a compound child) or by `childIndex`.
-const ColliderRecord* ResolveCollider(const btCollisionObject* object, const btCollisionShape* hitShape, int childIndex);
+const ColliderRecord* ResolveCollider(const btCollisionObject* object, const btCollisionShape* hitShape,
+                                      int childIndex);
 /// Query filter on one collider.
 bool PassesQuery(const ColliderRecord& collider, std::uint32_t mask, bool hitTriggers);
 /// Query filter on a Bullet object: can any of its colliders pass?

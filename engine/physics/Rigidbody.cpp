@@ -34,15 +34,16 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {
             FieldCodec<Value>::Read(value, body.m_desc.*member, context);
         };
     };
-    type.Custom("mass", [](Rigidbody& body, const Json& value, ReadContext& context) {
-            float mass = body.mass();
-            if (!FieldCodec<float>::Read(value, mass, context)) return;
-            if (!(mass > 0.0f)) {
-                context.Error("mass must be positive, got " + value.dump());
-                return;
-            }
-            body.m_desc.mass = mass;
-        })
+    type.Custom("mass",
+                [](Rigidbody& body, const Json& value, ReadContext& context) {
+                    float mass = body.mass();
+                    if (!FieldCodec<float>::Read(value, mass, context)) return;
+                    if (!(mass > 0.0f)) {
+                        context.Error("mass must be positive, got " + value.dump());
+                        return;
+                    }
+                    body.m_desc.mass = mass;
+                })
         .Custom("drag", desc(&BodyDesc::drag))
         .Custom("angularDrag", desc(&BodyDesc::angularDrag))
         .Custom("useGravity", desc(&BodyDesc::useGravity))
@@ -62,7 +63,8 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& type) {
         .Custom("collisionDetectionMode",
                 [](Rigidbody& body, const Json& value, ReadContext& context) {
                     CollisionDetectionMode mode = body.m_detection;
-                    if (FieldCodec<CollisionDetectionMode>::Read(value, mode, context)) body.SetCollisionDetectionMode(mode);
+                    if (FieldCodec<CollisionDetectionMode>::Read(value, mode, context))
+                        body.SetCollisionDetectionMode(mode);
                 })
         .Custom("maxAngularVelocity", desc(&BodyDesc::maxAngularSpeed))
         .Field("velocity", &Rigidbody::m_initialVelocity)
@@ -210,9 +212,7 @@ void Rigidbody::MovePosition(const Vec3& position) {
     transform().SetPosition(position);
 }
 
-void Rigidbody::MoveRotation(const Quat& rotation) {
-    transform().SetRotation(rotation);
-}
+void Rigidbody::MoveRotation(const Quat& rotation) { transform().SetRotation(rotation); }
 
 // ---------------------------------------------------------------- forces
 

@@ -119,7 +119,7 @@ private:
 
     BodyDesc m_desc;
     CollisionDetectionMode m_detection = CollisionDetectionMode::Discrete;
-    Vec3 m_initialVelocity{0.0f};         // applied when the body is made (content, or set without a body)
+    Vec3 m_initialVelocity{0.0f};  // applied when the body is made (content, or set without a body)
     Vec3 m_initialAngularVelocity{0.0f};
     BodyId m_body;
     PhysicsSystem* m_system = nullptr;

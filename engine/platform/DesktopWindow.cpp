@@ -19,7 +19,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::optional<WindowCon
     std::unique_ptr<DesktopWindow> desktop(new DesktopWindow());
     desktop->m_videoStarted = true;
     const std::vector<RectI> areas = DisplayAreas();
-    WindowConfig config = saved ? saved->FittedTo(areas) : WindowConfig::Default(areas.empty() ? RectI{0, 0, 1280, 720} : areas.front());
+    WindowConfig config = saved ? saved->FittedTo(areas)
+                                : WindowConfig::Default(areas.empty() ? RectI{0, 0, 1280, 720} : areas.front());
     config.fullscreen = config.fullscreen || startFullscreen;
 
     WindowOptions options;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/WindowConfig.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowConfig.h"
 
 namespace engine {
 

@@ -14,7 +14,8 @@ double FramePacer::BeginFrame() {
 void FramePacer::WaitForSlot(int framesPerSecond) {
     if (framesPerSecond <= 0) return;
     const Clock::time_point now = Clock::now();
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
     // The first slot is measured from the first frame's start.
     m_slotEnd = NextSlotEnd(m_slotEnd.value_or(m_frameStart.value_or(now)), now, period);
     if (*m_slotEnd > now) std::this_thread::sleep_until(*m_slotEnd);

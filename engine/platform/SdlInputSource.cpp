@@ -14,50 +14,81 @@ const char* KeyName(SDL_Keycode key) {
     static const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                                            "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
     static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    static const char* const kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6",
+    static const char* const kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                 "F7", "F8", "F9", "F10", "F11", "F12"};
     if (key >= SDLK_a && key <= SDLK_z) return kLetters[key - SDLK_a];
     if (key >= SDLK_0 && key <= SDLK_9) return kDigits[key - SDLK_0];
     if (key >= SDLK_F1 && key <= SDLK_F12) return kFunctionKeys[key - SDLK_F1];
     switch (key) {
-        case SDLK_ESCAPE: return "Escape";
-        case SDLK_SPACE: return "Space";
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_SPACE:
+            return "Space";
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "Return";
-        case SDLK_TAB: return "Tab";
-        case SDLK_BACKSPACE: return "Backspace";
-        case SDLK_DELETE: return "Delete";
-        case SDLK_INSERT: return "Insert";
-        case SDLK_HOME: return "Home";
-        case SDLK_END: return "End";
-        case SDLK_PAGEUP: return "PageUp";
-        case SDLK_PAGEDOWN: return "PageDown";
-        case SDLK_LEFT: return "Left";
-        case SDLK_RIGHT: return "Right";
-        case SDLK_UP: return "Up";
-        case SDLK_DOWN: return "Down";
-        case SDLK_LSHIFT: return "LeftShift";
-        case SDLK_RSHIFT: return "RightShift";
-        case SDLK_LCTRL: return "LeftControl";
-        case SDLK_RCTRL: return "RightControl";
-        case SDLK_LALT: return "LeftAlt";
-        case SDLK_RALT: return "RightAlt";
-        case SDLK_MINUS: return "Minus";
-        case SDLK_EQUALS: return "Equals";
-        case SDLK_COMMA: return "Comma";
-        case SDLK_PERIOD: return "Period";
-        case SDLK_SLASH: return "Slash";
-        default: return nullptr;
+        case SDLK_KP_ENTER:
+            return "Return";
+        case SDLK_TAB:
+            return "Tab";
+        case SDLK_BACKSPACE:
+            return "Backspace";
+        case SDLK_DELETE:
+            return "Delete";
+        case SDLK_INSERT:
+            return "Insert";
+        case SDLK_HOME:
+            return "Home";
+        case SDLK_END:
+            return "End";
+        case SDLK_PAGEUP:
+            return "PageUp";
+        case SDLK_PAGEDOWN:
+            return "PageDown";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        case SDLK_LSHIFT:
+            return "LeftShift";
+        case SDLK_RSHIFT:
+            return "RightShift";
+        case SDLK_LCTRL:
+            return "LeftControl";
+        case SDLK_RCTRL:
+            return "RightControl";
+        case SDLK_LALT:
+            return "LeftAlt";
+        case SDLK_RALT:
+            return "RightAlt";
+        case SDLK_MINUS:
+            return "Minus";
+        case SDLK_EQUALS:
+            return "Equals";
+        case SDLK_COMMA:
+            return "Comma";
+        case SDLK_PERIOD:
+            return "Period";
+        case SDLK_SLASH:
+            return "Slash";
+        default:
+            return nullptr;
     }
 }
 
 /// Input's button number for an SDL mouse button, or -1.
 int ButtonNumber(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -125,12 +156,21 @@ void SdlInputSource::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             if (m_listener) m_listener->OnQuitRequested();
             return;
-        case SDL_WINDOWEVENT_FOCUS_LOST: m_focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: m_focused = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: m_minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_minimized = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: m_minimized = false; break;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            m_minimized = false;
+            break;
+        default:
+            return;
     }
     UpdatePause();
 }
@@ -226,7 +266,8 @@ Vec2 SdlInputSource::MousePixels(int x, int y) const {
 }
 
 Vec2 SdlInputSource::FingerPixels(float x, float y) const {
-    const IVec2 size = m_window ? WindowMetrics::Of(m_window).drawable : IVec2(Input::ScreenWidth(), Input::ScreenHeight());
+    const IVec2 size = m_window ? WindowMetrics::Of(m_window).drawable
+                                : IVec2(Input::ScreenWidth(), Input::ScreenHeight());
     return Vec2(x * float(size.x), (1.0f - y) * float(size.y));
 }
 

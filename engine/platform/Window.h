@@ -12,7 +12,7 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Tromble";
-    int width = 1280;   ///< in screen coordinates (pixels unless the display scales)
+    int width = 1280;  ///< in screen coordinates (pixels unless the display scales)
     int height = 720;
     bool resizable = true;
     bool hidden = false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -95,7 +95,8 @@ bool WindowConfig::Save(const std::filesystem::path& path) const {
 
 WindowConfig WindowConfig::Default(const RectI& usable) {
     WindowConfig config;
-    const IVec2 size = ShrinkToFit({kDefaultWidth, kDefaultHeight}, Vec2(float(usable.width), float(usable.height)) * 0.9f);
+    const IVec2 size = ShrinkToFit({kDefaultWidth, kDefaultHeight},
+                                   Vec2(float(usable.width), float(usable.height)) * 0.9f);
     config.width = size.x;
     config.height = size.y;
     return config;

@@ -10,7 +10,8 @@ WindowMetrics WindowMetrics::Of(SDL_Window* window) {
     SDL_GetWindowSize(window, &metrics.window.x, &metrics.window.y);
     float dpi = 0.0f;
     // The offscreen and dummy drivers know no physical size and fail here.
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) metrics.dpi = dpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        metrics.dpi = dpi;
     return metrics;
 }
 

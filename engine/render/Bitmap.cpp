@@ -23,8 +23,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Color fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
+Bitmap::Bitmap(int width, int height, Color fill) : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
     m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * 4);
     const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     for (std::size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = rgba[i % 4];
@@ -71,8 +70,8 @@ Bitmap Bitmap::Load(const std::string& path) {
 
 Bitmap Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
     int width = 0, height = 0, channels = 0;
-    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                &width, &height, &channels, 4);
+    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                                &channels, 4);
     return FromStb(data, width, height, "from " + std::to_string(bytes.size()) + " bytes");
 }
 
@@ -91,8 +90,7 @@ bool Bitmap::WritePng(const std::string& path) const {
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (!Empty()) {
-        stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, m_pixels.data(),
-                               m_width * 4);
+        stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, m_pixels.data(), m_width * 4);
     }
     return out;
 }

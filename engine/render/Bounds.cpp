@@ -6,9 +6,7 @@ bool Bounds::Contains(const Vec3& point) const {
     return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
 }
 
-void Bounds::Encapsulate(const Vec3& point) {
-    *this = FromMinMax(glm::min(min(), point), glm::max(max(), point));
-}
+void Bounds::Encapsulate(const Vec3& point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     // The extents of a transformed box are the absolute linear part applied to the extents.

@@ -9,9 +9,12 @@ namespace {
 
 CameraClear ClearOf(CameraClearFlags flags) {
     switch (flags) {
-        case CameraClearFlags::Depth: return CameraClear::Depth;
-        case CameraClearFlags::Nothing: return CameraClear::Nothing;
-        default: return CameraClear::Color;
+        case CameraClearFlags::Depth:
+            return CameraClear::Depth;
+        case CameraClearFlags::Nothing:
+            return CameraClear::Nothing;
+        default:
+            return CameraClear::Color;
     }
 }
 

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-Mat4 CameraView::ViewMatrix() const {
-    return glm::lookAtLH(position, position + Forward(), Up());
-}
+Mat4 CameraView::ViewMatrix() const { return glm::lookAtLH(position, position + Forward(), Up()); }
 
 Mat4 CameraView::ProjectionMatrix(float aspect) const {
     aspect = std::max(aspect, 1e-4f);
@@ -39,7 +37,8 @@ Ray ScreenPointToRay(const CameraView& camera, IVec2 screenSize, Vec2 screenPoin
     const RectF vp = camera.ViewportPixels(screenSize);
     const Vec2 ndc((screenPoint.x - vp.x) / std::max(vp.width, 1.0f) * 2.0f - 1.0f,
                    1.0f - (screenPoint.y - vp.y) / std::max(vp.height, 1.0f) * 2.0f);
-    const Mat4 inverse = glm::inverse(camera.ProjectionMatrix(vp.width / std::max(vp.height, 1.0f)) * camera.ViewMatrix());
+    const Mat4 inverse = glm::inverse(camera.ProjectionMatrix(vp.width / std::max(vp.height, 1.0f)) *
+                                      camera.ViewMatrix());
     const auto unproject = [&](float z) {
         const Vec4 p = inverse * Vec4(ndc, z, 1.0f);
         return Vec3(p) / p.w;

@@ -14,8 +14,8 @@ enum class ProjectionType { Perspective, Orthographic };
 
 /// What a camera clears before drawing into its viewport.
 enum class CameraClear {
-    Color,    ///< colour and depth
-    Depth,    ///< depth only: draws on top of the cameras before it
+    Color,  ///< colour and depth
+    Depth,  ///< depth only: draws on top of the cameras before it
     Nothing,
 };
 
@@ -23,8 +23,8 @@ struct CameraView {
     Vec3 position{0.0f};
     Quat rotation = IdentityQuat();
     ProjectionType projection = ProjectionType::Perspective;
-    float fieldOfView = 60.0f;       ///< vertical, degrees (perspective)
-    float orthographicSize = 5.0f;   ///< half the view's height in world units (orthographic)
+    float fieldOfView = 60.0f;      ///< vertical, degrees (perspective)
+    float orthographicSize = 5.0f;  ///< half the view's height in world units (orthographic)
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     /// Cameras draw in ascending order; equal orders keep the order they were added in.

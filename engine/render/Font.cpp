@@ -70,8 +70,7 @@ int Font::GlyphFor(char32_t codepoint) const {
     const int glyph = FindGlyph(codepoint);
     if (glyph != 0) return glyph;
     if (m_reportedMissing.insert(codepoint).second) {
-        Log::Warning("Font '" + m_name + "' has no glyph for " + CodepointName(codepoint) +
-                     "; drawing a replacement");
+        Log::Warning("Font '" + m_name + "' has no glyph for " + CodepointName(codepoint) + "; drawing a replacement");
     }
     return m_fallback;
 }

@@ -32,8 +32,7 @@ public:
     /// the file is missing or is not a font.
     static std::shared_ptr<Font> Load(const std::string& path, int index = 0);
     /// The same from bytes held in memory; `name` is used in log lines.
-    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, int index,
-                                           const std::string& name);
+    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, int index, const std::string& name);
 
     /// The font of texts that name none (3D texts, UI texts); the application sets it at
     /// start-up. Null until then.

@@ -66,8 +66,6 @@ void SetUniform(GLint location, const Vec4& value) { glUniform4fv(location, 1, g
 void SetUniform(GLint location, const glm::mat3& value) {
     glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void SetUniform(GLint location, const Mat4& value) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
-}
+void SetUniform(GLint location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value)); }
 
 }  // namespace engine

@@ -115,8 +115,8 @@ std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(std::string* error) {
 bool GlRenderDevice::Init(std::string* error) {
     const int version = epoxy_gl_version();
     if (version < 33 || epoxy_is_desktop_gl() == 0) {
-        const std::string message = "OpenGL 3.3 is needed; the current context offers " +
-                                    std::to_string(version / 10) + "." + std::to_string(version % 10);
+        const std::string message = "OpenGL 3.3 is needed; the current context offers " + std::to_string(version / 10) +
+                                    "." + std::to_string(version % 10);
         Log::Error(message);
         if (error) *error = message;
         return false;
@@ -189,7 +189,8 @@ void GlRenderDevice::UploadMesh(MeshId id, const MeshData& mesh) {
     glGenBuffers(1, &gl.ebo);
     glBindVertexArray(gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
@@ -518,7 +519,8 @@ void GlRenderDevice::DrawOverlay(const FrameData& frame, FrameStats& stats) {
     }
     m_quadProgram.Use();
     SetUniform(m_quadUniforms.view, Mat4(1.0f));
-    SetUniform(m_quadUniforms.projection, glm::ortho(0.0f, float(frame.size.x), float(frame.size.y), 0.0f, -1.0f, 1.0f));
+    SetUniform(m_quadUniforms.projection,
+               glm::ortho(0.0f, float(frame.size.x), float(frame.size.y), 0.0f, -1.0f, 1.0f));
     SetUniform(m_quadUniforms.texture, 0);
     SetUniform(m_quadUniforms.fog, 0);
     glViewport(0, 0, frame.size.x, frame.size.y);

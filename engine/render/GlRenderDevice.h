@@ -33,7 +33,10 @@ private:
     GlRenderDevice() = default;
     bool Init(std::string* error);
 
-    struct GlMesh { GLuint vao = 0, vbo = 0, ebo = 0; GLsizei indexCount = 0; };
+    struct GlMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei indexCount = 0;
+    };
     /// Uniforms both programs share (the fragment stage is the same).
     struct CommonUniforms {
         GLint view, projection, texture, textureMode, fog, fogColor, fogRange;
@@ -42,18 +45,31 @@ private:
     struct MeshUniforms : CommonUniforms {
         GLint model, normalMatrix, color, uvTransform, lit, lightDirection, lightColor, ambient;
     };
-    struct QuadUniforms : CommonUniforms { GLint uvScale; };
+    struct QuadUniforms : CommonUniforms {
+        GLint uvScale;
+    };
     /// What one blended element of a camera pass is, for sorting back to front.
-    struct BlendedElement { float depth; int kind; std::size_t index; };
+    struct BlendedElement {
+        float depth;
+        int kind;
+        std::size_t index;
+    };
     /// A run of overlay quads drawn with one call.
-    struct QuadBatch { std::size_t first, count; TextureId texture; bool glyphs; RectF clip; };
+    struct QuadBatch {
+        std::size_t first, count;
+        TextureId texture;
+        bool glyphs;
+        RectF clip;
+    };
     enum class TextureMode { None = 0, Color = 1, Coverage = 2 };
 
     void EnsureTarget(IVec2 size);
     void DrawPass(const FrameData& frame, const CameraPass& pass, FrameStats& stats);
-    void SetPassUniforms(const FogSettings& fog, const CommonUniforms& uniforms, const Mat4& view, const Mat4& projection);
+    void SetPassUniforms(const FogSettings& fog, const CommonUniforms& uniforms, const Mat4& view,
+                         const Mat4& projection);
     void DrawMesh(const DrawItem& item);
-    void DrawBlended(const CameraPass& pass, const BlendedElement& element, const QuadFacing& facing, FrameStats& stats);
+    void DrawBlended(const CameraPass& pass, const BlendedElement& element, const QuadFacing& facing,
+                     FrameStats& stats);
     void DrawOverlay(const FrameData& frame, FrameStats& stats);
     /// Uploads `m_quads`, then draws quads [first, first + count) with a texture mode.
     void UploadQuads();

@@ -49,14 +49,17 @@ struct Reader {
         for (std::size_t i = 0; i < accessor.count; ++i) {
             const std::uint8_t* p = data + i * stride;
             if (size == 1) out[i] = *p;
-            if (size == 2) { std::uint16_t v; std::memcpy(&v, p, 2); out[i] = v; }
+            if (size == 2) {
+                std::uint16_t v;
+                std::memcpy(&v, p, 2);
+                out[i] = v;
+            }
             if (size == 4) std::memcpy(&out[i], p, 4);
         }
         return true;
     }
 
-    bool Locate(const tinygltf::Accessor& accessor, int elementSize, const std::uint8_t*& data,
-                int& stride) const {
+    bool Locate(const tinygltf::Accessor& accessor, int elementSize, const std::uint8_t*& data, int& stride) const {
         if (accessor.bufferView < 0 || accessor.bufferView >= int(model.bufferViews.size())) return false;
         const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
         if (view.buffer < 0 || view.buffer >= int(model.buffers.size())) return false;
@@ -81,8 +84,8 @@ Mat4 NodeMatrix(const tinygltf::Node& node) {
         m = glm::translate(m, Vec3(node.translation[0], node.translation[1], node.translation[2]));
     }
     if (node.rotation.size() == 4) {  // glTF stores x, y, z, w
-        m *= glm::mat4_cast(Quat(float(node.rotation[3]), float(node.rotation[0]),
-                                 float(node.rotation[1]), float(node.rotation[2])));
+        m *= glm::mat4_cast(
+            Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
     }
     if (node.scale.size() == 3) m = glm::scale(m, Vec3(node.scale[0], node.scale[1], node.scale[2]));
     return m;
@@ -138,7 +141,8 @@ private:
             return;
         }
         const std::size_t count = positions.size() / 3;
-        const bool hasNormals = m_reader.ReadFloats(attribute("NORMAL"), 3, normals) && normals.size() == positions.size();
+        const bool hasNormals = m_reader.ReadFloats(attribute("NORMAL"), 3, normals) &&
+                                normals.size() == positions.size();
         const bool hasUvs = m_reader.ReadFloats(attribute("TEXCOORD_0"), 2, uvs) && uvs.size() == count * 2;
 
         ModelPart part;
@@ -147,9 +151,11 @@ private:
         const Vec3 mirror(-1.0f, 1.0f, 1.0f);
         for (std::size_t i = 0; i < count; ++i) {
             Vertex v;
-            v.position = Vec3(world * Vec4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1.0f)) * mirror;
+            v.position = Vec3(world * Vec4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1.0f)) *
+                         mirror;
             if (hasNormals) {
-                v.normal = glm::normalize(normalMatrix * Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2])) * mirror;
+                v.normal = glm::normalize(normalMatrix * Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2])) *
+                           mirror;
             }
             // glTF puts V = 0 at the top of the image; our UVs have V up.
             if (hasUvs) v.uv = Vec2(uvs[i * 2], 1.0f - uvs[i * 2 + 1]);
@@ -222,9 +228,11 @@ std::optional<ModelData> LoadGltf(const std::string& path) {
         // No scene: every node that is nobody's child is a root.
         std::vector<bool> isChild(model.nodes.size(), false);
         for (const auto& node : model.nodes) {
-            for (int child : node.children) if (child >= 0 && child < int(isChild.size())) isChild[child] = true;
+            for (int child : node.children)
+                if (child >= 0 && child < int(isChild.size())) isChild[child] = true;
         }
-        for (int i = 0; i < int(model.nodes.size()); ++i) if (!isChild[i]) loader.AddNode(i, Mat4(1.0f), 0);
+        for (int i = 0; i < int(model.nodes.size()); ++i)
+            if (!isChild[i]) loader.AddNode(i, Mat4(1.0f), 0);
     }
     ModelData data = loader.Take();
     if (data.parts.empty()) Log::Warning("glTF file '" + path + "' has no triangle meshes");

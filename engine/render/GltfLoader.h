@@ -11,7 +11,7 @@ namespace engine {
 
 /// One triangle primitive of a glTF file, with its node transforms already applied.
 struct ModelPart {
-    std::string name;   ///< the glTF mesh's name
+    std::string name;  ///< the glTF mesh's name
     MeshData mesh;
     Color baseColor = Colors::White;  ///< the material's base colour factor
 };

@@ -19,7 +19,9 @@ std::uint64_t Key(const Font& font, int glyph, int pixelSize) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
-    : m_width(width), m_height(initialHeight), m_initialHeight(initialHeight),
+    : m_width(width),
+      m_height(initialHeight),
+      m_initialHeight(initialHeight),
       m_maxHeight(std::max(maxHeight, initialHeight)),
       m_coverage(static_cast<std::size_t>(width) * initialHeight, 0) {}
 

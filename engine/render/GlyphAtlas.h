@@ -35,7 +35,9 @@ private:
     bool Place(int width, int height, RectI& where);
     void Clear();
 
-    struct Shelf { int y, height, x; };
+    struct Shelf {
+        int y, height, x;
+    };
     int m_width;
     int m_height;
     int m_initialHeight;

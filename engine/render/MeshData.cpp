@@ -59,16 +59,15 @@ void AddBands(MeshData& mesh, std::uint32_t first, int bands, int segments) {
 }
 
 // Rings of a sphere section from polar angle `from` to `to` (0 = top), shifted by `yOffset`.
-void AddSphereRings(MeshData& mesh, float radius, float yOffset, float from, float to, int rings,
-                    int segments, float vFrom, float vTo) {
+void AddSphereRings(MeshData& mesh, float radius, float yOffset, float from, float to, int rings, int segments,
+                    float vFrom, float vTo) {
     for (int r = 0; r <= rings; ++r) {
         const float t = float(r) / rings;
         const float polar = to + (from - to) * t;  // bottom ring first
         const float ringRadius = std::sin(polar) * radius;
         const float y = std::cos(polar) * radius;
-        AddRing(mesh, y + yOffset, ringRadius, vFrom + (vTo - vFrom) * t, segments, [&](Vec3 dir) {
-            return glm::normalize(dir * std::sin(polar) + Vec3(0.0f, std::cos(polar), 0.0f));
-        });
+        AddRing(mesh, y + yOffset, ringRadius, vFrom + (vTo - vFrom) * t, segments,
+                [&](Vec3 dir) { return glm::normalize(dir * std::sin(polar) + Vec3(0.0f, std::cos(polar), 0.0f)); });
     }
 }
 
@@ -80,8 +79,8 @@ void AddCap(MeshData& mesh, float y, float radius, float facing, int segments) {
     for (int s = 0; s <= segments; ++s) {
         const float a = 2.0f * kPi * s / segments;
         const Vec3 dir(std::sin(a), 0.0f, std::cos(a));
-        mesh.vertices.push_back({dir * radius + Vec3(0.0f, y, 0.0f), normal,
-                                 {0.5f + dir.x * 0.5f, 0.5f + dir.z * 0.5f}});
+        mesh.vertices.push_back(
+            {dir * radius + Vec3(0.0f, y, 0.0f), normal, {0.5f + dir.x * 0.5f, 0.5f + dir.z * 0.5f}});
     }
     for (int s = 0; s < segments; ++s) {
         const std::uint32_t a = centre + 1 + s, b = a + 1;
@@ -98,8 +97,7 @@ void AddCap(MeshData& mesh, float y, float radius, float facing, int segments) {
 
 bool MeshData::IsValid() const {
     if (indices.size() % 3 != 0) return false;
-    return std::all_of(indices.begin(), indices.end(),
-                       [&](std::uint32_t i) { return i < vertices.size(); });
+    return std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < vertices.size(); });
 }
 
 void MeshData::Bounds(Vec3& min, Vec3& max) const {
@@ -116,7 +114,9 @@ MeshData MakeCube(float size) {
     MeshData mesh;
     const float h = size * 0.5f;
     // Each face: origin at its bottom-left seen from outside, right and up axes along it.
-    struct Face { Vec3 normal, right, up; };
+    struct Face {
+        Vec3 normal, right, up;
+    };
     const Face faces[] = {
         {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},   // front (towards a camera looking along +Z)
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // back
@@ -182,12 +182,18 @@ MeshData MakeQuad(float size) {
 
 MeshData MakePrimitive(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Cube: return MakeCube();
-        case PrimitiveType::Sphere: return MakeSphere();
-        case PrimitiveType::Capsule: return MakeCapsule();
-        case PrimitiveType::Cylinder: return MakeCylinder();
-        case PrimitiveType::Plane: return MakePlane();
-        case PrimitiveType::Quad: return MakeQuad();
+        case PrimitiveType::Cube:
+            return MakeCube();
+        case PrimitiveType::Sphere:
+            return MakeSphere();
+        case PrimitiveType::Capsule:
+            return MakeCapsule();
+        case PrimitiveType::Cylinder:
+            return MakeCylinder();
+        case PrimitiveType::Plane:
+            return MakePlane();
+        case PrimitiveType::Quad:
+            return MakeQuad();
     }
     return {};
 }

@@ -17,12 +17,12 @@ enum class ParticleShapeType { Sphere, Cone, Box };
 
 /// One live particle as read and written through ParticleSystem::GetParticles/SetParticles.
 struct Particle {
-    Vec3 position{0.0f};          ///< world space
-    Vec3 velocity{0.0f};          ///< world units per second, world space
+    Vec3 position{0.0f};             ///< world space
+    Vec3 velocity{0.0f};             ///< world units per second, world space
     float remainingLifetime = 0.0f;  ///< seconds; the particle dies at 0
-    float startLifetime = 0.0f;   ///< seconds it was born with
-    float size = 1.0f;            ///< start size in world units (the curve over lifetime scales it)
-    Color color = Colors::White;  ///< start colour (the gradient over lifetime tints it)
+    float startLifetime = 0.0f;      ///< seconds it was born with
+    float size = 1.0f;               ///< start size in world units (the curve over lifetime scales it)
+    Color color = Colors::White;     ///< start colour (the gradient over lifetime tints it)
 };
 
 /// `count` particles at once when the system's cycle time reaches `time` (seconds), every cycle.

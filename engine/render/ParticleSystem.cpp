@@ -159,8 +159,7 @@ void ParticleSystem::Emit(int count) {
             position = transform().TransformPoint(position);
             direction = transform().TransformDirection(direction);
         }
-        m_particles.push_back(
-            {position, direction * startSpeed, startLifetime, startLifetime, startSize, startColor});
+        m_particles.push_back({position, direction * startSpeed, startLifetime, startLifetime, startSize, startColor});
     }
 }
 
@@ -210,7 +209,8 @@ void ParticleSystem::Submit(RenderResources& resources, CameraPass& pass) {
     set.billboards.reserve(m_particles.size());
     const bool sizeCurve = sizeOverLifetime.KeyCount() > 0;
     for (const Particle& particle : m_particles) {
-        const float age = particle.startLifetime > 0.0f ? 1.0f - particle.remainingLifetime / particle.startLifetime : 1.0f;
+        const float age = particle.startLifetime > 0.0f ? 1.0f - particle.remainingLifetime / particle.startLifetime
+                                                        : 1.0f;
         const float size = particle.size * (sizeCurve ? sizeOverLifetime.Evaluate(age) : 1.0f);
         const Color color = particle.color * colorOverLifetime.Evaluate(age) * material.color;
         set.billboards.push_back({ToWorldPoint(particle.position), size, color, 0.0f});

@@ -89,7 +89,8 @@ public:
     static void Reflect(TypeBuilder<ParticleSystem>& type);
 
 private:
-    template <class F> void ForEachSystem(bool withChildren, F&& action);
+    template <class F>
+    void ForEachSystem(bool withChildren, F&& action);
     void PlaySelf();
     void StopSelf();
     void PlayAll() { Play(true); }

@@ -63,7 +63,10 @@ void AppendLineStrip(std::vector<QuadVertex>& out, const LineStrip& line, const 
 
 void AppendOverlayQuad(std::vector<QuadVertex>& out, const OverlayQuad& quad) {
     const RectF& r = quad.rect;
-    Vec3 corners[4] = {{r.x, r.y, 0.0f}, {r.Right(), r.y, 0.0f}, {r.Right(), r.Bottom(), 0.0f}, {r.x, r.Bottom(), 0.0f}};
+    Vec3 corners[4] = {{r.x, r.y, 0.0f},
+                       {r.Right(), r.y, 0.0f},
+                       {r.Right(), r.Bottom(), 0.0f},
+                       {r.x, r.Bottom(), 0.0f}};
     if (quad.rotation != 0.0f) {
         const Vec3 pivot(r.x + r.width * quad.pivot.x, r.y + r.height * quad.pivot.y, 0.0f);
         const float angle = glm::radians(quad.rotation);

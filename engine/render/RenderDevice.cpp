@@ -97,8 +97,7 @@ DrawItem RenderDevice::BlobShadow(const Vec3& groundPoint, float radius, float o
     item.mesh = PrimitiveMesh(PrimitiveType::Quad);
     // The quad faces -Z; turning it 90 degrees about +X makes it face up.
     item.world = glm::translate(Mat4(1.0f), groundPoint + Vec3(0.0f, kBlobLift, 0.0f)) *
-                 glm::mat4_cast(AngleAxis(90.0f, Vectors::Right)) *
-                 glm::scale(Mat4(1.0f), Vec3(radius * 2.0f));
+                 glm::mat4_cast(AngleAxis(90.0f, Vectors::Right)) * glm::scale(Mat4(1.0f), Vec3(radius * 2.0f));
     item.material.color = Color(0.0f, 0.0f, 0.0f, opacity);
     item.material.texture = BlobShadowTexture();
     item.material.lit = false;
@@ -184,8 +183,6 @@ Bitmap RenderDevice::ReadPixels(const RectI& rect) {
     return ReadBack({x0, y0, x1 - x0, y1 - y0});
 }
 
-TextureId RenderDevice::CaptureTexture(const RectI& rect) {
-    return CreateTexture(ReadPixels(rect));
-}
+TextureId RenderDevice::CaptureTexture(const RectI& rect) { return CreateTexture(ReadPixels(rect)); }
 
 }  // namespace engine

@@ -15,8 +15,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderFrame.h"
 
@@ -109,13 +109,20 @@ protected:
     bool IsDrawable(const DrawItem& item);
 
 private:
-    struct MeshRecord { bool alive = false; std::size_t triangles = 0; };
-    struct TextureRecord { bool alive = false; IVec2 size{0}; TextureOptions options; };
+    struct MeshRecord {
+        bool alive = false;
+        std::size_t triangles = 0;
+    };
+    struct TextureRecord {
+        bool alive = false;
+        IVec2 size{0};
+        TextureOptions options;
+    };
 
     void CountWorld(const FrameData& frame, FrameStats& stats);
     TextureRecord* FindTexture(TextureId texture);
 
-    std::vector<MeshRecord> m_meshes{1};      // index 0 is MeshId::None
+    std::vector<MeshRecord> m_meshes{1};  // index 0 is MeshId::None
     std::vector<TextureRecord> m_textures{1};
     MeshId m_primitives[6] = {};
     TextureId m_blobTexture = TextureId::None;

@@ -24,9 +24,9 @@ struct DrawItem {
 /// A camera-facing square (a particle).
 struct Billboard {
     Vec3 position{0.0f};
-    float size = 1.0f;       ///< edge length in world units
+    float size = 1.0f;  ///< edge length in world units
     Color color = Colors::White;
-    float rotation = 0.0f;   ///< degrees, clockwise on screen
+    float rotation = 0.0f;  ///< degrees, clockwise on screen
 };
 
 /// Billboards sharing a texture, drawn blended (alpha, or added for glows).
@@ -61,9 +61,9 @@ struct OverlayQuad {
     Color color = Colors::White;
     TextureId texture = TextureId::None;
     RectF uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< fractions of the texture, top-left origin
-    float rotation = 0.0f;              ///< degrees clockwise on screen, about `pivot`
-    Vec2 pivot{0.5f};                   ///< fraction of `rect`
-    RectF clip;                         ///< draw only inside it; empty: no clipping
+    float rotation = 0.0f;             ///< degrees clockwise on screen, about `pivot`
+    Vec2 pivot{0.5f};                  ///< fraction of `rect`
+    RectF clip;                        ///< draw only inside it; empty: no clipping
 };
 
 /// Text laid out in a screen rectangle.
@@ -120,8 +120,8 @@ struct FrameData {
 /// What a frame drew, counted the same way by every device.
 struct FrameStats {
     int cameras = 0;
-    int meshes = 0;               ///< mesh items drawn (unknown meshes are skipped)
-    std::size_t triangles = 0;    ///< of the drawn mesh items
+    int meshes = 0;             ///< mesh items drawn (unknown meshes are skipped)
+    std::size_t triangles = 0;  ///< of the drawn mesh items
     int blendedMeshes = 0;
     int billboards = 0;
     int lineSegments = 0;
@@ -129,7 +129,7 @@ struct FrameStats {
     int overlayQuads = 0;
     int overlayTexts = 0;
     int overlayGlyphs = 0;
-    int drawCalls = 0;            ///< GPU draw calls (0 on the null device)
+    int drawCalls = 0;  ///< GPU draw calls (0 on the null device)
 };
 
 }  // namespace engine

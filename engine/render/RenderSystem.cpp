@@ -106,7 +106,8 @@ void RenderSystem::Render() {
 
     // Hooks may enable or disable cameras: work on a copy, ordered by depth.
     std::vector<Camera*> cameras = m_cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     int order = 0;
     for (Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;  // switched off by an earlier camera's hook

@@ -37,11 +37,11 @@ class RenderResources;
 /// What the system did, for tests and the run report.
 struct RenderSystemStats {
     int framesRendered = 0;
-    int cameras = 0;           ///< passes of the last frame
+    int cameras = 0;             ///< passes of the last frame
     int drawablesSubmitted = 0;  ///< over all passes of the last frame
     int drawablesCulled = 0;     ///< left out by culling masks in the last frame
-    int particles = 0;         ///< live particles after the last step
-    FrameStats device;         ///< the device's count of the last frame
+    int particles = 0;           ///< live particles after the last step
+    FrameStats device;           ///< the device's count of the last frame
 };
 
 class RenderSystem : public WorldSystem {

@@ -24,8 +24,8 @@ namespace engine {
 /// One named image of a sheet.
 struct SheetSprite {
     std::string name;
-    RectF rect;         ///< region of the texture in pixels (top-left origin)
-    Vec2 pivot{0.5f};   ///< fraction of `rect`, (0, 0) at its top-left corner
+    RectF rect;        ///< region of the texture in pixels (top-left origin)
+    Vec2 pivot{0.5f};  ///< fraction of `rect`, (0, 0) at its top-left corner
 };
 
 class SpriteSheet {

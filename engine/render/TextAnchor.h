@@ -6,9 +6,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 inline HorizontalAlign HorizontalOf(TextAnchor anchor) { return HorizontalAlign(int(anchor) % 3); }
@@ -16,5 +22,5 @@ inline VerticalAlign VerticalOf(TextAnchor anchor) { return VerticalAlign(int(an
 
 }  // namespace engine
 
-TROMBLE_ENUM(engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-             LowerLeft, LowerCenter, LowerRight);
+TROMBLE_ENUM(engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+             LowerCenter, LowerRight);

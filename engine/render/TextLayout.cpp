@@ -50,8 +50,8 @@ public:
 private:
     void BreakParagraph(std::size_t begin, std::size_t end, std::vector<Run>& lines) const {
         std::size_t lineStart = begin;
-        float width = 0.0f;    // advance of [lineStart, i)
-        float trimmed = 0.0f;  // the same up to its last non-space
+        float width = 0.0f;       // advance of [lineStart, i)
+        float trimmed = 0.0f;     // the same up to its last non-space
         std::size_t breakAt = 0;  // a break before this index is allowed (0: none yet)
         float widthAtBreak = 0.0f;
         for (std::size_t i = begin; i < end; ++i) {
@@ -98,18 +98,24 @@ private:
 
 float AlignedX(HorizontalAlign align, const RectF& rect, float width) {
     switch (align) {
-        case HorizontalAlign::Left: return rect.x;
-        case HorizontalAlign::Center: return rect.x + (rect.width - width) * 0.5f;
-        case HorizontalAlign::Right: return rect.Right() - width;
+        case HorizontalAlign::Left:
+            return rect.x;
+        case HorizontalAlign::Center:
+            return rect.x + (rect.width - width) * 0.5f;
+        case HorizontalAlign::Right:
+            return rect.Right() - width;
     }
     return rect.x;
 }
 
 float AlignedTop(VerticalAlign align, const RectF& rect, float height) {
     switch (align) {
-        case VerticalAlign::Top: return rect.y;
-        case VerticalAlign::Middle: return rect.y + (rect.height - height) * 0.5f;
-        case VerticalAlign::Bottom: return rect.Bottom() - height;
+        case VerticalAlign::Top:
+            return rect.y;
+        case VerticalAlign::Middle:
+            return rect.y + (rect.height - height) * 0.5f;
+        case VerticalAlign::Bottom:
+            return rect.Bottom() - height;
     }
     return rect.y;
 }
@@ -119,8 +125,7 @@ float AlignedTop(VerticalAlign align, const RectF& rect, float height) {
 TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextStyle& style, const RectF& rect) {
     const std::u32string text = DecodeUtf8(utf8);
     const int size = std::max(style.size, 1);
-    LineBreaker breaker(font, text, size,
-                        style.wrap ? rect.width : std::numeric_limits<float>::infinity());
+    LineBreaker breaker(font, text, size, style.wrap ? rect.width : std::numeric_limits<float>::infinity());
     const std::vector<Run> runs = breaker.Lines();
     const FontLineMetrics metrics = font.LineMetrics(size);
     const float lineHeight = metrics.LineHeight() * style.lineSpacing;
@@ -143,7 +148,8 @@ TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextS
             const RectI box = font.GlyphBox(glyph, size);
             if (box.width > 0 && box.height > 0) {
                 const float x = std::round(pen) + float(box.x);
-                result.glyphs.push_back({glyph, c, {x, line.baseline + float(box.y), float(box.width), float(box.height)}});
+                result.glyphs.push_back(
+                    {glyph, c, {x, line.baseline + float(box.y), float(box.width), float(box.height)}});
             }
             pen += breaker.Advance(i);
         }

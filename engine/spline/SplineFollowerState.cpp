@@ -31,12 +31,8 @@ void SplineFollowerState::SetFraction(float fraction) {
     }
 }
 
-Vec3 SplineFollowerState::Position(const SplinePath& path) const {
-    return path.Evaluate(m_fraction);
-}
+Vec3 SplineFollowerState::Position(const SplinePath& path) const { return path.Evaluate(m_fraction); }
 
-Quat SplineFollowerState::Rotation(const SplinePath& path) const {
-    return LookRotation(path.Tangent(m_fraction));
-}
+Quat SplineFollowerState::Rotation(const SplinePath& path) const { return LookRotation(path.Tangent(m_fraction)); }
 
 }  // namespace engine

@@ -39,9 +39,7 @@ Vec3 KnotTangent(const Vec3& p0, const Vec3& p1, const Vec3& p2, float k0, float
 
 }  // namespace
 
-SplinePath::SplinePath(std::vector<Vec3> points, bool closed) {
-    SetPoints(std::move(points), closed);
-}
+SplinePath::SplinePath(std::vector<Vec3> points, bool closed) { SetPoints(std::move(points), closed); }
 
 bool SplinePath::SetPoints(std::vector<Vec3> points, bool closed) {
     const size_t given = points.size();
@@ -55,8 +53,8 @@ bool SplinePath::SetPoints(std::vector<Vec3> points, bool closed) {
     m_arc.clear();
     m_length = 0.0f;
     if (!IsValid()) {
-        Log::Error("SplinePath: needs at least 2 distinct points, got " +
-                   std::to_string(m_points.size()) + " of " + std::to_string(given));
+        Log::Error("SplinePath: needs at least 2 distinct points, got " + std::to_string(m_points.size()) + " of " +
+                   std::to_string(given));
         return false;
     }
     BuildSegments();

@@ -35,8 +35,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::error_code error;
     fs::rename(file, target, error);
     if (error) {
-        Log::Error("Saved data file '" + file.string() + "' is damaged and cannot be moved aside (" +
-                   error.message() + ")" + kInMemory);
+        Log::Error("Saved data file '" + file.string() + "' is damaged and cannot be moved aside (" + error.message() +
+                   ")" + kInMemory);
         return {};
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -208,15 +208,17 @@ float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
     const StoreRow* row = Row(key, "string");
     if (!row) return defaultValue;
-    const std::optional<std::string> text =
-        row->kind == StoreRow::Kind::Text ? std::optional<std::string>(row->bytes) : std::nullopt;
+    const std::optional<std::string> text = row->kind == StoreRow::Kind::Text ? std::optional<std::string>(row->bytes)
+                                                                              : std::nullopt;
     return ValueOr(key, "string", text, defaultValue);
 }
 
 // float -> double is exact, and so is the way back: the 32-bit value survives the REAL column.
 void KeyValueStore::SetInt(const std::string& key, int value) { Change(key, StoreRow::Int(value)); }
 void KeyValueStore::SetFloat(const std::string& key, float value) { Change(key, StoreRow::Float(value)); }
-void KeyValueStore::SetString(const std::string& key, const std::string& value) { Change(key, StoreRow::String(value)); }
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Change(key, StoreRow::String(value));
+}
 
 bool KeyValueStore::HasKey(const std::string& key) const { return m_rows.count(key) != 0; }
 

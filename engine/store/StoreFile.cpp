@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -11,8 +11,7 @@
 namespace engine {
 namespace {
 
-const char* const kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+const char* const kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
 const char* const kSelectAll = "SELECT key, type, value FROM prefs";
 
 struct StatementDeleter {
@@ -29,7 +28,7 @@ Statement Prepare(sqlite3* db, const char* sql) {
 /// A column's bytes (empty for NULL), embedded NULs kept.
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
     const void* bytes = sqlite3_column_type(row, column) == SQLITE_BLOB ? sqlite3_column_blob(row, column)
-                                                                         : sqlite3_column_text(row, column);
+                                                                        : sqlite3_column_text(row, column);
     if (bytes == nullptr) return {};
     return std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
 }
@@ -100,7 +99,8 @@ void ReadValue(sqlite3_stmt* statement, int column, StoreRow& row) {
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB:
-            row.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? StoreRow::Kind::Text : StoreRow::Kind::Blob;
+            row.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? StoreRow::Kind::Text
+                                                                             : StoreRow::Kind::Blob;
             row.bytes = ColumnBytes(statement, column);
             break;
         default:
@@ -165,7 +165,11 @@ void SalvageInRowidOrder(sqlite3_stmt* after, StoreRows& rows) {
 enum class PrefsShape { Absent, Ours, Other };
 
 PrefsShape ShapeOfPrefs(sqlite3* db) {
-    struct Column { const char* name; const char* type; bool primaryKey; };
+    struct Column {
+        const char* name;
+        const char* type;
+        bool primaryKey;
+    };
     static const Column expected[] = {{"key", "TEXT", true}, {"type", "TEXT", false}, {"value", "", false}};
     Statement info = Prepare(db, "PRAGMA table_info(prefs)");
     if (!info) return PrefsShape::Other;
@@ -252,9 +256,15 @@ StoreFile::Outcome CheckIntegrity(sqlite3* db, std::string& reason) {
 void BindRow(sqlite3_stmt* statement, const StoreRow& row) {
     sqlite3_bind_text(statement, 2, row.type.data(), static_cast<int>(row.type.size()), SQLITE_TRANSIENT);
     switch (row.kind) {
-        case StoreRow::Kind::Null: sqlite3_bind_null(statement, 3); break;
-        case StoreRow::Kind::Integer: sqlite3_bind_int64(statement, 3, row.integer); break;
-        case StoreRow::Kind::Real: sqlite3_bind_double(statement, 3, row.real); break;  // NaN becomes NULL
+        case StoreRow::Kind::Null:
+            sqlite3_bind_null(statement, 3);
+            break;
+        case StoreRow::Kind::Integer:
+            sqlite3_bind_int64(statement, 3, row.integer);
+            break;
+        case StoreRow::Kind::Real:
+            sqlite3_bind_double(statement, 3, row.real);
+            break;  // NaN becomes NULL
         case StoreRow::Kind::Text:
             sqlite3_bind_text(statement, 3, row.bytes.data(), static_cast<int>(row.bytes.size()), SQLITE_TRANSIENT);
             break;

@@ -44,9 +44,7 @@ float Canvas::ScaleFactor() const {
     return ScaleFactorFor(Vec2(float(Input::ScreenWidth()), float(Input::ScreenHeight())));
 }
 
-Vec2 Canvas::Size() const {
-    return Vec2(float(Input::ScreenWidth()), float(Input::ScreenHeight())) / ScaleFactor();
-}
+Vec2 Canvas::Size() const { return Vec2(float(Input::ScreenWidth()), float(Input::ScreenHeight())) / ScaleFactor(); }
 
 UIPlacement Canvas::RootPlacement() const {
     const Vec2 size = Size();

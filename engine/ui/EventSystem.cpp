@@ -66,7 +66,8 @@ std::vector<Ref<GameObject>> ChainFrom(GameObject* hit) {
 }
 
 bool ChainHas(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
-    return std::any_of(chain.begin(), chain.end(), [object](const Ref<GameObject>& entry) { return entry.Get() == object; });
+    return std::any_of(chain.begin(), chain.end(),
+                       [object](const Ref<GameObject>& entry) { return entry.Get() == object; });
 }
 
 void InstallOverUITest() {
@@ -171,7 +172,8 @@ void EventSystem::ProcessPointers() {
     }
     // A finger that vanished without an end (input reset, multi-touch switched off) is let go.
     for (PointerState& state : m_pointers) {
-        if (state.seen || (!state.data.pressed.Raw() && !state.dragTarget.Raw() && state.hoveredChain.empty())) continue;
+        if (state.seen || (!state.data.pressed.Raw() && !state.dragTarget.Raw() && state.hoveredChain.empty()))
+            continue;
         Release(state, nullptr, false);
         UpdateHover(state, nullptr);
     }
@@ -225,7 +227,8 @@ void EventSystem::Release(PointerState& state, GameObject* hit, bool allowClick)
     PointerEventData& data = state.data;
     Execute<IPointerUpHandler>(data.pressed.Get(), [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickTarget = state.clickTarget.Get();
-    if (allowClick && state.eligibleForClick && clickTarget && FindHandlerObject<IPointerClickHandler>(hit) == clickTarget)
+    if (allowClick && state.eligibleForClick && clickTarget &&
+        FindHandlerObject<IPointerClickHandler>(hit) == clickTarget)
         Execute<IPointerClickHandler>(clickTarget, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.dragging)
         Execute<IEndDragHandler>(state.dragTarget.Get(), [&data](IEndDragHandler& h) { h.OnEndDrag(data); });

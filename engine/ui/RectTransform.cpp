@@ -96,9 +96,7 @@ void RectTransform::SetWorldPosition(const Vec3& pixels) {
     SetAnchoredPosition(anchoredPosition() + move);
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 pixels) const {
-    return ScreenRect().Contains(pixels);
-}
+bool RectTransform::ContainsScreenPoint(Vec2 pixels) const { return ScreenRect().Contains(pixels); }
 
 bool RectTransform::Overlaps(const RectF& a, const RectF& b) {
     return a.Right() > b.x && a.x < b.Right() && a.Bottom() > b.y && a.y < b.Bottom();

@@ -47,7 +47,10 @@ public:
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     /// Anchors at one point (min = max = `anchor`).
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
 
     /// The element's rectangle relative to its pivot, canvas units (x = -pivot.x * width).
     RectF rect() const;

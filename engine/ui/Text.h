@@ -39,4 +39,3 @@ public:
 };
 
 }  // namespace engine
-

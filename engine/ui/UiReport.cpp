@@ -26,11 +26,13 @@ nlohmann::json Entry(const UIElementState& state, const Button& button, const Ev
     const RectF rect = state.placement.ScreenRect();
     const RectF visible = state.clipped ? IntersectRects(rect, state.clip) : rect;
     const Vec2 centre{visible.x + visible.width * 0.5f, visible.y + visible.height * 0.5f};
-    const bool onScreen = !visible.Empty() && centre.x >= 0 && centre.y >= 0 && centre.x < screen.x && centre.y < screen.y;
+    const bool onScreen = !visible.Empty() && centre.x >= 0 && centre.y >= 0 && centre.x < screen.x &&
+                          centre.y < screen.y;
     const bool interactable = button.IsInteractable();
     nlohmann::json entry;
     entry["name"] = state.object->name();
-    if (const Text* text = state.object->GetComponentInChildren<Text>(); text && !text->text.empty()) entry["text"] = text->text;
+    if (const Text* text = state.object->GetComponentInChildren<Text>(); text && !text->text.empty())
+        entry["text"] = text->text;
     entry["rect"] = {Fraction(rect.x, screen.x), Fraction(rect.y, screen.y), Fraction(rect.width, screen.x),
                      Fraction(rect.height, screen.y)};
     entry["interactable"] = interactable;
@@ -55,8 +57,9 @@ nlohmann::json UiReport::Collect(World& world) {
 
 void UiReport::Register() {
     static const bool registered = (RunReport::AddContributor([](nlohmann::json& report) {
-        if (World* world = World::Current()) report["ui"] = Collect(*world);
-    }), true);
+                                        if (World* world = World::Current()) report["ui"] = Collect(*world);
+                                    }),
+                                    true);
     (void)registered;
 }
 

@@ -11,7 +11,8 @@ TROMBLE_FUZZ_TARGET(store_open) {
     const std::filesystem::path folder = std::filesystem::path(tromble::fuzz::ScratchFolder()) / "store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "prefs.db", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(folder / "prefs.db", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::KeyValueStore store;
     store.Open(folder);
     store.GetInt("CoinAmount", 200);

@@ -3,7 +3,9 @@
 namespace tromble {
 
 void AudioClipData::Reflect(engine::FieldList<AudioClipData>& fields) {
-    fields.Field("Clip", &AudioClipData::Clip).Field("Radius", &AudioClipData::Radius).Field("Volume", &AudioClipData::Volume);
+    fields.Field("Clip", &AudioClipData::Clip)
+        .Field("Radius", &AudioClipData::Radius)
+        .Field("Volume", &AudioClipData::Volume);
 }
 
 }  // namespace tromble

@@ -104,16 +104,18 @@ std::vector<AudioSource*> AudioManager::PlaySFX(const AudioClipDataList* aSetLis
     return PlayList(aSetList, engine::Vec3(0.0f), nullptr, loop, Space::Flat);
 }
 
-std::vector<AudioSource*> AudioManager::PlaySFX(const AudioClipDataList* aSetList, const engine::Vec3& position, bool loop) {
+std::vector<AudioSource*> AudioManager::PlaySFX(const AudioClipDataList* aSetList, const engine::Vec3& position,
+                                                bool loop) {
     return PlayList(aSetList, position, nullptr, loop, Space::World);
 }
 
-std::vector<AudioSource*> AudioManager::PlaySFX(const AudioClipDataList* aSetList, engine::Transform& parent, bool loop) {
+std::vector<AudioSource*> AudioManager::PlaySFX(const AudioClipDataList* aSetList, engine::Transform& parent,
+                                                bool loop) {
     return PlayList(aSetList, parent.position(), &parent, loop, Space::World);
 }
 
-AudioSource* AudioManager::PlayRecord(const AudioClipData& aSet, const engine::Vec3& position, engine::Transform* parent,
-                                      bool loop, Space space) {
+AudioSource* AudioManager::PlayRecord(const AudioClipData& aSet, const engine::Vec3& position,
+                                      engine::Transform* parent, bool loop, Space space) {
     if (!aSet.IsValid()) {
         engine::Log::Error("AudioClipData is null!");
         return nullptr;
@@ -128,7 +130,8 @@ std::vector<AudioSource*> AudioManager::PlayList(const AudioClipDataList* aSetLi
                                                  engine::Transform* parent, bool loop, Space space) {
     std::vector<AudioSource*> sources;
     if (!aSetList) return sources;
-    if (!std::all_of(aSetList->Sets.begin(), aSetList->Sets.end(), [](const AudioClipData& set) { return set.IsValid(); })) {
+    if (!std::all_of(aSetList->Sets.begin(), aSetList->Sets.end(),
+                     [](const AudioClipData& set) { return set.IsValid(); })) {
         engine::Log::Error("AudioClipData is null!");
         return sources;
     }
@@ -197,7 +200,8 @@ PooledAudioSource& AudioManager::FreePooledSource() {
     for (const engine::Ref<PooledAudioSource>& entry : m_aSourcePool)
         if (!entry->InUse && entry->gameObject().activeInHierarchy()) free = entry.Get();
     if (free) return *free;
-    engine::Log::Warning("Creating new Audio Source. There are a lot of simultaneous SFX playing, consider optimizing.");
+    engine::Log::Warning(
+        "Creating new Audio Source. There are a lot of simultaneous SFX playing, consider optimizing.");
     return *CreateNewSFXSource();
 }
 

@@ -56,7 +56,8 @@ public:
     /// Every record of the list at once, in list order, as the single-record forms. Nothing
     /// plays (error "AudioClipData is null!") when any record lacks a clip.
     std::vector<engine::AudioSource*> PlaySFX(const AudioClipDataList* aSetList, bool loop);
-    std::vector<engine::AudioSource*> PlaySFX(const AudioClipDataList* aSetList, const engine::Vec3& position, bool loop);
+    std::vector<engine::AudioSource*> PlaySFX(const AudioClipDataList* aSetList, const engine::Vec3& position,
+                                              bool loop);
     std::vector<engine::AudioSource*> PlaySFX(const AudioClipDataList* aSetList, engine::Transform& parent, bool loop);
 
     /// The common worker: a pooled positional source at `pos` with `radius` as its maximum

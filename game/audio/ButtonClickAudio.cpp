@@ -23,9 +23,15 @@ void ButtonClickAudio::PlayClick() const {
         return;
     }
     switch (m_type) {
-        case Type::Positive: manager->PlaySFX(&catalogue->Audio_ButtonClickPositive, false); break;
-        case Type::Negative: manager->PlaySFX(&catalogue->Audio_ButtonClickNegative, false); break;
-        case Type::Custom: manager->PlaySFX(&catalogue->Audio_Revive01, false); break;
+        case Type::Positive:
+            manager->PlaySFX(&catalogue->Audio_ButtonClickPositive, false);
+            break;
+        case Type::Negative:
+            manager->PlaySFX(&catalogue->Audio_ButtonClickNegative, false);
+            break;
+        case Type::Custom:
+            manager->PlaySFX(&catalogue->Audio_Revive01, false);
+            break;
     }
 }
 

@@ -17,15 +17,16 @@ TROMBLE_COMPONENT(CameraEventSequence);
 
 void CameraEventSequence::Activate() {
     if (!CameraManager::Instance()) {
-        engine::Log::Error("Camera event sequence '" + name() + "' was activated without a camera manager in the scene");
+        engine::Log::Error("Camera event sequence '" + name() +
+                           "' was activated without a camera manager in the scene");
         return;
     }
     StartCoroutine(EventSequence());
 }
 
 std::optional<PositionRotationPair> CameraEventSequence::GetCameraWorldDataByIndex(int index) const {
-    const CameraEvent* event =
-        index >= 0 && index < static_cast<int>(m_sequence.size()) ? m_sequence[index].Get() : nullptr;
+    const CameraEvent* event = index >= 0 && index < static_cast<int>(m_sequence.size()) ? m_sequence[index].Get()
+                                                                                         : nullptr;
     if (!event) {
         engine::Log::Error("Trying to fetch non-existing camera data in " + name());
         return std::nullopt;

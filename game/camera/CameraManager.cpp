@@ -61,7 +61,8 @@ void CameraManager::Start() {
 bool CameraManager::FindGameCamera() {
     m_ingameCamera = engine::Ref<tromble::IngameCamera>(engine::FindObjectOfType<tromble::IngameCamera>());
     m_camera = m_ingameCamera ? m_ingameCamera->Camera : engine::Ref<engine::Camera>();
-    if (!m_camera) engine::Log::Error("CameraManager found no game camera (an IngameCamera with a camera) in the scene");
+    if (!m_camera)
+        engine::Log::Error("CameraManager found no game camera (an IngameCamera with a camera) in the scene");
     return static_cast<bool>(m_camera);
 }
 
@@ -69,8 +70,8 @@ void CameraManager::BuildRig(Transform& player) {
     Transform& camera = m_camera->transform();
     const PositionRotationPair cameraPose = PoseOf(camera);
 
-    engine::GameObject* follower =
-        CreateRigObject("CameraFollower", {player.position(), engine::Euler(0.0f, camera.eulerAngles().y, 0.0f)}, nullptr);
+    engine::GameObject* follower = CreateRigObject(
+        "CameraFollower", {player.position(), engine::Euler(0.0f, camera.eulerAngles().y, 0.0f)}, nullptr);
     m_cameraFollower = engine::Ref<Transform>(&follower->transform());
     auto* follow = follower->AddComponent<FollowTarget>();
     follow->Initialize(kFollowerSpeed, &player, false, true);
@@ -78,8 +79,8 @@ void CameraManager::BuildRig(Transform& player) {
     m_rotationInterpolator = engine::Ref<InterpolateRotations>(follower->AddComponent<InterpolateRotations>());
     m_targetRotator = engine::Ref<tromble::TargetRotator>(follower->AddComponent<tromble::TargetRotator>());
 
-    m_localStaticTarget =
-        engine::Ref<Transform>(&CreateRigObject("LocalStaticTarget", cameraPose, m_cameraFollower.Get())->transform());
+    m_localStaticTarget = engine::Ref<Transform>(
+        &CreateRigObject("LocalStaticTarget", cameraPose, m_cameraFollower.Get())->transform());
     engine::GameObject* moveParent = CreateRigObject("CameraMoveParent", cameraPose, m_cameraFollower.Get());
     m_cameraMoveParent = engine::Ref<Transform>(&moveParent->transform());
     auto* look = moveParent->AddComponent<tromble::LookAtPlayer>();

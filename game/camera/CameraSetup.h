@@ -37,5 +37,5 @@ protected:
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::CameraSetup::CameraType, Default, NewLocation, LookAt, SmoothRotation, LevelEnd,
-             NewYRotation, NewDefault, ThirdPerson, TargetRotation);
+TROMBLE_ENUM(tromble::CameraSetup::CameraType, Default, NewLocation, LookAt, SmoothRotation, LevelEnd, NewYRotation,
+             NewDefault, ThirdPerson, TargetRotation);

@@ -32,7 +32,8 @@ void CameraSetup_NewDefault::ReadValues() {
     Distance = m_distance;
     const engine::Transform* source = m_takeRotAndPosFrom.Get();
     if (!source) {
-        engine::Log::Error("Camera setup '" + name() + "' has no m_takeRotAndPosFrom to take its rotation and height from");
+        engine::Log::Error("Camera setup '" + name() +
+                           "' has no m_takeRotAndPosFrom to take its rotation and height from");
         return;
     }
     ParentRotation = source->rotation();

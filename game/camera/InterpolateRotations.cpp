@@ -18,8 +18,8 @@ void InterpolateRotations::Awake() { TargetRotation = transform().rotation(); }
 
 void InterpolateRotations::Update() {
     if (!m_active) return;
-    transform().SetRotation(engine::Lerp(transform().rotation(), TargetRotation,
-                                         engine::Time::SmoothDeltaTime() * m_rotateSpeed));
+    transform().SetRotation(
+        engine::Lerp(transform().rotation(), TargetRotation, engine::Time::SmoothDeltaTime() * m_rotateSpeed));
     const CameraManager* manager = CameraManager::Instance();
     if (manager && manager->CurrentCameraType() == CameraSetup::CameraType::SmoothRotation) FollowNodes();
 }
@@ -35,7 +35,8 @@ void InterpolateRotations::FollowNodes() {
     const engine::Transform* end = m_endNode.Get();
     if (!start || !end) return;
     const engine::Vec3 position = transform().position();
-    const float weight = NodeWeight(glm::distance(position, start->position()), glm::distance(position, end->position()),
+    const float weight = NodeWeight(glm::distance(position, start->position()),
+                                    glm::distance(position, end->position()),
                                     glm::distance(start->position(), end->position()));
     TargetRotation = engine::Lerp(start->rotation(), end->rotation(), weight);
 }

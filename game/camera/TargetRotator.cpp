@@ -16,8 +16,8 @@ void TargetRotator::Update() {
     const PlayerCharacter* player = PlayerCharacter::Instance();
     if (!m_active || !target || !player) return;
     m_targetRotation = engine::LookRotation(target->position() - player->transform().position());
-    transform().SetRotation(engine::Lerp(transform().rotation(), m_targetRotation,
-                                         engine::Time::SmoothDeltaTime() * m_rotateSpeed));
+    transform().SetRotation(
+        engine::Lerp(transform().rotation(), m_targetRotation, engine::Time::SmoothDeltaTime() * m_rotateSpeed));
 }
 
 }  // namespace tromble

@@ -37,7 +37,8 @@ void SetInputEnabled(bool enabled) {
             const engine::Vec3 position = player->transform().position();
             nlohmann::json section;
             section["position"] = {position.x, position.y, position.z};
-            if (const LegPivotPoint* leg = player->CurrentLeg.Get()) section["pivotLeg"] = engine::EnumToString(leg->LegSide);
+            if (const LegPivotPoint* leg = player->CurrentLeg.Get())
+                section["pivotLeg"] = engine::EnumToString(leg->LegSide);
             report["player"] = section;
         }
     });
@@ -67,7 +68,9 @@ void GameManager::Start() {
     SetInputEnabled(false);
 }
 
-void GameManager::OnEnable() { m_downSubscription = UserInput::OnDown.Subscribe([this] { OnInputDown(); }); }
+void GameManager::OnEnable() {
+    m_downSubscription = UserInput::OnDown.Subscribe([this] { OnInputDown(); });
+}
 void GameManager::OnDisable() { m_downSubscription.Reset(); }
 
 void GameManager::OnInputDown() {

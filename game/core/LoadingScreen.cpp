@@ -26,7 +26,8 @@ engine::Routine LoadingScreen::LoadSequence(std::string scene) {
     if (m_bgColors.empty()) {
         engine::Log::Error("LoadingScreen: no background colours are set");
     } else if (m_bg) {
-        m_bg->color = m_bgColors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_bgColors.size())))];
+        m_bg->color =
+            m_bgColors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_bgColors.size())))];
     }
     if (m_tipText) m_tipText->text = "提示: " + Tips::GetRandomTip();
     co_await PlayAndWait(m_appearAnimation);

@@ -32,8 +32,7 @@ std::string TwoDigits(std::int64_t value) {
 
 }  // namespace
 
-std::string TimeFormat::GetTimeAsString(float time, bool showMinutes, bool showSeconds,
-                                        bool showMilliSeconds) {
+std::string TimeFormat::GetTimeAsString(float time, bool showMinutes, bool showSeconds, bool showMilliSeconds) {
     const Duration duration = ToDuration(time);
     std::string text;
     if (showMinutes) {

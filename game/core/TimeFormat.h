@@ -20,8 +20,7 @@ public:
     /// digits) when `showSeconds`; hundredths (two digits, after "." only when the seconds were
     /// written) when `showMilliSeconds`. The duration is first rounded to whole milliseconds.
     /// Negative and non-finite times read as 0.
-    static std::string GetTimeAsString(float time, bool showMinutes, bool showSeconds,
-                                       bool showMilliSeconds);
+    static std::string GetTimeAsString(float time, bool showMinutes, bool showSeconds, bool showMilliSeconds);
 
     /// One part of a duration of `seconds` with at least one digit, or the long form for
     /// `Type::None` (and for a value that names no part).

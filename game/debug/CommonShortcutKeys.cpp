@@ -3,10 +3,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/debug/DebugAids.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/core/SceneController.h"
+#include "game/debug/DebugAids.h"
 #include "game/player/DeathCause.h"
 #include "game/progress/EpisodeDefinitions.h"
 #include "game/progress/LevelDefinitions.h"
@@ -61,9 +61,12 @@ void CommonShortcutKeys::FailLevel() {
 }
 
 void CommonShortcutKeys::UnlockAllLevels() {
-    for (const EpisodeDefinition& episode : EpisodeDefinitions::StoryEPDefs()) SaveData::SaveEpisodeLocked(episode, false);
-    for (const EpisodeDefinition& episode : EpisodeDefinitions::RacingEPDefs()) SaveData::SaveEpisodeLocked(episode, false);
-    for (const LevelDefinition* level : LevelDefinitions::GetAllLevelsAsList()) SaveData::SaveLevelLocked(*level, false);
+    for (const EpisodeDefinition& episode : EpisodeDefinitions::StoryEPDefs())
+        SaveData::SaveEpisodeLocked(episode, false);
+    for (const EpisodeDefinition& episode : EpisodeDefinitions::RacingEPDefs())
+        SaveData::SaveEpisodeLocked(episode, false);
+    for (const LevelDefinition* level : LevelDefinitions::GetAllLevelsAsList())
+        SaveData::SaveLevelLocked(*level, false);
     SceneController::RestartWithoutLoadingScreen();
 }
 

@@ -1,7 +1,7 @@
 #include "game/debug/DebugFunctions.h"
 
-#include "game/debug/DebugAids.h"
 #include "game/core/SceneController.h"
+#include "game/debug/DebugAids.h"
 
 namespace tromble {
 

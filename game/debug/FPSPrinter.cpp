@@ -26,7 +26,8 @@ void FPSPrinter::Start() {
 std::string FPSPrinter::Caption(float frameSeconds) {
     const long long rate = frameSeconds > 0.0f ? std::llround(1.0 / frameSeconds) : 0;
     std::string digits = std::to_string(rate);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return "FPS: " + digits;
 }
 

@@ -16,10 +16,10 @@ TROMBLE_COMPONENT(AddForceOnEnable);
 void AddForceOnEnable::OnEnable() {
     engine::Rigidbody* body = m_rigidBody.Get();
     if (!body) return;
-    const engine::Vec3 direction =
-        m_AddRandomForce ? engine::Vec3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                                        engine::Random::Range(-1.0f, 1.0f))
-                         : transform().TransformDirection(m_forceDirection);
+    const engine::Vec3 direction = m_AddRandomForce ? engine::Vec3(engine::Random::Range(-1.0f, 1.0f),
+                                                                   engine::Random::Range(-1.0f, 1.0f),
+                                                                   engine::Random::Range(-1.0f, 1.0f))
+                                                    : transform().TransformDirection(m_forceDirection);
     body->AddForce(direction * m_forceStrength, engine::ForceMode::Impulse);
 }
 

@@ -10,7 +10,8 @@ void AutopilotPath::Reflect(engine::TypeBuilder<AutopilotPath>& type) {
 }
 TROMBLE_COMPONENT(AutopilotPath);
 
-AutopilotPath::Bearing AutopilotPath::BearingOf(const std::vector<engine::Vec3>& waypoints, const engine::Vec3& position) {
+AutopilotPath::Bearing AutopilotPath::BearingOf(const std::vector<engine::Vec3>& waypoints,
+                                                const engine::Vec3& position) {
     if (waypoints.size() < 2) return {0.0f, position.x};
     const engine::Vec2 at(position.x, position.z);
     Bearing best;

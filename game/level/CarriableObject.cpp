@@ -9,8 +9,8 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelRun.h"
-#include "game/player/SharedSound.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/SharedSound.h"
 
 namespace tromble {
 

@@ -5,9 +5,9 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelRun.h"
-#include "game/player/SharedSound.h"
 #include "game/level/PropMission.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/SharedSound.h"
 #include "game/progress/ResourceManager.h"
 
 namespace tromble {

@@ -10,7 +10,9 @@ TROMBLE_COMPONENT(DestroyObjectAfterParticleFinish);
 void DestroyObjectAfterParticleFinish::Start() {
     ps = engine::Ref<engine::ParticleSystem>(GetComponent<engine::ParticleSystem>());
     if (ps) ps->Play();
-    else engine::Log::Warning("DestroyObjectAfterParticleFinish on '" + name() + "' has no particle effect; the object is removed");
+    else
+        engine::Log::Warning("DestroyObjectAfterParticleFinish on '" + name() +
+                             "' has no particle effect; the object is removed");
 }
 
 void DestroyObjectAfterParticleFinish::Update() {

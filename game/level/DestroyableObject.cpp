@@ -22,8 +22,8 @@ TROMBLE_COMPONENT(DestroyableObject);
 
 void DestroyableObject::Start() {
     if (m_explosionEffectPrefab) {
-        m_explosionEffect = engine::Ref<ExplosionEffect>(engine::Instantiate(
-            m_explosionEffectPrefab, transform().position(), engine::IdentityQuat(), &transform()));
+        m_explosionEffect = engine::Ref<ExplosionEffect>(
+            engine::Instantiate(m_explosionEffectPrefab, transform().position(), engine::IdentityQuat(), &transform()));
     }
     m_missionStar = PropMission::CreateStar(MissionType::Dash, m_missionObjectType, transform(),
                                             m_missionStarParent.Get(), m_missionStarOffset);
@@ -38,9 +38,14 @@ void DestroyableObject::Trigger(engine::GameObject* object) {
     const PlayerCharacter* player = LevelRun::Player();
     const bool dashing = player && player->InSpecial;
     switch (m_type) {
-        case DestroyType::All: break;
-        case DestroyType::OnlyTouch: if (dashing) return; break;
-        case DestroyType::OnlySpecial: if (!dashing) return; break;
+        case DestroyType::All:
+            break;
+        case DestroyType::OnlyTouch:
+            if (dashing) return;
+            break;
+        case DestroyType::OnlySpecial:
+            if (!dashing) return;
+            break;
     }
     Break();
 }

@@ -15,11 +15,14 @@
 
 namespace tromble {
 
-void EventChangeMusic::Reflect(engine::TypeBuilder<EventChangeMusic>& type) { type.Operation("Activate", &EventChangeMusic::Activate); }
+void EventChangeMusic::Reflect(engine::TypeBuilder<EventChangeMusic>& type) {
+    type.Operation("Activate", &EventChangeMusic::Activate);
+}
 TROMBLE_COMPONENT(EventChangeMusic);
 
 void EventChangeMusic::Activate() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(SharedSound::Get(&MyAudioManager::Audio_DramaticEvent01));
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayMusic(SharedSound::Get(&MyAudioManager::Audio_DramaticEvent01));
 }
 
 void EventDestroyObject::Reflect(engine::TypeBuilder<EventDestroyObject>& type) {
@@ -42,18 +45,22 @@ TROMBLE_COMPONENT(EventPhysicExplosion);
 void EventPhysicExplosion::Activate() {
     const engine::Vec3 centre = transform().position();
     for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, m_radius))
-        if (auto* body = collider->GetComponent<engine::Rigidbody>()) body->AddExplosionForce(m_force, centre, m_radius);
+        if (auto* body = collider->GetComponent<engine::Rigidbody>())
+            body->AddExplosionForce(m_force, centre, m_radius);
 }
 
 void EventPlayAnimation::Reflect(engine::TypeBuilder<EventPlayAnimation>& type) {
-    type.Field("m_animation", &EventPlayAnimation::m_animation).Field("m_animationClip", &EventPlayAnimation::m_animationClip);
+    type.Field("m_animation", &EventPlayAnimation::m_animation)
+        .Field("m_animationClip", &EventPlayAnimation::m_animationClip);
     type.Operation("Activate", &EventPlayAnimation::Activate);
 }
 TROMBLE_COMPONENT(EventPlayAnimation);
 
 void EventPlayAnimation::Activate() { TriggerEvent::AnimationData{m_animation, m_animationClip}.Play(); }
 
-void EventPlayAudio::Reflect(engine::TypeBuilder<EventPlayAudio>& type) { type.Operation("Activate", &EventPlayAudio::Activate); }
+void EventPlayAudio::Reflect(engine::TypeBuilder<EventPlayAudio>& type) {
+    type.Operation("Activate", &EventPlayAudio::Activate);
+}
 TROMBLE_COMPONENT(EventPlayAudio);
 
 void EventPlayAudio::Activate() { SharedSound::PlayFlat(&MyAudioManager::Audio_Star_Collected_1); }

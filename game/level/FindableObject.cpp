@@ -4,8 +4,8 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelRun.h"
-#include "game/player/SharedSound.h"
 #include "game/level/PropMission.h"
+#include "game/player/SharedSound.h"
 
 namespace tromble {
 

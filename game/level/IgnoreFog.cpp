@@ -17,7 +17,8 @@ void IgnoreFog::OnEnable() {
         revertFogState = engine::RenderSettings::fog();
         engine::RenderSettings::SetFog(false);
     });
-    m_postRender = camera->onPostRender.Subscribe([this](engine::Camera&) { engine::RenderSettings::SetFog(revertFogState); });
+    m_postRender = camera->onPostRender.Subscribe(
+        [this](engine::Camera&) { engine::RenderSettings::SetFog(revertFogState); });
 }
 
 void IgnoreFog::OnDisable() {

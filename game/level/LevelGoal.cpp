@@ -87,7 +87,9 @@ void LevelGoal::PlayDustParticle() {
     if (engine::ParticleSystem* dust = m_DustParticle01.Get()) dust->Play();
 }
 
-void LevelGoal::PlaySoundPlayerCharge() { LevelSounds::PlayAt(&MyAudioManager::Audio_GoalCheer, transform().position()); }
+void LevelGoal::PlaySoundPlayerCharge() {
+    LevelSounds::PlayAt(&MyAudioManager::Audio_GoalCheer, transform().position());
+}
 
 void LevelGoal::PlayFireworks01() { PlayFireworks(&MyAudioManager::Audio_GoalFireworks01, m_goalFireworksParticle01); }
 

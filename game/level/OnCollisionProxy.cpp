@@ -23,9 +23,12 @@ void OnCollisionProxy::OnCollisionEnter(const engine::Collision& collision) {
 
 bool OnCollisionProxy::ShouldTrigger(const engine::GameObject& object) const {
     switch (m_triggerType) {
-        case TriggerType::Any: return true;
-        case TriggerType::Player: return object.CompareTag(LevelRun::PlayerTag);
-        case TriggerType::IdentifierIndex: return TriggerableObject::IsAccepted(object, {m_identifierIndex});
+        case TriggerType::Any:
+            return true;
+        case TriggerType::Player:
+            return object.CompareTag(LevelRun::PlayerTag);
+        case TriggerType::IdentifierIndex:
+            return TriggerableObject::IsAccepted(object, {m_identifierIndex});
     }
     return false;
 }

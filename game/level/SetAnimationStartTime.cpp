@@ -11,7 +11,8 @@ TROMBLE_COMPONENT(SetAnimationStartTime);
 
 engine::ClipState* SetAnimationStartTime::DefaultClipState(engine::Animation* player, const std::string& owner) {
     engine::ClipState* state = player && player->clip ? player->State(player->clip->Name()) : nullptr;
-    if (!state) engine::Log::Warning("Object '" + owner + "' has no animation with a default clip to set the start time of");
+    if (!state)
+        engine::Log::Warning("Object '" + owner + "' has no animation with a default clip to set the start time of");
     return state;
 }
 

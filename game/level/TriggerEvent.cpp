@@ -1,8 +1,8 @@
 #include "game/level/TriggerEvent.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/audio/MyAudioManager.h"
 #include "game/camera/CameraEventSequence.h"
 #include "game/core/GameManager.h"
@@ -157,7 +157,8 @@ engine::Routine TriggerEvent::EventAudioRoutine() {
 void TriggerEvent::Rewind() {
     Revert();
     for (const engine::Ref<engine::Animation>& animation : m_playAnimations)
-        if (animation && animation->clip) engine::Animation::SampleClip(animation->gameObject(), *animation->clip, 0.0f);
+        if (animation && animation->clip)
+            engine::Animation::SampleClip(animation->gameObject(), *animation->clip, 0.0f);
     for (const engine::Ref<engine::Animation>& animation : m_stopAnimations)
         if (animation) animation->Play();
     for (const AnimationData& clip : m_specificClips) clip.Rewind();

@@ -22,7 +22,8 @@ void TriggerEventSequence::Reflect(engine::TypeBuilder<TriggerEventSequence>& ty
         .Field("m_delayBeforeSequenceStart", &TriggerEventSequence::m_delayBeforeSequenceStart)
         .Field("m_sequence", &TriggerEventSequence::m_sequence)
         .Field("m_loop", &TriggerEventSequence::m_loop);
-    type.Operation("Trigger", &TriggerEventSequence::Trigger).Operation("StopSequence", &TriggerEventSequence::StopSequence);
+    type.Operation("Trigger", &TriggerEventSequence::Trigger)
+        .Operation("StopSequence", &TriggerEventSequence::StopSequence);
 }
 TROMBLE_COMPONENT(TriggerEventSequence);
 

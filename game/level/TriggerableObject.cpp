@@ -24,7 +24,8 @@ void TriggerableObject::Start() {
 
 bool TriggerableObject::IsAccepted(const engine::GameObject& object, const std::vector<int>& identifiers) {
     const auto* triggerable = object.GetComponent<TriggerableObject>();
-    return triggerable && std::find(identifiers.begin(), identifiers.end(), triggerable->m_identifierIndex) != identifiers.end();
+    return triggerable &&
+           std::find(identifiers.begin(), identifiers.end(), triggerable->m_identifierIndex) != identifiers.end();
 }
 
 }  // namespace tromble

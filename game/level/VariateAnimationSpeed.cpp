@@ -7,7 +7,8 @@
 namespace tromble {
 
 void VariateAnimationSpeed::Reflect(engine::TypeBuilder<VariateAnimationSpeed>& type) {
-    type.Field("m_baseSpeed", &VariateAnimationSpeed::m_baseSpeed).Field("m_variation", &VariateAnimationSpeed::m_variation);
+    type.Field("m_baseSpeed", &VariateAnimationSpeed::m_baseSpeed)
+        .Field("m_variation", &VariateAnimationSpeed::m_variation);
     type.Operation("SetSpeed", &VariateAnimationSpeed::SetSpeed);
 }
 TROMBLE_COMPONENT(VariateAnimationSpeed);

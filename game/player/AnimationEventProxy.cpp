@@ -6,8 +6,8 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/GameManager.h"
-#include "game/player/SharedSound.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/SharedSound.h"
 #include "game/progress/MissionDefinition.h"
 #include "game/progress/MissionManager.h"
 

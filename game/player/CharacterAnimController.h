@@ -88,7 +88,7 @@ private:
     engine::Routine SquashSequence(float delay, float duration);
     static void ResetPlayerTilt();
 
-    std::vector<engine::Color> m_authoredColors;  // parallel to m_renderers
+    std::vector<engine::Color> m_authoredColors;        // parallel to m_renderers
     const engine::AnimationClip* m_bodyClip = nullptr;  // the clip the body player last faded to
 };
 

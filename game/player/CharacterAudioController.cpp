@@ -24,12 +24,18 @@ void CharacterAudioController::PlayDash() {
 const AudioClipData* CharacterAudioController::DeathClip(DeathCause cause) {
     using Cause = DeathCause;
     switch (cause) {
-        case Cause::NotOnGround: return SharedSound::Get(&MyAudioManager::Audio_CharacterFall01);
-        case Cause::Burnt: return SharedSound::Get(&MyAudioManager::Audio_CharacterBurned01);
-        case Cause::Squished: return SharedSound::Get(&MyAudioManager::Audio_CharacterSquished01);
-        case Cause::Cut: return SharedSound::Get(&MyAudioManager::Audio_CharacterCut01);
-        case Cause::Drown: return SharedSound::Get(&MyAudioManager::Audio_KnifeDropAndHit);
-        case Cause::Hit: return SharedSound::Get(&MyAudioManager::Audio_CharacterHitWall01);
+        case Cause::NotOnGround:
+            return SharedSound::Get(&MyAudioManager::Audio_CharacterFall01);
+        case Cause::Burnt:
+            return SharedSound::Get(&MyAudioManager::Audio_CharacterBurned01);
+        case Cause::Squished:
+            return SharedSound::Get(&MyAudioManager::Audio_CharacterSquished01);
+        case Cause::Cut:
+            return SharedSound::Get(&MyAudioManager::Audio_CharacterCut01);
+        case Cause::Drown:
+            return SharedSound::Get(&MyAudioManager::Audio_KnifeDropAndHit);
+        case Cause::Hit:
+            return SharedSound::Get(&MyAudioManager::Audio_CharacterHitWall01);
     }
     return nullptr;
 }

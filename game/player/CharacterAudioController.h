@@ -1,7 +1,7 @@
 #pragma once
 /// The voice of the walk, on the player object: step, bump, dash and death sounds, all flat.
-#include "game/player/CharacterAudioSet.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/player/CharacterAudioSet.h"
 #include "game/player/DeathCause.h"
 
 namespace tromble {

@@ -15,12 +15,18 @@ const std::vector<std::string>& DeathCauseEffect::Captions(DeathCause cause) {
     static const std::vector<std::string> hit{"哎哟!", "为什么?!"};
     static const std::vector<std::string> none;
     switch (cause) {
-        case Cause::NotOnGround: return notOnGround;
-        case Cause::Burnt: return burnt;
-        case Cause::Squished: return squished;
-        case Cause::Cut: return cut;
-        case Cause::Drown: return drown;
-        case Cause::Hit: return hit;
+        case Cause::NotOnGround:
+            return notOnGround;
+        case Cause::Burnt:
+            return burnt;
+        case Cause::Squished:
+            return squished;
+        case Cause::Cut:
+            return cut;
+        case Cause::Drown:
+            return drown;
+        case Cause::Hit:
+            return hit;
     }
     return none;
 }

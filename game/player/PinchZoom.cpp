@@ -37,8 +37,8 @@ void PinchZoom::Zoom(engine::Camera& camera, float fingerChange) const {
 
 void PinchZoom::Wheel(engine::Camera& camera, float wheel) {
     ShadowDistance = ClampTo(ShadowDistance + wheel * 100.0f, m_shadowDistanceMinMax);
-    camera.orthographicSize =
-        ClampTo(camera.orthographicSize + wheel * m_zoomSpeed * m_wheelSpeedMultiplier, m_orthoSizeMinMax);
+    camera.orthographicSize = ClampTo(camera.orthographicSize + wheel * m_zoomSpeed * m_wheelSpeedMultiplier,
+                                      m_orthoSizeMinMax);
     camera.fieldOfView += m_wheelSpeedMultiplier * 3.0f * wheel * m_zoomSpeed;
 }
 

@@ -18,8 +18,8 @@
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimController.h"
 #include "game/player/CharacterAudioController.h"
-#include "game/player/SharedSound.h"
 #include "game/player/LegPivotPoint.h"
+#include "game/player/SharedSound.h"
 #include "game/player/UserInput.h"
 #include "game/progress/CharacterLibrary.h"
 #include "game/progress/SaveData.h"
@@ -94,7 +94,8 @@ void PlayerCharacter::AssignLegs() {
     }
     CurrentLeg = m_legRight;
     m_reviveLeg = m_legRight;
-    if (!m_legLeft || !m_legRight) engine::Log::Error("PlayerCharacter: the character model needs a left and a right leg pivot");
+    if (!m_legLeft || !m_legRight)
+        engine::Log::Error("PlayerCharacter: the character model needs a left and a right leg pivot");
 }
 
 void PlayerCharacter::InitializeBaseSpeed() {
@@ -105,7 +106,9 @@ void PlayerCharacter::InitializeBaseSpeed() {
     // A damaged or hand-edited value must not make the figure spin at NaN or absurd speed for
     // good: it is ignored for this run and left for the next good value to replace.
     const bool usable = std::isfinite(saved) && std::fabs(saved) <= kMaximumSavedRotationSpeed;
-    if (!usable) engine::Log::Warning("Saved swing speed " + std::to_string(saved) + " is not usable; using the level's minimum");
+    if (!usable)
+        engine::Log::Warning("Saved swing speed " + std::to_string(saved) +
+                             " is not usable; using the level's minimum");
     const float base = usable && saved > minimum ? saved : minimum;
     if (usable) SaveData::SaveLastSavedRotationValue(base);
     m_initialRotationSpeed = base;
@@ -192,7 +195,8 @@ void PlayerCharacter::Update() {
 
 void PlayerCharacter::SetCollidersEnabled(bool enabled) {
     for (const auto& ref : m_colliders)
-        if (engine::Collider* collider = ref.Get(); collider && collider->enabled() != enabled) collider->SetEnabled(enabled);
+        if (engine::Collider* collider = ref.Get(); collider && collider->enabled() != enabled)
+            collider->SetEnabled(enabled);
 }
 
 void PlayerCharacter::Walk() {
@@ -271,7 +275,8 @@ void PlayerCharacter::SwitchLeg(bool initial) {
 void PlayerCharacter::RunTapCheck() {
     if (m_tapTimer <= m_runTapMaxInterval) {
         const float limit = std::abs(m_maxRotationSpeed);
-        m_currentMaxRotationSpeed = std::clamp(m_currentMaxRotationSpeed + m_rotationSpeedAddPerQuickTap, -limit, limit);
+        m_currentMaxRotationSpeed = std::clamp(m_currentMaxRotationSpeed + m_rotationSpeedAddPerQuickTap, -limit,
+                                               limit);
     }
     m_tapTimer = 0.0f;
 }
@@ -307,7 +312,8 @@ void PlayerCharacter::ForceMove(engine::Vec3 dir, float amount, float speed, std
     m_forceMoveRoutine = StartCoroutine(ForceMoveRoutine(destination, speed, std::move(actionAfter)));
 }
 
-engine::Routine PlayerCharacter::ForceMoveRoutine(engine::Vec3 destination, float speed, std::function<void()> actionAfter) {
+engine::Routine PlayerCharacter::ForceMoveRoutine(engine::Vec3 destination, float speed,
+                                                  std::function<void()> actionAfter) {
     m_currentMaxRotationSpeed = 0.0f;
     const engine::Vec3 start = transform().position();
     // Without an authored curve the move runs linearly.

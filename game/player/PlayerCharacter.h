@@ -220,4 +220,3 @@ private:
 };
 
 }  // namespace tromble
-

@@ -19,7 +19,7 @@ struct EpisodeDefinition {
     /// key of an episode by name.
     explicit EpisodeDefinition(std::string name);
 
-    int Index = 0;  ///< 1-based position in its list (story 1 to 12, racing 1 to 3)
+    int Index = 0;     ///< 1-based position in its list (story 1 to 12, racing 1 to 3)
     std::string Name;  ///< title on the episode page; part of the saved lock key
     EpisodeType Type = EpisodeType::Levels;
     int StarsRequired = 0;  ///< star total at which the episode unlocks by itself

@@ -12,9 +12,9 @@ namespace {
 using EpisodeType = EpisodeDefinition::EpisodeType;
 
 constexpr std::array<const char*, 15> kChineseTip = {
-    "厨房冒险", "脏盘子", "老板：锤子时间", "天井的麻烦", "烧烤疯狂", "老板：葡萄酒和奶酪",
-    "超级健身房兄弟", "自由重量", "老板：铁幕", "人行道", "繁忙的小镇", "老板：车轮上",
-    "厨房拉力赛", "庭院比赛", "健身房跑",
+    "厨房冒险",           "脏盘子",         "老板：锤子时间", "天井的麻烦", "烧烤疯狂",
+    "老板：葡萄酒和奶酪", "超级健身房兄弟", "自由重量",       "老板：铁幕", "人行道",
+    "繁忙的小镇",         "老板：车轮上",   "厨房拉力赛",     "庭院比赛",   "健身房跑",
 };
 
 constexpr std::size_t kStoryCount = 12;
@@ -48,8 +48,7 @@ constexpr EpisodeRow kRacingRows[kRacingCount] = {
     {EpisodeType::Racing, 50},  // RacingGym
 };
 
-std::vector<EpisodeDefinition> BuildEpisodes(std::span<const EpisodeRow> rows,
-                                             std::size_t firstTitle) {
+std::vector<EpisodeDefinition> BuildEpisodes(std::span<const EpisodeRow> rows, std::size_t firstTitle) {
     std::vector<EpisodeDefinition> episodes;
     episodes.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -69,19 +68,16 @@ const std::vector<EpisodeDefinition>& RacingEpisodes() {
     return episodes;
 }
 
-const EpisodeDefinition* EpisodeAt(std::span<const EpisodeDefinition> list, int position,
-                                   const char* listName) {
+const EpisodeDefinition* EpisodeAt(std::span<const EpisodeDefinition> list, int position, const char* listName) {
     if (position < 0 || static_cast<std::size_t>(position) >= list.size()) {
-        engine::Log::Error("There is no " + std::string(listName) + " episode at position " +
-                           std::to_string(position));
+        engine::Log::Error("There is no " + std::string(listName) + " episode at position " + std::to_string(position));
         return nullptr;
     }
     return &list[static_cast<std::size_t>(position)];
 }
 
 bool IsPreviousEpisodeLocked(std::span<const EpisodeDefinition> list, const char* listName,
-                             const EpisodeDefinition& episode,
-                             const EpisodeDefinitions::LockReader& isLocked) {
+                             const EpisodeDefinition& episode, const EpisodeDefinitions::LockReader& isLocked) {
     if (episode.Index <= 1) {
         return false;
     }
@@ -91,17 +87,11 @@ bool IsPreviousEpisodeLocked(std::span<const EpisodeDefinition> list, const char
 
 }  // namespace
 
-const std::array<const char*, 15>& EpisodeDefinitions::chineseTip() {
-    return kChineseTip;
-}
+const std::array<const char*, 15>& EpisodeDefinitions::chineseTip() { return kChineseTip; }
 
-std::span<const EpisodeDefinition> EpisodeDefinitions::StoryEPDefs() {
-    return StoryEpisodes();
-}
+std::span<const EpisodeDefinition> EpisodeDefinitions::StoryEPDefs() { return StoryEpisodes(); }
 
-std::span<const EpisodeDefinition> EpisodeDefinitions::RacingEPDefs() {
-    return RacingEpisodes();
-}
+std::span<const EpisodeDefinition> EpisodeDefinitions::RacingEPDefs() { return RacingEpisodes(); }
 
 const EpisodeDefinition* EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID id) {
     return EpisodeAt(StoryEPDefs(), static_cast<int>(id), "story");
@@ -111,13 +101,11 @@ const EpisodeDefinition* EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEp
     return EpisodeAt(RacingEPDefs(), static_cast<int>(id), "racing");
 }
 
-bool EpisodeDefinitions::IsPreviousStoryEpisodeLocked(const EpisodeDefinition& episode,
-                                                      const LockReader& isLocked) {
+bool EpisodeDefinitions::IsPreviousStoryEpisodeLocked(const EpisodeDefinition& episode, const LockReader& isLocked) {
     return IsPreviousEpisodeLocked(StoryEPDefs(), "story", episode, isLocked);
 }
 
-bool EpisodeDefinitions::IsPreviousRacingEpisodeLocked(const EpisodeDefinition& episode,
-                                                       const LockReader& isLocked) {
+bool EpisodeDefinitions::IsPreviousRacingEpisodeLocked(const EpisodeDefinition& episode, const LockReader& isLocked) {
     return IsPreviousEpisodeLocked(RacingEPDefs(), "racing", episode, isLocked);
 }
 

@@ -55,11 +55,9 @@ public:
     /// Whether the story episode just before `episode` is locked, asked through `isLocked`. An
     /// episode with `Index` 1 or less has no predecessor: false, without asking. An `Index` past
     /// the end of the story list logs an error and gives false.
-    static bool IsPreviousStoryEpisodeLocked(const EpisodeDefinition& episode,
-                                             const LockReader& isLocked);
+    static bool IsPreviousStoryEpisodeLocked(const EpisodeDefinition& episode, const LockReader& isLocked);
     /// The same over the racing episodes.
-    static bool IsPreviousRacingEpisodeLocked(const EpisodeDefinition& episode,
-                                              const LockReader& isLocked);
+    static bool IsPreviousRacingEpisodeLocked(const EpisodeDefinition& episode, const LockReader& isLocked);
 };
 
 }  // namespace tromble

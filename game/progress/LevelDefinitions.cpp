@@ -36,26 +36,50 @@ struct StoryLevelRow {
 // "Ep" + ordinary-episode number + "Level" + level within the episode, or "Boss" + boss number.
 constexpr StoryLevelRow kStoryLevels[] = {
     {1, "Ep001Level001", KitchenI, {kFinishLevel, {Collect, Collectible_SugarCube, 3}, {Physics, Physics_SodaCan, 2}}},
-    {2, "Ep001Level002", KitchenI, {kFinishLevel, {Physics, Physics_MilkCarton, 2}, {Collect, Collectible_SugarCube, 3}}},
-    {3, "Ep001Level003", KitchenI, {kFinishLevel, {Physics, Physics_CoffeeCup, 9}, {Collect, Collectible_SugarCube, 5}}},
+    {2,
+     "Ep001Level002",
+     KitchenI,
+     {kFinishLevel, {Physics, Physics_MilkCarton, 2}, {Collect, Collectible_SugarCube, 3}}},
+    {3,
+     "Ep001Level003",
+     KitchenI,
+     {kFinishLevel, {Physics, Physics_CoffeeCup, 9}, {Collect, Collectible_SugarCube, 5}}},
     {4, "Ep001Level004", KitchenI, {kFinishLevel, {Custom, Custom_ArmCatapult, 0}, {Physics, Physics_SodaCan, 4}}},
     {5, "Ep001Level005", KitchenI, {kFinishLevel, {Defeat, Defeat_PotChaser, 0}, {Physics, Physics_SodaCan, 5}}},
     {6, "Ep002Level001", KitchenII, {kFinishLevel, {Custom, Custom_CoolIron, 0}, {Dash, Dash_CoffeeCup, 3}}},
     {7, "Ep002Level002", KitchenII, {kFinishLevel, {Custom, Custom_DryRoom, 0}, {Find, Find_Lollipop, 0}}},
     {8, "Ep002Level003", KitchenII, {kFinishLevel, {Defeat, Defeat_Toaster, 0}, {Find, Find_Lollipop, 0}}},
     {9, "Ep002Level004", KitchenII, {kFinishLevel, {Defeat, Defeat_Vacuum, 0}, {Collect, Collectible_SugarCube, 5}}},
-    {10, "Ep002Level005", KitchenII, {{Custom, Custom_OpenGate, 0}, {Find, Find_Key, 0}, {Collect, Collectible_SugarCube, 9}}},
-    {11, "Boss001", KitchenBoss, {{Defeat, Defeat_Boss, 0}, {Find, Find_Lollipop, 0}, {Physics, Physics_WineBottle, 4}}},
+    {10,
+     "Ep002Level005",
+     KitchenII,
+     {{Custom, Custom_OpenGate, 0}, {Find, Find_Key, 0}, {Collect, Collectible_SugarCube, 9}}},
+    {11,
+     "Boss001",
+     KitchenBoss,
+     {{Defeat, Defeat_Boss, 0}, {Find, Find_Lollipop, 0}, {Physics, Physics_WineBottle, 4}}},
     {12, "Ep003Level001", BackyardI, {kFinishLevel, {Collect, Collectible_SugarCube, 9}, {Dash, Dash_WineBottle, 2}}},
     {13, "Ep003Level002", BackyardI, {kFinishLevel, {Physics, Physics_PaperRoll, 3}, {Custom, Custom_PressRemote, 0}}},
     {14, "Ep003Level003", BackyardI, {kFinishLevel, {Defeat, Defeat_LawnMover, 0}, {Dash, Dash_WineBottle, 2}}},
     {15, "Ep003Level004", BackyardI, {kFinishLevel, {Find, Find_Lollipop, 0}, {Custom, Custom_GrillTurnOn, 0}}},
     {16, "Ep003Level005", BackyardI, {kFinishLevel, {Custom, Custom_ArmCatapult, 0}, {Physics, Physics_SodaCan, 4}}},
     {17, "Ep004Level001", BackyardII, {kFinishLevel, {Defeat, Defeat_TennisMachine, 0}, {Find, Find_Lollipop, 0}}},
-    {18, "Ep004Level002", BackyardII, {kFinishLevel, {Custom, Custom_LowerBridge, 0}, {Custom, Custom_GrillTurnOff, 0}}},
-    {19, "Ep004Level003", BackyardII, {{Defeat, Defeat_Chainsaw, 0}, {Physics, Physics_Football, 0}, {Find, Find_Lollipop, 0}}},
-    {20, "Ep004Level004", BackyardII, {{Defeat, Defeat_LeafBlower, 0}, {Find, Find_Lollipop, 0}, {Dash, Dash_WineBottle, 0}}},
-    {21, "Ep004Level005", BackyardII, {{Defeat, Defeat_Sprinkler, 0}, {Find, Find_Key, 0}, {Custom, Custom_OpenGate, 0}}},
+    {18,
+     "Ep004Level002",
+     BackyardII,
+     {kFinishLevel, {Custom, Custom_LowerBridge, 0}, {Custom, Custom_GrillTurnOff, 0}}},
+    {19,
+     "Ep004Level003",
+     BackyardII,
+     {{Defeat, Defeat_Chainsaw, 0}, {Physics, Physics_Football, 0}, {Find, Find_Lollipop, 0}}},
+    {20,
+     "Ep004Level004",
+     BackyardII,
+     {{Defeat, Defeat_LeafBlower, 0}, {Find, Find_Lollipop, 0}, {Dash, Dash_WineBottle, 0}}},
+    {21,
+     "Ep004Level005",
+     BackyardII,
+     {{Defeat, Defeat_Sprinkler, 0}, {Find, Find_Key, 0}, {Custom, Custom_OpenGate, 0}}},
     {22, "Boss002", BackyardBoss, {{Defeat, Defeat_Boss, 0}, {Find, Find_Lollipop, 0}, {Physics, Physics_SodaCan, 4}}},
     {23, "Ep005Level001", GymI, {kFinishLevel, {Find, Find_Lollipop, 0}, {Custom, Custom_LaunchSeeSaw, 0}}},
     {24, "Ep005Level002", GymI, {kFinishLevel, {Physics, Physics_RubberBall, 6}, {Custom, Custom_WalkOnTreadmill, 0}}},
@@ -65,17 +89,29 @@ constexpr StoryLevelRow kStoryLevels[] = {
     {28, "Ep006Level001", GymII, {kFinishLevel, {Collect, Collectible_SugarCube, 5}, {Custom, Custom_AddWeight, 0}}},
     {29, "Ep006Level002", GymII, {kFinishLevel, {Find, Find_Lollipop, 0}, {Physics, Physics_GymBottle, 4}}},
     {30, "Ep006Level003", GymII, {kFinishLevel, {Find, Find_Lollipop, 0}, {Custom, Custom_CarryShield, 0}}},
-    {31, "Ep006Level004", GymII, {{Custom, Custom_MakeBridge, 0}, {Defeat, Defeat_BikeWheel, 0}, {Dash, Dash_CoffeeCup, 3}}},
+    {31,
+     "Ep006Level004",
+     GymII,
+     {{Custom, Custom_MakeBridge, 0}, {Defeat, Defeat_BikeWheel, 0}, {Dash, Dash_CoffeeCup, 3}}},
     {32, "Ep006Level005", GymII, {{Custom, Custom_OpenGate, 0}, {Find, Find_Key, 0}, {Physics, Physics_GymBottle, 3}}},
     {33, "Boss003", GymBoss, {{Defeat, Defeat_Boss, 0}, {Find, Find_Lollipop, 0}, {Physics, Physics_GymBottle, 3}}},
     {34, "Ep007Level001", DrivewayI, {kFinishLevel, {Dash, Dash_BeerBottle, 4}, {Find, Find_Lollipop, 0}}},
-    {35, "Ep007Level002", DrivewayI, {kFinishLevel, {Physics, Physics_Football, 0}, {Collect, Collectible_SugarCube, 8}}},
+    {35,
+     "Ep007Level002",
+     DrivewayI,
+     {kFinishLevel, {Physics, Physics_Football, 0}, {Collect, Collectible_SugarCube, 8}}},
     {36, "Ep007Level003", DrivewayI, {kFinishLevel, {Custom, Custom_LiftPile, 0}, {Defeat, Defeat_Jackhammer, 0}}},
     {37, "Ep007Level004", DrivewayI, {kFinishLevel, {Find, Find_Key, 0}, {Physics, Physics_SodaCan, 6}}},
     {38, "Ep007Level005", DrivewayI, {kFinishLevel, {Physics, Physics_PaperRoll, 4}, {Defeat, Defeat_ConreteMixer, 0}}},
-    {39, "Ep008Level001", DrivewayII, {kFinishLevel, {Physics, Physics_WineBottle, 2}, {Physics, Physics_BeerBottle, 5}}},
+    {39,
+     "Ep008Level001",
+     DrivewayII,
+     {kFinishLevel, {Physics, Physics_WineBottle, 2}, {Physics, Physics_BeerBottle, 5}}},
     {40, "Ep008Level002", DrivewayII, {kFinishLevel, {Find, Find_Lollipop, 0}, {Physics, Physics_Football, 2}}},
-    {41, "Ep008Level003", DrivewayII, {kFinishLevel, {Defeat, Defeat_CarWheel, 0}, {Collect, Collectible_SugarCube, 8}}},
+    {41,
+     "Ep008Level003",
+     DrivewayII,
+     {kFinishLevel, {Defeat, Defeat_CarWheel, 0}, {Collect, Collectible_SugarCube, 8}}},
     {42, "Ep008Level004", DrivewayII, {kFinishLevel, {Physics, Physics_CoffeeCup, 4}, {Dash, Dash_WineBottle, 5}}},
     {43, "Ep008Level005", DrivewayII, {{Custom, Custom_OpenGate, 0}, {Find, Find_Key, 0}, {Find, Find_Lollipop, 0}}},
     {44, "Boss004", DrivewayBoss, {{Defeat, Defeat_Boss, 0}, {Dash, Dash_BeerBottle, 3}, {Find, Find_Lollipop, 0}}},
@@ -123,17 +159,16 @@ struct Tables {
 
     Tables() {
         for (const StoryLevelRow& row : kStoryLevels) {
-            story.emplace_back(row.index, EpisodeDefinitions::GetStoryEpisodeDefinition(row.episode),
-                               row.scene, BuildMissions(row.missions), Leaderboard::None);
+            story.emplace_back(row.index, EpisodeDefinitions::GetStoryEpisodeDefinition(row.episode), row.scene,
+                               BuildMissions(row.missions), Leaderboard::None);
         }
         for (const RacingLevelRow& row : kRacingLevels) {
-            racing.emplace_back(row.index,
-                                EpisodeDefinitions::GetRacingEpisodeDefinition(row.episode),
-                                row.scene, std::vector<MissionDefinition>{}, row.leaderboard);
+            racing.emplace_back(row.index, EpisodeDefinitions::GetRacingEpisodeDefinition(row.episode), row.scene,
+                                std::vector<MissionDefinition>{}, row.leaderboard);
         }
         for (const WalkChallengeLevelRow& row : kWalkChallengeLevels) {
-            walkChallenge.emplace_back(row.index, nullptr, row.scene,
-                                       std::vector<MissionDefinition>{}, Leaderboard::None);
+            walkChallenge.emplace_back(row.index, nullptr, row.scene, std::vector<MissionDefinition>{},
+                                       Leaderboard::None);
         }
         for (const std::vector<LevelDefinition>* list : {&story, &racing, &walkChallenge}) {
             for (const LevelDefinition& level : *list) {
@@ -160,28 +195,17 @@ std::vector<const LevelDefinition*> PointersTo(std::span<const LevelDefinition> 
 
 }  // namespace
 
-void LevelDefinitions::Initialize() {
-    GetTables();
-}
+void LevelDefinitions::Initialize() { GetTables(); }
 
-std::span<const LevelDefinition> LevelDefinitions::StoryLevelDefinitions() {
-    return GetTables().story;
-}
+std::span<const LevelDefinition> LevelDefinitions::StoryLevelDefinitions() { return GetTables().story; }
 
-std::span<const LevelDefinition> LevelDefinitions::RacingLevelDefinitions() {
-    return GetTables().racing;
-}
+std::span<const LevelDefinition> LevelDefinitions::RacingLevelDefinitions() { return GetTables().racing; }
 
-std::span<const LevelDefinition> LevelDefinitions::WalkChallengeLevelDefinitions() {
-    return GetTables().walkChallenge;
-}
+std::span<const LevelDefinition> LevelDefinitions::WalkChallengeLevelDefinitions() { return GetTables().walkChallenge; }
 
-const LevelDefinitionsMap& LevelDefinitions::LevelDefinitionsDict() {
-    return GetTables().map;
-}
+const LevelDefinitionsMap& LevelDefinitions::LevelDefinitionsDict() { return GetTables().map; }
 
-std::vector<const LevelDefinition*> LevelDefinitions::GetLevelDefinitionsFromEpisode(
-    const EpisodeDefinition& episode) {
+std::vector<const LevelDefinition*> LevelDefinitions::GetLevelDefinitionsFromEpisode(const EpisodeDefinition& episode) {
     std::vector<const LevelDefinition*> levels;
     for (const LevelDefinition* level : LevelDefinitionsDict()) {
         if (level->Episode == &episode) {
@@ -231,13 +255,9 @@ std::vector<const LevelDefinition*> LevelDefinitions::GetRacingLevelsAsList() {
     return PointersTo(RacingLevelDefinitions());
 }
 
-int LevelDefinitions::GetLevelCount() {
-    return static_cast<int>(LevelDefinitionsDict().Size());
-}
+int LevelDefinitions::GetLevelCount() { return static_cast<int>(LevelDefinitionsDict().Size()); }
 
-int LevelDefinitions::GetStoryLevelCount() {
-    return static_cast<int>(StoryLevelDefinitions().size());
-}
+int LevelDefinitions::GetStoryLevelCount() { return static_cast<int>(StoryLevelDefinitions().size()); }
 
 void LevelDefinitions::CheckForDuplicates(std::span<const LevelDefinition> levels) {
     std::unordered_set<int> seen;

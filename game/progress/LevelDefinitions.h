@@ -28,8 +28,7 @@ public:
 
     /// Every level of `episode` (the same instance, compared by identity), in map order. Logs an
     /// error when there is none, or when there are more than five; the list is returned anyway.
-    static std::vector<const LevelDefinition*> GetLevelDefinitionsFromEpisode(
-        const EpisodeDefinition& episode);
+    static std::vector<const LevelDefinition*> GetLevelDefinitionsFromEpisode(const EpisodeDefinition& episode);
     /// The level held by scene `scene`; none, with an error logged, for an unknown scene.
     static const LevelDefinition* GetLevelDefinitionByLevelName(std::string_view scene);
     /// The first level in map order whose `Index` is one more than `current`'s; with story levels

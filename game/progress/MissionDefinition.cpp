@@ -69,20 +69,13 @@ struct CustomText {
 };
 
 constexpr CustomText kCustomTexts[] = {
-    {MissionSubType::Custom_OpenGate, "打开大门"},
-    {MissionSubType::Custom_CoolIron, "冷却熨斗"},
-    {MissionSubType::Custom_DryRoom, "把房间擦干"},
-    {MissionSubType::Custom_ArmCatapult, "把吊索吊起来"},
-    {MissionSubType::Custom_PressRemote, "按遥控器"},
-    {MissionSubType::Custom_GrillTurnOn, "点燃烤架"},
-    {MissionSubType::Custom_LowerBridge, "把桥放下"},
-    {MissionSubType::Custom_GrillTurnOff, "把烤架灭了"},
-    {MissionSubType::Custom_LaunchSeeSaw, "发射跷跷板"},
-    {MissionSubType::Custom_WalkOnTreadmill, "使用跑步机"},
-    {MissionSubType::Custom_BreakGlass, "打碎玻璃"},
-    {MissionSubType::Custom_MakeBridge, "架桥"},
-    {MissionSubType::Custom_CarryShield, "拿着盾牌"},
-    {MissionSubType::Custom_AddWeight, "加上重量"},
+    {MissionSubType::Custom_OpenGate, "打开大门"},       {MissionSubType::Custom_CoolIron, "冷却熨斗"},
+    {MissionSubType::Custom_DryRoom, "把房间擦干"},      {MissionSubType::Custom_ArmCatapult, "把吊索吊起来"},
+    {MissionSubType::Custom_PressRemote, "按遥控器"},    {MissionSubType::Custom_GrillTurnOn, "点燃烤架"},
+    {MissionSubType::Custom_LowerBridge, "把桥放下"},    {MissionSubType::Custom_GrillTurnOff, "把烤架灭了"},
+    {MissionSubType::Custom_LaunchSeeSaw, "发射跷跷板"}, {MissionSubType::Custom_WalkOnTreadmill, "使用跑步机"},
+    {MissionSubType::Custom_BreakGlass, "打碎玻璃"},     {MissionSubType::Custom_MakeBridge, "架桥"},
+    {MissionSubType::Custom_CarryShield, "拿着盾牌"},    {MissionSubType::Custom_AddWeight, "加上重量"},
     {MissionSubType::Custom_LiftPile, "吊桩"},
 };
 
@@ -98,8 +91,7 @@ const Row* FindRow(const Row (&rows)[N], Key Row::*key, Key value) {
 
 }  // namespace
 
-MissionDefinition::MissionDefinition(MissionType type, MissionSubType subType, int count,
-                                     float iconScale)
+MissionDefinition::MissionDefinition(MissionType type, MissionSubType subType, int count, float iconScale)
     : Type(type), SubType(subType), Count(count), IconScaleFactor(iconScale) {
     ApplyTypePresentation();
     if (Count <= 0) {

@@ -25,7 +25,8 @@ void MissionManager::Setup(const LevelDefinition* level) {
     m_level = level;
     if (!level) return;
     for (const MissionDefinition& entry : level->Missions) {
-        MissionPair pair{.InitialMission = &entry, .CurrentMission = MissionDefinition(entry.Type, entry.SubType, entry.Count)};
+        MissionPair pair{.InitialMission = &entry,
+                         .CurrentMission = MissionDefinition(entry.Type, entry.SubType, entry.Count)};
         pair.CurrentMission.Count = 0;
         pair.Completed = SaveData::IsMissionCompleted(*level, pair.CurrentMission);
         CurrentMissions.push_back(std::move(pair));

@@ -66,21 +66,12 @@ std::string ToString(MissionSubType subType);
 
 }  // namespace tromble
 
-TROMBLE_ENUM(tromble::MissionSubType,
-    None,
-    Collectible_SugarCube,
-    Physics_SodaCan, Physics_CoffeeCup, Physics_MilkCarton,
-    Physics_PaperRoll, Physics_WineBottle, Physics_GymBottle,
-    Physics_Football, Physics_RubberBall, Physics_BeerBottle,
-    Find_Lollipop, Find_Key,
-    Dash_CoffeeCup, Dash_WineBottle, Dash_BeerBottle,
-    Defeat_Boss, Defeat_PotChaser, Defeat_Vacuum,
-    Defeat_Toaster, Defeat_LawnMover, Defeat_TennisMachine,
-    Defeat_Chainsaw, Defeat_LeafBlower, Defeat_Sprinkler,
-    Defeat_BikeWheel, Defeat_CarWheel, Defeat_Jackhammer,
-    Defeat_ConreteMixer,
-    Custom_OpenGate, Custom_CoolIron, Custom_DryRoom,
-    Custom_ArmCatapult, Custom_PressRemote, Custom_GrillTurnOn,
-    Custom_LowerBridge, Custom_GrillTurnOff, Custom_LaunchSeeSaw,
-    Custom_WalkOnTreadmill, Custom_BreakGlass, Custom_MakeBridge,
-    Custom_CarryShield, Custom_AddWeight, Custom_LiftPile);
+TROMBLE_ENUM(tromble::MissionSubType, None, Collectible_SugarCube, Physics_SodaCan, Physics_CoffeeCup,
+             Physics_MilkCarton, Physics_PaperRoll, Physics_WineBottle, Physics_GymBottle, Physics_Football,
+             Physics_RubberBall, Physics_BeerBottle, Find_Lollipop, Find_Key, Dash_CoffeeCup, Dash_WineBottle,
+             Dash_BeerBottle, Defeat_Boss, Defeat_PotChaser, Defeat_Vacuum, Defeat_Toaster, Defeat_LawnMover,
+             Defeat_TennisMachine, Defeat_Chainsaw, Defeat_LeafBlower, Defeat_Sprinkler, Defeat_BikeWheel,
+             Defeat_CarWheel, Defeat_Jackhammer, Defeat_ConreteMixer, Custom_OpenGate, Custom_CoolIron, Custom_DryRoom,
+             Custom_ArmCatapult, Custom_PressRemote, Custom_GrillTurnOn, Custom_LowerBridge, Custom_GrillTurnOff,
+             Custom_LaunchSeeSaw, Custom_WalkOnTreadmill, Custom_BreakGlass, Custom_MakeBridge, Custom_CarryShield,
+             Custom_AddWeight, Custom_LiftPile);

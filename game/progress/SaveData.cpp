@@ -42,7 +42,8 @@ std::string MissionKey(const LevelDefinition& lDef, const MissionDefinition& mDe
 void UnlockFirstCharacter() {
     CharacterLibrary* library = CharacterLibrary::Instance();
     if (!library || library->Characters.empty()) {
-        engine::Log::Error("SaveData: no character library with characters in the scene; the first character was not unlocked");
+        engine::Log::Error(
+            "SaveData: no character library with characters in the scene; the first character was not unlocked");
         return;
     }
     const CharacterLibraryItem& first = library->Characters.front();
@@ -85,8 +86,8 @@ int SaveData::GetCurrentCharacterIndex() { return engine::Store().GetInt(m_curre
 void SaveData::UnlockFirstAssets() {
     if (HasLaunchedBefore()) return;
     SaveLevelLocked(LevelDefinition(kFirstLevelScene), false);
-    if (const EpisodeDefinition* first =
-            EpisodeDefinitions::GetStoryEpisodeDefinition(EpisodeDefinitions::StoryEpisodeID::KitchenI)) {
+    if (const EpisodeDefinition* first = EpisodeDefinitions::GetStoryEpisodeDefinition(
+            EpisodeDefinitions::StoryEpisodeID::KitchenI)) {
         SaveEpisodeLocked(*first, false);
     }
     UnlockFirstCharacter();
@@ -152,7 +153,9 @@ int SaveData::GetLastSelectedEpisode() { return engine::Store().GetInt(kLastSele
 void SaveData::SaveLastSavedRotationValue(float value) { engine::Store().SetFloat(kLastSavedRotationValue, value); }
 float SaveData::GetLastSavedRotationValue() { return engine::Store().GetFloat(kLastSavedRotationValue, 0.0f); }
 
-void SaveData::SaveLevelPlayCount() { engine::Store().SetInt(kLevelPlayCount, engine::SaturatingAdd(GetLevelPlayCount(), 1)); }
+void SaveData::SaveLevelPlayCount() {
+    engine::Store().SetInt(kLevelPlayCount, engine::SaturatingAdd(GetLevelPlayCount(), 1));
+}
 int SaveData::GetLevelPlayCount() { return engine::Store().GetInt(kLevelPlayCount, 0); }
 
 void SaveData::SaveRateThisAppShown() { SetFlag(kRateThisAppShown, true); }

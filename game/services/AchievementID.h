@@ -6,7 +6,16 @@ namespace tromble {
 
 class AchievementID {
 public:
-    enum class ID { WitnessWiener = 0, ItsATrap = 1, Toasty = 2, ImFine = 3, Ouch = 4, Splat = 5, WhatIsThat = 6, KickIt = 7 };
+    enum class ID {
+        WitnessWiener = 0,
+        ItsATrap = 1,
+        Toasty = 2,
+        ImFine = 3,
+        Ouch = 4,
+        Splat = 5,
+        WhatIsThat = 6,
+        KickIt = 7
+    };
 };
 
 }  // namespace tromble

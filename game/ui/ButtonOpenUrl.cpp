@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
-#include "game/ui/ButtonListener.h"
 #include "game/services/ShareToServices.h"
+#include "game/ui/ButtonListener.h"
 
 namespace tromble {
 
@@ -14,9 +14,7 @@ void ButtonOpenUrl::Reflect(engine::TypeBuilder<ButtonOpenUrl>& type) {
 }
 TROMBLE_COMPONENT(ButtonOpenUrl);
 
-void ButtonOpenUrl::Start() {
-    m_click = ListenToButton(*this, &ButtonOpenUrl::Open);
-}
+void ButtonOpenUrl::Start() { m_click = ListenToButton(*this, &ButtonOpenUrl::Open); }
 
 void ButtonOpenUrl::Open() {
     const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhone;
@@ -28,9 +26,7 @@ void ButtonShareToServices::Reflect(engine::TypeBuilder<ButtonShareToServices>& 
 }
 TROMBLE_COMPONENT(ButtonShareToServices);
 
-void ButtonShareToServices::Start() {
-    m_click = ListenToButton(*this, &ButtonShareToServices::Share);
-}
+void ButtonShareToServices::Start() { m_click = ListenToButton(*this, &ButtonShareToServices::Share); }
 
 void ButtonShareToServices::Share() {
     if (const ShareToServices* share = ShareToServices::Instance()) engine::Log::Info("Share text: " + share->Share());

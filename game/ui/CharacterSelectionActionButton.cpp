@@ -3,8 +3,8 @@
 #include "game/audio/MyAudioManager.h"
 #include "game/player/SharedSound.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/CharacterSelectionPage.h"
 #include "game/services/SDKManager.h"
+#include "game/ui/CharacterSelectionPage.h"
 #include "game/ui/UiClips.h"
 
 namespace tromble {

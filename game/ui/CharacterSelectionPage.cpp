@@ -82,7 +82,8 @@ void CharacterSelectionPage::Initialize() {
     if (library) m_characters = library->Characters;
     if (m_displayList) m_displayList->Initialize(m_characters);
     const int saved = SaveData::GetCurrentCharacterIndex();
-    if (const CharacterLibraryItem* item = saved >= 0 && saved < int(m_characters.size()) ? &m_characters[saved] : nullptr)
+    if (const CharacterLibraryItem* item = saved >= 0 && saved < int(m_characters.size()) ? &m_characters[saved]
+                                                                                          : nullptr)
         SetName(item->Name);
     if (m_snapRect) m_snapRect->SnapTo(saved, false);
     m_initialized = true;

@@ -37,7 +37,8 @@ TROMBLE_COMPONENT(EpisodePage);
 void EpisodePage::Start() {
     if (m_missionsParent) m_missionItems = m_missionsParent->GetComponentsInChildren<MissionUIItem>(true);
     m_levelSelection = gameObject().GetComponentInParent<LevelSelection>(true);
-    LevelButtons = m_levelsParent ? m_levelsParent->GetComponentsInChildren<LevelButton>(true) : std::vector<LevelButton*>{};
+    LevelButtons = m_levelsParent ? m_levelsParent->GetComponentsInChildren<LevelButton>(true)
+                                  : std::vector<LevelButton*>{};
     m_epDef = EpisodeDefinitions::GetStoryEpisodeDefinition(m_episode);
     ReInitialize();
 }

@@ -41,8 +41,8 @@ void GameOverPage::Open() {
     engine::Time::SetTimeScale(1.0f);
     SetShown(m_racingContent, false);
     SetShown(m_endContent, true);
-    for (const auto* button : {&m_buttonMenu, &m_nextLevelButton, &m_restartButtonBig, &m_restartButtonSmall,
-                               &m_rewardedAdButton})
+    for (const auto* button :
+         {&m_buttonMenu, &m_nextLevelButton, &m_restartButtonBig, &m_restartButtonSmall, &m_rewardedAdButton})
         SetShown(*button, false);
     if (IngameUIManager* ui = IngameUIManager::Instance())
         if (IngameCurrencyHUD* counter = ui->IngameCurrencyHUD.Get()) counter->Show();

@@ -11,7 +11,8 @@ namespace tromble {
 
 void IngameMissionsPage::Reflect(engine::TypeBuilder<IngameMissionsPage>& type) {
     ReflectPopup(type);
-    type.Field("m_topic", &IngameMissionsPage::m_topic).Field("m_missionItemParent", &IngameMissionsPage::m_missionItemParent);
+    type.Field("m_topic", &IngameMissionsPage::m_topic)
+        .Field("m_missionItemParent", &IngameMissionsPage::m_missionItemParent);
     type.Operation("ShowAllMissionItems", &IngameMissionsPage::ShowAllMissionItems);
 }
 TROMBLE_COMPONENT(IngameMissionsPage);
@@ -20,7 +21,8 @@ void IngameMissionsPage::Start() {
     Popup::Start();
     m_missionItems.clear();
     if (const engine::GameObject* parent = m_missionItemParent.Get())
-        for (MissionUIItem* row : parent->GetComponentsInChildren<MissionUIItem>(true)) m_missionItems.emplace_back(row);
+        for (MissionUIItem* row : parent->GetComponentsInChildren<MissionUIItem>(true))
+            m_missionItems.emplace_back(row);
     if (engine::Animation* animator = m_animator.Get()) m_rect = animator->GetComponent<engine::RectTransform>();
     if (const engine::RectTransform* rect = m_rect.Get()) m_rectStartPos = rect->anchoredPosition();
     InitializeMissions();
@@ -103,7 +105,8 @@ void IngameMissionsPage::OnMissionUpdated(const MissionManager::MissionPair& mis
     }
     Skip = nullptr;
     if (!gameObject().activeInHierarchy()) return;
-    m_missionSequence = StartCoroutine(MissionSequence(mission.InitialMission, mission.CurrentMission, mission.Completed, closeAfter));
+    m_missionSequence = StartCoroutine(
+        MissionSequence(mission.InitialMission, mission.CurrentMission, mission.Completed, closeAfter));
 }
 
 engine::Routine IngameMissionsPage::MissionSequence(const MissionDefinition* mission, MissionDefinition current,

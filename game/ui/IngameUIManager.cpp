@@ -18,8 +18,8 @@
 #include "game/ui/LevelSelection.h"
 #include "game/ui/PausePage.h"
 #include "game/ui/RevivePage.h"
-#include "game/ui/WalkChallengeHUD.h"
 #include "game/ui/ShowObject.h"
+#include "game/ui/WalkChallengeHUD.h"
 
 namespace tromble {
 namespace {

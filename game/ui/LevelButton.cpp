@@ -64,7 +64,8 @@ engine::Routine LevelButton::UnlockSequence() {
     ShowLocked(true);
     co_await engine::WaitForSeconds(1.0f);
     const LevelSelection* selection = EpisodePage ? EpisodePage->LevelSelectionAbove() : nullptr;
-    SharedSound::PlayFlat(selection ? selection->UnlockAudio() : SharedSound::Get(&MyAudioManager::Audio_LevelUnlock01));
+    SharedSound::PlayFlat(selection ? selection->UnlockAudio()
+                                    : SharedSound::Get(&MyAudioManager::Audio_LevelUnlock01));
     PlayUnlockEffect();
     ShowLocked(false);
     PlayClip(m_unlockAnimator.Get(), m_unlockClip);
@@ -78,8 +79,8 @@ void LevelButton::ShowLocked(bool locked) {
 
 void LevelButton::PlayUnlockEffect() {
     if (!m_unlockEffectPrefab) return;
-    engine::ParticleSystem* effect =
-        engine::Instantiate(m_unlockEffectPrefab, transform().position(), engine::IdentityQuat(), &transform());
+    engine::ParticleSystem* effect = engine::Instantiate(m_unlockEffectPrefab, transform().position(),
+                                                         engine::IdentityQuat(), &transform());
     if (!effect) return;
     effect->transform().SetLocalScale(engine::Vec3(1.0f));
     effect->Play(true);

@@ -3,8 +3,8 @@
 /// unlocked level opens its mission preview. Coming back from the level before it, the button
 /// can play its unlock sequence.
 /// Content: {"type": "LevelButton", "m_lvlNumberTexts": "@number", "m_levelButtonStars": ["@s1", "@s2", "@s3"],
-///           "m_contentLocked": "@lock", "m_contentUnlocked": "@open", "m_unlockEffectPrefab": "templates/ui/UnlockBurst",
-///           "m_unlockAnimator": "@button", "m_unlockClip": "clips/ui/LevelUnlock"},
+///           "m_contentLocked": "@lock", "m_contentUnlocked": "@open", "m_unlockEffectPrefab":
+///           "templates/ui/UnlockBurst", "m_unlockAnimator": "@button", "m_unlockClip": "clips/ui/LevelUnlock"},
 /// beside a Button whose onClick calls "Open".
 #include <vector>
 

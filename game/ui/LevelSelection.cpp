@@ -150,6 +150,8 @@ void LevelSelection::SetScrollRectEnabled(bool enabled) {
     }
 }
 
-const AudioClipData* LevelSelection::UnlockAudio() const { return SharedSound::Get(&MyAudioManager::Audio_LevelUnlock01); }
+const AudioClipData* LevelSelection::UnlockAudio() const {
+    return SharedSound::Get(&MyAudioManager::Audio_LevelUnlock01);
+}
 
 }  // namespace tromble

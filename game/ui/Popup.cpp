@@ -13,7 +13,8 @@ void Popup::Start() {
     m_popupManager = PopupManager::Find();
     if (m_animator) SetClips(m_animator.Get(), m_appearAnimation, m_disappearAnimation);
     if (m_content == &gameObject()) {
-        engine::Log::Error("Popup Content node cannot be the same than the Popup itself. Define a child under this one.");
+        engine::Log::Error(
+            "Popup Content node cannot be the same than the Popup itself. Define a child under this one.");
     } else if (!m_content) {
         engine::Log::Error("Popup '" + name() + "' has no content node to show");
     }
@@ -44,9 +45,7 @@ void Popup::SetClips(engine::Animation* animator, std::shared_ptr<engine::Animat
     if (disappear) m_disappearAnimation = std::move(disappear);
 }
 
-void Popup::PlayAnimation(const std::shared_ptr<engine::AnimationClip>& clip) {
-    PlayClip(m_animator.Get(), clip);
-}
+void Popup::PlayAnimation(const std::shared_ptr<engine::AnimationClip>& clip) { PlayClip(m_animator.Get(), clip); }
 
 void Popup::StopOnGoingRoutine() {
     if (m_onGoingRoutine.IsRunning()) StopCoroutine(m_onGoingRoutine);

@@ -13,8 +13,8 @@
 /// "Popup" in event lists and lookups by type name.
 #include <memory>
 
-#include "engine/anim/Animation.h"
 #include "engine/anim/AnimContent.h"
+#include "engine/anim/Animation.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace tromble {

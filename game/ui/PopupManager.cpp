@@ -6,7 +6,8 @@
 namespace tromble {
 
 void PopupManager::Reflect(engine::TypeBuilder<PopupManager>& type) {
-    type.Operation("CloseTopPopup", &PopupManager::CloseTopPopup).Operation("ClearPopupStack", &PopupManager::ClearPopupStack);
+    type.Operation("CloseTopPopup", &PopupManager::CloseTopPopup)
+        .Operation("ClearPopupStack", &PopupManager::ClearPopupStack);
 }
 TROMBLE_COMPONENT(PopupManager);
 

@@ -76,9 +76,11 @@ void RevivePage::ReviveWithAd() {
     m_buttonPressed = true;
     SDKManager* ads = SDKManager::Instance();
     if (!ads) return;
-    ads->Video([page = engine::Ref<RevivePage>(this)] {
-        if (RevivePage* self = page.Get()) self->DoRevive();
-    }, {});
+    ads->Video(
+        [page = engine::Ref<RevivePage>(this)] {
+            if (RevivePage* self = page.Get()) self->DoRevive();
+        },
+        {});
 }
 
 void RevivePage::ReviveWithSC() {

@@ -2,14 +2,14 @@
 // Running the built executable from a test, with a fresh folder per test for its data.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -28,7 +28,8 @@ inline RunResult RunTromble(const std::string& arguments, const std::string& env
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer;
-    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), read);
+    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        result.output.append(buffer.data(), read);
     const int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

@@ -37,7 +37,8 @@ TEST(ContentCheckTest, EverySeededFaultIsOneLineNamingItsFileAndField) {
         "scenes/Broken.json: Spinner.TriggerEvent.m_rewindOnRevive: expected true or false, got the string \"yes\"",
         "scenes/Broken.json: Crate.ActionProxy.m_type: unknown enum member \"Barrel\"",
         "scenes/Broken.json: Spinner.TriggerEvent.m_hideObjects: reference to unknown id 'nowhere'",
-        "scenes/Broken.json: Spinner.TriggerEvent.m_cameraSequence: object 'Door' has no component of the referenced type",
+        "scenes/Broken.json: Spinner.TriggerEvent.m_cameraSequence: object 'Door' has no component of the referenced "
+        "type",
         "scenes/Broken.json: Spinner.TriggerEvent.m_customEvents: event target 'Door' has no Animation",
         "scenes/Broken.json: Spinner.TriggerEvent.m_customEvents: unknown operation BoxCollider.Explode",
         "scenes/Broken.json: Lift.EventPlayAnimation.m_animationClip: asset 'clips/NoSuchClip' could not be loaded",
@@ -48,13 +49,15 @@ TEST(ContentCheckTest, EverySeededFaultIsOneLineNamingItsFileAndField) {
         "clips/BrokenClip.json: curve 0: unknown property \"localWobble.q\"",
         "physics/BrokenMaterial.json: frictionCombine: unknown enum member \"Sideways\"",
         "demos/Broken.txt: line 3: unknown action 'jump'",
-        "scenes/Ep001Level002.json: level Ep001Level002 of the level table has no scene and is not listed in settings/unbuilt-levels.json",
+        "scenes/Ep001Level002.json: level Ep001Level002 of the level table has no scene and is not listed in "
+        "settings/unbuilt-levels.json",
         "settings/unbuilt-levels.json: notYetBuilt: Ep001Level001 has a scene now: take it off the list",
         "settings/unbuilt-levels.json: notYetBuilt: 'NoSuchLevel' is not a level of the level table",
     };
     const std::vector<std::string> lines = Lines(run.output);
     for (const std::string& fault : expected) {
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(fault); });
+        const bool found = std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& line) { return line.starts_with(fault); });
         EXPECT_TRUE(found) << "missing: " << fault << "\n" << run.output;
     }
     // One line per fault, plus the summary.

@@ -30,7 +30,8 @@ std::ostream& operator<<(std::ostream& out, const DemoCase& demo) { return out <
 std::vector<std::pair<std::string, int>> Won(const std::string& scene, const std::vector<std::string>& missionTypes,
                                              const std::string& next) {
     std::vector<std::pair<std::string, int>> keys;
-    for (const std::string& type : missionTypes) keys.emplace_back("LevelData" + scene + "Mission" + type + "Completed", 1);
+    for (const std::string& type : missionTypes)
+        keys.emplace_back("LevelData" + scene + "Mission" + type + "Completed", 1);
     keys.emplace_back("LevelData" + next + "Locked", 0);
     return keys;
 }
@@ -58,7 +59,8 @@ class DemoRunTest : public apptest::LevelPlayTest, public ::testing::WithParamIn
 
 TEST_P(DemoRunTest, TheDemoWinsItsLevelWithEveryStar) {
     const DemoCase& demo = GetParam();
-    const nlohmann::json report = PlayLevel(demo.scene, TROMBLE_SOURCE_DIR "/content/demos/" + std::string(demo.demo), demo.seconds);
+    const nlohmann::json report = PlayLevel(demo.scene, TROMBLE_SOURCE_DIR "/content/demos/" + std::string(demo.demo),
+                                            demo.seconds);
     ASSERT_FALSE(report.is_discarded());
     EXPECT_EQ(report["gameState"], demo.state);
     EXPECT_EQ(report["tryCount"], 1);
@@ -79,7 +81,8 @@ void WriteRandomTaps(const std::filesystem::path& file, unsigned seed, double se
 TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
     const DemoCase& demo = GetParam();
     for (unsigned seed = 1; seed <= 5; ++seed) {
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry);  // a fresh player
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            std::filesystem::remove_all(entry);  // a fresh player
         WriteRandomTaps(dir / "taps.txt", seed, 60.0);
         const nlohmann::json report = PlayLevel(demo.scene, (dir / "taps.txt").string(), 60);
         ASSERT_FALSE(report.is_discarded());

@@ -2,13 +2,13 @@
 // the run's end and what the store holds afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -20,14 +20,13 @@ namespace {
 
 class LevelRunTest : public apptest::TempFolderTest {
 protected:
-
     /// Plays `demo` for `seconds` from `start` (the first level, or the start-up scene when
     /// empty); returns the report.
     nlohmann::json Play(const std::string& demo, int seconds, const std::string& start = "Ep001Level001") {
         const apptest::RunResult run = apptest::RunTromble(
-            "--headless " + (start.empty() ? std::string() : "--scene " + start + " ") + "--script " TROMBLE_SOURCE_DIR
-            "/content/demos/" + demo + " --seconds " + std::to_string(seconds) + " --data-dir " + dir.string() +
-            " --report " + (dir / "report.json").string() + " --log-level error");
+            "--headless " + (start.empty() ? std::string() : "--scene " + start + " ") +
+            "--script " TROMBLE_SOURCE_DIR "/content/demos/" + demo + " --seconds " + std::to_string(seconds) +
+            " --data-dir " + dir.string() + " --report " + (dir / "report.json").string() + " --log-level error");
         EXPECT_EQ(run.status, 0) << run.output;
         return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
     }
@@ -84,8 +83,9 @@ TEST_F(LevelRunTest, TheMenuDemoGoesFromTheStartThroughTheLevelAndBackToTheMenu)
     EXPECT_EQ(Stored("LevelDataEp001Level001StarCount"), 3);
     EXPECT_EQ(Stored("LevelDataEp001Level002Locked"), 0);
     const auto& buttons = report["ui"];
-    const auto second = std::find_if(buttons.begin(), buttons.end(),
-                                      [](const nlohmann::json& button) { return button["name"] == "LevelButton_Ep001Level002"; });
+    const auto second = std::find_if(buttons.begin(), buttons.end(), [](const nlohmann::json& button) {
+        return button["name"] == "LevelButton_Ep001Level002";
+    });
     ASSERT_NE(second, buttons.end());
     EXPECT_TRUE((*second)["interactable"].get<bool>());
     // The menu came back on the first episode's page: its buttons are on the screen.
@@ -100,7 +100,7 @@ TEST_F(LevelRunTest, TheWalkDemoCrossesTheGapAlive) {
     EXPECT_EQ(report["gameState"], "Ingame");
     EXPECT_EQ(report["tryCount"], 1);
     const auto& position = report["player"]["position"];
-    EXPECT_GT(position[2].get<double>(), 17.0);  // beyond the gap
+    EXPECT_GT(position[2].get<double>(), 17.0);           // beyond the gap
     EXPECT_LT(std::abs(position[0].get<double>()), 1.5);  // still on the counter
     EXPECT_TRUE(report["player"]["pivotLeg"] == "Left" || report["player"]["pivotLeg"] == "Right");
 }

@@ -1,14 +1,14 @@
 // Runs the real executable headless and checks what a player's data folder holds afterwards.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "engine/store/KeyValueStore.h"
@@ -23,12 +23,13 @@ using apptest::RunTromble;
 class RunTest : public apptest::TempFolderTest {
 protected:
     RunResult Play(const std::string& extra = "") {
-        return RunTromble("--headless --seconds 3 --data-dir " + dir.string() + " --report " + (dir / "report.json").string() +
-                          " " + extra);
+        return RunTromble("--headless --seconds 3 --data-dir " + dir.string() + " --report " +
+                          (dir / "report.json").string() + " " + extra);
     }
     nlohmann::json Report() { return nlohmann::json::parse(std::ifstream(dir / "report.json")); }
     // Reads the store the way the game does, after the game has exited.
-    template <class F> auto WithStore(F&& f) {
+    template <class F>
+    auto WithStore(F&& f) {
         engine::KeyValueStore store;
         store.Open(dir);
         return f(store);
@@ -52,14 +53,23 @@ TEST_F(RunTest, StartsInInitAndMovesToTheMenu) {
 
 TEST_F(RunTest, LaterRunsKeepProgressUntilTheVersionFlagAsksForAWipe) {
     ASSERT_EQ(Play().status, 0);
-    WithStore([](engine::KeyValueStore& s) { s.SetInt("CoinAmount", 1234); return 0; });
+    WithStore([](engine::KeyValueStore& s) {
+        s.SetInt("CoinAmount", 1234);
+        return 0;
+    });
     ASSERT_EQ(Play().status, 0);
     EXPECT_EQ(WithStore([](engine::KeyValueStore& s) { return s.GetInt("CoinAmount", -1); }), 1234);
 
-    WithStore([](engine::KeyValueStore& s) { s.SetInt("IsNewVersion3", 1); return 0; });
+    WithStore([](engine::KeyValueStore& s) {
+        s.SetInt("IsNewVersion3", 1);
+        return 0;
+    });
     ASSERT_EQ(Play().status, 0);
     EXPECT_FALSE(WithStore([](engine::KeyValueStore& s) { return s.HasKey("CoinAmount"); }));
-    WithStore([](engine::KeyValueStore& s) { s.SetInt("CoinAmount", 7); return 0; });
+    WithStore([](engine::KeyValueStore& s) {
+        s.SetInt("CoinAmount", 7);
+        return 0;
+    });
     ASSERT_EQ(Play().status, 0);
     EXPECT_EQ(WithStore([](engine::KeyValueStore& s) { return s.GetInt("CoinAmount", -1); }), 7);
 }
@@ -110,11 +120,15 @@ TEST_F(RunTest, BadOptionsAndScriptsStopBeforeTheRun) {
 
 TEST_F(RunTest, UnreadableVersionFlagWipesNothing) {
     ASSERT_EQ(Play().status, 0);
-    WithStore([](engine::KeyValueStore& s) { s.SetInt("CoinAmount", 1234); return 0; });
+    WithStore([](engine::KeyValueStore& s) {
+        s.SetInt("CoinAmount", 1234);
+        return 0;
+    });
     const std::string update = "sqlite3 '" + (dir / "prefs.db").string() +
                                "' \"update prefs set value='zero' where key='IsNewVersion3'\"";
     ASSERT_EQ(std::system(update.c_str()), 0);
-    const int keysBefore = WithStore([](engine::KeyValueStore& s) { return s.HasKey("HasLaunchedGameBefore") ? 1 : 0; });
+    const int keysBefore = WithStore(
+        [](engine::KeyValueStore& s) { return s.HasKey("HasLaunchedGameBefore") ? 1 : 0; });
     const RunResult run = Play();
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("saved progress wiped"), std::string::npos) << run.output;

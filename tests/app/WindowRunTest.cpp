@@ -2,13 +2,13 @@
 // wrote and the window it remembered. Skips when this machine cannot make a GL context.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "AppTestSupport.h"
 #include "engine/render/Bitmap.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The main page's colours: the play button and the title's letters.
 const engine::Color kPlayGreen{93 / 255.0f, 176 / 255.0f, 67 / 255.0f, 1.0f};  // #5DB043
-const engine::Color kTitleYellow{1.0f, 224 / 255.0f, 102 / 255.0f, 1.0f};  // #FFE066
+const engine::Color kTitleYellow{1.0f, 224 / 255.0f, 102 / 255.0f, 1.0f};      // #FFE066
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file);
@@ -31,7 +31,8 @@ bool NearlyEqual(const engine::Color& a, const engine::Color& b) {
 }
 
 /// Pixels of `image` of `color` inside the rectangle (fractions of the image, top-left origin).
-int PixelsOf(const engine::Color& color, const engine::Bitmap& image, float left, float top, float right, float bottom) {
+int PixelsOf(const engine::Color& color, const engine::Bitmap& image, float left, float top, float right,
+             float bottom) {
     int count = 0;
     for (int y = int(top * image.Height()); y < int(bottom * image.Height()); ++y)
         for (int x = int(left * image.Width()); x < int(right * image.Width()); ++x)
@@ -117,7 +118,8 @@ TEST_F(WindowRunTest, OffscreenScriptedAndHeadlessRunsUseButLeaveTheRememberedWi
     WriteConfig({{"width", 300}, {"height", 500}, {"fullscreen", false}});
     const std::string remembered = ReadText(ConfigFile());
     std::ofstream(dir / "tap.script") << "0.2 tap 0.5 0.5\n";
-    for (const std::string& extra : std::vector<std::string>{"", "--script " + (dir / "tap.script").string(), "--fullscreen"}) {
+    for (const std::string& extra :
+         std::vector<std::string>{"", "--script " + (dir / "tap.script").string(), "--fullscreen"}) {
         SCOPED_TRACE(extra);
         ASSERT_EQ(Play(extra + " --screenshot " + shot.string(), 0.5), 0) << output;
         const engine::Bitmap image = engine::Bitmap::Load(shot.string());

@@ -25,7 +25,8 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
 
 std::set<std::string> TargetFiles() {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kFuzzFolder / "targets")) names.insert(entry.path().stem().string());
+    for (const auto& entry : fs::directory_iterator(kFuzzFolder / "targets"))
+        names.insert(entry.path().stem().string());
     return names;
 }
 

@@ -166,7 +166,8 @@ TEST(SfxgenToolTest, FailsWithAMessageOnABadRecipe) {
     const std::string message = ReadText(dir / "err.txt");
     EXPECT_NE(message.find("Bad.json"), std::string::npos) << message;
     EXPECT_NE(message.find("layers[0].wave 'kazoo' is not one of sine, square, saw, triangle, noise"),
-              std::string::npos) << message;
+              std::string::npos)
+        << message;
 }
 
 TEST(RecipeTest, FaultsAreNamedWithTheirPlace) {
@@ -235,7 +236,7 @@ TEST(NoteSequenceTest, NoteNamesGiveEqualTemperedFrequencies) {
     const struct {
         const char* name;
         float hz;
-    } notes[] = {{"A4", 440.0f}, {"A5", 880.0f}, {"A0", 27.5f}, {"C4", 261.626f}, {"C#4", 277.183f},
+    } notes[] = {{"A4", 440.0f},    {"A5", 880.0f},    {"A0", 27.5f},    {"C4", 261.626f}, {"C#4", 277.183f},
                  {"Db4", 277.183f}, {"Bb3", 233.082f}, {"B3", 246.942f}, {"c5", 523.251f}, {"G9", 12543.85f}};
     for (const auto& n : notes) {
         const auto hz = NoteFrequency(n.name);
@@ -296,8 +297,8 @@ TEST(SynthesizerTest, EnvelopeShape) {
         float hold;
         float level;
     } cases[] = {
-        {-0.1f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.05f, 1.0f, 0.5f}, {0.1f, 1.0f, 1.0f}, {0.2f, 1.0f, 0.75f},
-        {0.3f, 1.0f, 0.5f}, {0.9f, 1.0f, 0.5f}, {1.2f, 1.0f, 0.25f}, {1.4f, 1.0f, 0.0f}, {5.0f, 1.0f, 0.0f},
+        {-0.1f, 1.0f, 0.0f},  {0.0f, 1.0f, 0.0f},    {0.05f, 1.0f, 0.5f}, {0.1f, 1.0f, 1.0f}, {0.2f, 1.0f, 0.75f},
+        {0.3f, 1.0f, 0.5f},   {0.9f, 1.0f, 0.5f},    {1.2f, 1.0f, 0.25f}, {1.4f, 1.0f, 0.0f}, {5.0f, 1.0f, 0.0f},
         {0.05f, 0.05f, 0.5f}, {0.25f, 0.05f, 0.25f},  // released during the attack, from its level
     };
     for (const auto& c : cases) {

@@ -121,7 +121,8 @@ TEST(SpritegenRaster, HexColoursAndTyposShowingAsMagenta) {
 TEST(SpritegenLayout, TheImageIsTheSmallestThatHoldsEveryRect) {
     std::string error;
     const auto layout = ParseLayout(R"({"texture": "t", "sprites": [
-        {"name": "A", "rect": [0, 0, 10, 20]}, {"name": "B", "rect": [30, 4, 8, 8]}]})", "t.json", error);
+        {"name": "A", "rect": [0, 0, 10, 20]}, {"name": "B", "rect": [30, 4, 8, 8]}]})",
+                                    "t.json", error);
     ASSERT_TRUE(layout) << error;
     EXPECT_EQ(layout->width, 38);
     EXPECT_EQ(layout->height, 20);
@@ -139,7 +140,8 @@ TEST(SpritegenLayout, BadDescriptionsAreRefusedWithTheReason) {
         {R"({"sprites": []})", "no \"sprites\" to draw"},
         {R"({"sprites": [{"rect": [0, 0, 8, 8]}]})", "every sprite needs a \"name\""},
         {R"({"sprites": [{"name": "A"}]})", "sprite 'A' needs a \"rect\" of four whole numbers"},
-        {R"({"sprites": [{"name": "A", "rect": [0, 0, 8.5, 8]}]})", "sprite 'A' needs a \"rect\" of four whole numbers"},
+        {R"({"sprites": [{"name": "A", "rect": [0, 0, 8.5, 8]}]})",
+         "sprite 'A' needs a \"rect\" of four whole numbers"},
         {R"({"sprites": [{"name": "A", "rect": [-1, 0, 8, 8]}]})", "sprite 'A' has a negative or empty rect"},
         {R"({"sprites": [{"name": "A", "rect": [0, 0, 8, 0]}]})", "sprite 'A' has a negative or empty rect"},
         {R"({"sprites": [{"name": "A", "rect": [0, 0, 8, 8]}, {"name": "A", "rect": [8, 0, 8, 8]}]})",
@@ -202,8 +204,7 @@ TEST(SpritegenSheet, TheBuildsSheetIsTheOneTheGeneratorDraws) {
     std::string error;
     const auto sheet = RenderSheet(GameSheet(), error);
     ASSERT_TRUE(sheet) << error;
-    const engine::Bitmap built =
-        engine::Bitmap::Load(TROMBLE_BUILD_DIR "/generated/sprites/Mission_Icons_01.png");
+    const engine::Bitmap built = engine::Bitmap::Load(TROMBLE_BUILD_DIR "/generated/sprites/Mission_Icons_01.png");
     ASSERT_EQ(built.Width(), sheet->Width());
     ASSERT_EQ(built.Height(), sheet->Height());
     EXPECT_TRUE(built.Pixels() == sheet->ToRgba8());
@@ -218,7 +219,8 @@ TEST(SpritegenTool, WritesThePngAndFailsClearly) {
     EXPECT_EQ(written.Width(), GameSheet().width);
     EXPECT_EQ(written.Height(), GameSheet().height);
 
-    std::ofstream(dir / "Bad.json") << R"({"texture": "x", "sprites": [{"name": "Mission_Icon_Teapot_01", "rect": [0, 0, 8, 8]}]})";
+    std::ofstream(dir / "Bad.json")
+        << R"({"texture": "x", "sprites": [{"name": "Mission_Icon_Teapot_01", "rect": [0, 0, 8, 8]}]})";
     const std::string bad = tool + " '" + (dir / "Bad.json").string() + "' '" + (dir / "Bad.png").string() + "' 2> '" +
                             (dir / "err.txt").string() + "'";
     EXPECT_NE(std::system(bad.c_str()), 0);

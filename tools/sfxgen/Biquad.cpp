@@ -28,7 +28,8 @@ void Biquad::Tune(FilterType type, float cutoff, float q, float sampleRate) {
             b0 = alpha;
             b2 = -alpha;
             break;
-        case FilterType::None: break;
+        case FilterType::None:
+            break;
     }
     m_b0 = b0 / a0;
     m_b1 = b1 / a0;

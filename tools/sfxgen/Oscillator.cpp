@@ -12,11 +12,16 @@ Oscillator::Oscillator(const Layer& layer, std::uint32_t seed)
 
 float Oscillator::Shape(float phase) const {
     switch (m_wave) {
-        case Wave::Sine: return std::sin(2.0f * std::numbers::pi_v<float> * phase);
-        case Wave::Square: return phase < m_duty ? 1.0f : -1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f;
-        case Wave::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-        case Wave::Noise: return m_held;
+        case Wave::Sine:
+            return std::sin(2.0f * std::numbers::pi_v<float> * phase);
+        case Wave::Square:
+            return phase < m_duty ? 1.0f : -1.0f;
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f;
+        case Wave::Triangle:
+            return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+        case Wave::Noise:
+            return m_held;
     }
     return 0.0f;
 }

@@ -47,8 +47,8 @@ public:
 
     int Integer(const char* key, int fallback, int min, int max) const {
         if (Has(key) && !m_object.at(key).is_number_integer()) Fail(key, "must be a whole number");
-        return static_cast<int>(Number(key, static_cast<float>(fallback), static_cast<float>(min),
-                                       static_cast<float>(max)));
+        return static_cast<int>(
+            Number(key, static_cast<float>(fallback), static_cast<float>(min), static_cast<float>(max)));
     }
 
     bool Flag(const char* key, bool fallback) const {
@@ -64,8 +64,7 @@ public:
     }
 
     template <typename Enum>
-    Enum Choice(const char* key, Enum fallback,
-                std::initializer_list<std::pair<std::string_view, Enum>> names) const {
+    Enum Choice(const char* key, Enum fallback, std::initializer_list<std::pair<std::string_view, Enum>> names) const {
         if (!Has(key)) return fallback;
         const std::string text = Text(key, "");
         std::string known;
@@ -133,7 +132,8 @@ Filter ReadFilter(const Fields& owner) {
     const Fields f(owner.Child("filter"), owner.PathOf("filter"), {"type", "cutoff", "cutoffTo", "q"});
     Filter filter;
     filter.type = f.Choice("type", FilterType::None,
-                           {{"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass},
+                           {{"lowpass", FilterType::LowPass},
+                            {"highpass", FilterType::HighPass},
                             {"bandpass", FilterType::BandPass}});
     if (filter.type == FilterType::None && owner.Has("filter")) f.Fail("type", "is required");
     filter.cutoff = f.Number("cutoff", filter.cutoff, 10.0f, MaxFrequency);
@@ -161,14 +161,16 @@ Scatter ReadScatter(const Fields& owner) {
 }
 
 Layer ReadLayer(const json& object, const std::string& path) {
-    const Fields f(object, path,
-                   {"wave", "start", "length", "freq", "slideTo", "slide", "slideTime", "volume", "duty",
-                    "drive", "env", "vibrato", "tremolo", "fm", "filter", "notes", "tempo", "gate",
-                    "repeat", "scatter"});
+    const Fields f(object, path, {"wave",   "start", "length", "freq", "slideTo", "slide",   "slideTime",
+                                  "volume", "duty",  "drive",  "env",  "vibrato", "tremolo", "fm",
+                                  "filter", "notes", "tempo",  "gate", "repeat",  "scatter"});
     Layer layer;
     layer.wave = f.Choice("wave", Wave::Sine,
-                          {{"sine", Wave::Sine}, {"square", Wave::Square}, {"saw", Wave::Saw},
-                           {"triangle", Wave::Triangle}, {"noise", Wave::Noise}});
+                          {{"sine", Wave::Sine},
+                           {"square", Wave::Square},
+                           {"saw", Wave::Saw},
+                           {"triangle", Wave::Triangle},
+                           {"noise", Wave::Noise}});
     layer.start = f.Number("start", layer.start, 0.0f, MaxSeconds);
     layer.length = f.Number("length", layer.length, 0.0f, MaxSeconds);
     layer.frequency = f.Number("freq", layer.frequency, 1.0f, MaxFrequency);
@@ -214,7 +216,8 @@ Recipe ReadRecipe(const json& object, const std::string& name) {
     if (recipe.loop && !recipe.duration) f.Fail("loop", "needs a 'duration' to wrap at");
     recipe.peak = f.Number("peak", recipe.peak, 0.01f, 1.0f);
     recipe.pitch = f.Number("pitch", recipe.pitch, 0.05f, 20.0f);
-    recipe.seed = static_cast<std::uint32_t>(f.Integer("seed", static_cast<int>(HashName(name) & 0x7fffffff), 0, 0x7fffffff));
+    recipe.seed = static_cast<std::uint32_t>(
+        f.Integer("seed", static_cast<int>(HashName(name) & 0x7fffffff), 0, 0x7fffffff));
     const Fields echo(f.Child("echo"), "echo", {"delay", "feedback"});
     recipe.echo.delay = echo.Number("delay", 0.0f, 0.0f, 5.0f);
     recipe.echo.feedback = echo.Number("feedback", 0.0f, 0.0f, 0.95f);

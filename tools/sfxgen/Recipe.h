@@ -63,24 +63,24 @@ struct Scatter {
 
 struct Layer {
     Wave wave = Wave::Sine;
-    float start = 0.0f;         ///< seconds from the clip's start
-    float length = 0.2f;        ///< seconds a single tone is held before its release
-    float frequency = 440.0f;   ///< Hz; for noise only used when `heldNoise`
-    bool heldNoise = false;     ///< noise holds each random value for one period of `frequency`
+    float start = 0.0f;            ///< seconds from the clip's start
+    float length = 0.2f;           ///< seconds a single tone is held before its release
+    float frequency = 440.0f;      ///< Hz; for noise only used when `heldNoise`
+    bool heldNoise = false;        ///< noise holds each random value for one period of `frequency`
     std::optional<float> slideTo;  ///< Hz reached after `slideTime` (exponential glide)
-    float slide = 0.0f;         ///< semitones of glide per tone when `slideTo` is not given
-    float slideTime = 0.0f;     ///< seconds; 0: the tone's hold time
+    float slide = 0.0f;            ///< semitones of glide per tone when `slideTo` is not given
+    float slideTime = 0.0f;        ///< seconds; 0: the tone's hold time
     float volume = 1.0f;
-    float duty = 0.5f;          ///< square wave: fraction of the period spent high
-    float drive = 0.0f;         ///< soft saturation amount, 0 = clean
+    float duty = 0.5f;   ///< square wave: fraction of the period spent high
+    float drive = 0.0f;  ///< soft saturation amount, 0 = clean
     Envelope envelope;
-    Lfo vibrato;                ///< depth in semitones
-    Lfo tremolo;                ///< depth as a fraction of the level
+    Lfo vibrato;  ///< depth in semitones
+    Lfo tremolo;  ///< depth as a fraction of the level
     FrequencyModulation fm;
     Filter filter;
     std::vector<SequenceStep> sequence;  ///< parsed "notes" (see NoteSequence.h); empty: one tone
-    float tempo = 120.0f;       ///< beats per minute of `notes`
-    float gate = 0.9f;          ///< fraction of each note's beat length it is held
+    float tempo = 120.0f;                ///< beats per minute of `notes`
+    float gate = 0.9f;                   ///< fraction of each note's beat length it is held
     Repeat repeat;
     Scatter scatter;
 };
@@ -116,7 +116,6 @@ struct RecipeLoad {
 RecipeLoad LoadRecipe(const std::filesystem::path& path);
 
 /// Parses recipe JSON text, resolving `extends` against `folder`.
-RecipeLoad ParseRecipe(const std::string& text, const std::string& name,
-                       const std::filesystem::path& folder);
+RecipeLoad ParseRecipe(const std::string& text, const std::string& name, const std::filesystem::path& folder);
 
 }  // namespace sfxgen

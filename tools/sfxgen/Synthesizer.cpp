@@ -166,9 +166,8 @@ std::optional<std::vector<float>> Render(const Recipe& recipe, std::string& erro
             RenderTone(layer, tone, recipe.pitch, sampleRate, mix);
         }
     }
-    const std::size_t length = recipe.duration
-        ? static_cast<std::size_t>(*recipe.duration * sampleRate)
-        : mix.size() + EchoTail(recipe.echo, sampleRate);
+    const std::size_t length = recipe.duration ? static_cast<std::size_t>(*recipe.duration * sampleRate)
+                                               : mix.size() + EchoTail(recipe.echo, sampleRate);
     ApplyEcho(recipe.echo, sampleRate, mix);
     FitLength(mix, std::max<std::size_t>(length, 1), recipe.loop, sampleRate);
 

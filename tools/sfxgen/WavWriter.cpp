@@ -49,8 +49,7 @@ std::vector<std::uint8_t> EncodeWav(std::span<const float> samples, int sampleRa
     return out;
 }
 
-bool WriteWav(const std::filesystem::path& path, std::span<const float> samples, int sampleRate,
-              std::string& error) {
+bool WriteWav(const std::filesystem::path& path, std::span<const float> samples, int sampleRate, std::string& error) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     const std::vector<std::uint8_t> bytes = EncodeWav(samples, sampleRate);

@@ -13,7 +13,6 @@ namespace sfxgen {
 std::vector<std::uint8_t> EncodeWav(std::span<const float> samples, int sampleRate);
 
 /// Writes `EncodeWav` to `path`, creating its folder. False with `error` set on failure.
-bool WriteWav(const std::filesystem::path& path, std::span<const float> samples, int sampleRate,
-              std::string& error);
+bool WriteWav(const std::filesystem::path& path, std::span<const float> samples, int sampleRate, std::string& error);
 
 }  // namespace sfxgen

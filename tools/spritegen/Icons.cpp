@@ -14,7 +14,8 @@ void StarIcon(Painter& p) {
 }
 
 void SugarCube(Painter& p) {
-    p.Fill(Polygon({{0.5f, 0.1f}, {0.88f, 0.29f}, {0.88f, 0.73f}, {0.5f, 0.92f}, {0.12f, 0.73f}, {0.12f, 0.29f}}), "#9FA3B8");
+    p.Fill(Polygon({{0.5f, 0.1f}, {0.88f, 0.29f}, {0.88f, 0.73f}, {0.5f, 0.92f}, {0.12f, 0.73f}, {0.12f, 0.29f}}),
+           "#9FA3B8");
     p.Fill(Polygon({{0.5f, 0.14f}, {0.84f, 0.31f}, {0.5f, 0.48f}, {0.16f, 0.31f}}), "#FFFFFF");
     p.Fill(Polygon({{0.16f, 0.34f}, {0.48f, 0.5f}, {0.48f, 0.87f}, {0.16f, 0.71f}}), "#E8EAF2");
     p.Fill(Polygon({{0.52f, 0.5f}, {0.84f, 0.34f}, {0.84f, 0.71f}, {0.52f, 0.87f}}), "#CDD1E0");
@@ -110,10 +111,13 @@ void Key(Painter& p) {
 }
 
 void Boss(Painter& p) {
-    p.Fill(Polygon({{0.1f, 0.76f}, {0.1f, 0.3f}, {0.31f, 0.52f}, {0.5f, 0.18f}, {0.69f, 0.52f}, {0.9f, 0.3f}, {0.9f, 0.76f}}),
-           "#FFB300");
+    p.Fill(
+        Polygon(
+            {{0.1f, 0.76f}, {0.1f, 0.3f}, {0.31f, 0.52f}, {0.5f, 0.18f}, {0.69f, 0.52f}, {0.9f, 0.3f}, {0.9f, 0.76f}}),
+        "#FFB300");
     p.Fill(Box({0.1f, 0.74f}, {0.9f, 0.87f}, 0.02f), "#FF8F00");
-    for (Point tip : {Point{0.1f, 0.28f}, Point{0.5f, 0.16f}, Point{0.9f, 0.28f}}) p.Fill(Circle(tip, 0.05f), "#E53935");
+    for (Point tip : {Point{0.1f, 0.28f}, Point{0.5f, 0.16f}, Point{0.9f, 0.28f}})
+        p.Fill(Circle(tip, 0.05f), "#E53935");
     p.Fill(Circle({0.5f, 0.6f}, 0.06f), "#1E88E5");
 }
 
@@ -196,7 +200,8 @@ void Sprinkler(Painter& p) {
         const float angle = float(i) * 0.5f;
         const Point drop{0.5f + 0.36f * std::sin(angle), 0.46f - 0.3f * std::cos(angle)};
         p.Fill(Circle(drop, 0.05f), "#29B6F6");
-        p.Fill(Polygon({{drop.x - 0.045f, drop.y - 0.015f}, {drop.x, drop.y - 0.1f}, {drop.x + 0.045f, drop.y - 0.015f}}),
+        p.Fill(Polygon(
+                   {{drop.x - 0.045f, drop.y - 0.015f}, {drop.x, drop.y - 0.1f}, {drop.x + 0.045f, drop.y - 0.015f}}),
                "#29B6F6");
     }
 }
@@ -204,7 +209,8 @@ void Sprinkler(Painter& p) {
 void BikeWheel(Painter& p) {
     for (int i = 0; i < 8; ++i) {
         const float angle = float(i) * std::numbers::pi_v<float> / 4.0f;
-        p.Fill(Segment({0.5f, 0.5f}, {0.5f + 0.34f * std::sin(angle), 0.5f - 0.34f * std::cos(angle)}, 0.015f), "#9E9E9E");
+        p.Fill(Segment({0.5f, 0.5f}, {0.5f + 0.34f * std::sin(angle), 0.5f - 0.34f * std::cos(angle)}, 0.015f),
+               "#9E9E9E");
     }
     p.Fill(Ring({0.5f, 0.5f}, 0.33f, 0.36f), "#B0BEC5");
     p.Fill(Ring({0.5f, 0.5f}, 0.36f, 0.43f), "#212121");
@@ -247,14 +253,22 @@ void Finish(Painter& p) {
     const float x0 = 0.23f, y0 = 0.1f, cell = 0.12f;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
-            p.Fill(Box({x0 + cell * float(column), y0 + cell * float(row)}, {x0 + cell * float(column + 1), y0 + cell * float(row + 1)}),
+            p.Fill(Box({x0 + cell * float(column), y0 + cell * float(row)},
+                       {x0 + cell * float(column + 1), y0 + cell * float(row + 1)}),
                    (row + column) % 2 == 0 ? "#212121" : "#FAFAFA");
 }
 
 void Dash(Painter& p) {
-    p.Fill(Polygon({{0.6f, 0.05f}, {0.2f, 0.56f}, {0.46f, 0.56f}, {0.34f, 0.95f}, {0.82f, 0.4f}, {0.55f, 0.4f}, {0.7f, 0.05f}}),
+    p.Fill(Polygon({{0.6f, 0.05f},
+                    {0.2f, 0.56f},
+                    {0.46f, 0.56f},
+                    {0.34f, 0.95f},
+                    {0.82f, 0.4f},
+                    {0.55f, 0.4f},
+                    {0.7f, 0.05f}}),
            "#FFEB3B");
-    p.Fill(Polygon({{0.6f, 0.12f}, {0.3f, 0.5f}, {0.48f, 0.5f}, {0.45f, 0.62f}, {0.62f, 0.44f}, {0.5f, 0.44f}}), "#FFF59D");
+    p.Fill(Polygon({{0.6f, 0.12f}, {0.3f, 0.5f}, {0.48f, 0.5f}, {0.45f, 0.62f}, {0.62f, 0.44f}, {0.5f, 0.44f}}),
+           "#FFF59D");
 }
 
 // The game's desktop icon: the figure on its pivot foot, the other leg and the arms swung out,

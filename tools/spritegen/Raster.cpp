@@ -28,7 +28,8 @@ Rgba Hex(std::string_view text) {
 }
 
 Raster::Raster(int width, int height)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {}
 
 Rgba Raster::At(int x, int y) const {

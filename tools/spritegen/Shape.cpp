@@ -58,14 +58,16 @@ Shape Box(Point min, Point max, float corner) {
 
 Shape Polygon(std::vector<Point> points) {
     Bounds bounds{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Point& p : points) bounds = {std::min(bounds.x0, p.x), std::min(bounds.y0, p.y), std::max(bounds.x1, p.x),
-                                            std::max(bounds.y1, p.y)};
+    for (const Point& p : points)
+        bounds = {std::min(bounds.x0, p.x), std::min(bounds.y0, p.y), std::max(bounds.x1, p.x),
+                  std::max(bounds.y1, p.y)};
     return {[points = std::move(points)](Point p) {
                 bool inside = false;
                 for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                     const Point& a = points[i];
                     const Point& b = points[j];
-                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                        inside = !inside;
                 }
                 return inside;
             },
@@ -74,7 +76,8 @@ Shape Polygon(std::vector<Point> points) {
 
 Shape RegularPolygon(Point centre, float radius, int sides, float degrees) {
     std::vector<Point> corners;
-    for (int i = 0; i < sides; ++i) corners.push_back(OnCircle(centre, radius, degrees + 360.0f * float(i) / float(sides)));
+    for (int i = 0; i < sides; ++i)
+        corners.push_back(OnCircle(centre, radius, degrees + 360.0f * float(i) / float(sides)));
     return Polygon(std::move(corners));
 }
 
@@ -95,7 +98,8 @@ Shape Segment(Point a, Point b, float width) {
                                     : 0.0f;
                 return std::hypot(p.x - (a.x + t * abx), p.y - (a.y + t * aby)) <= half;
             },
-            {std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half, std::max(a.y, b.y) + half}};
+            {std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+             std::max(a.y, b.y) + half}};
 }
 
 Shape Intersect(Shape a, Shape b) {

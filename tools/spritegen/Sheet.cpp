@@ -22,7 +22,8 @@ std::optional<SheetEntry> ParseEntry(const Json& sprite, std::string& error) {
     SheetEntry entry{sprite["name"].get<std::string>()};
     const Json* rect = sprite.contains("rect") ? &sprite["rect"] : nullptr;
     const bool wholeNumbers = rect && rect->is_array() && rect->size() == 4 &&
-                              std::all_of(rect->begin(), rect->end(), [](const Json& v) { return v.is_number_integer(); });
+                              std::all_of(rect->begin(), rect->end(),
+                                          [](const Json& v) { return v.is_number_integer(); });
     if (!wholeNumbers) {
         error = "sprite '" + entry.name + "' needs a \"rect\" of four whole numbers";
         return std::nullopt;

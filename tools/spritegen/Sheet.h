@@ -17,7 +17,7 @@ struct SheetEntry {
 
 struct SheetLayout {
     std::vector<SheetEntry> sprites;
-    int width = 0;   ///< the smallest image that holds every rect
+    int width = 0;  ///< the smallest image that holds every rect
     int height = 0;
 };
 

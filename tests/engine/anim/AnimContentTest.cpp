@@ -46,7 +46,8 @@ TEST_F(AnimContentTest, CurveGradientAndClipFieldsReadFromContent) {
         "m_bumpCurve": {"keys": [[0, 0, 0, 0], [1, 1, 0, 0]]},
         "m_flashGradient": {"colorKeys": [[0, 1, 1, 1], [1, 1, 0, 0]]},
         "m_clip": "clips/Flash"
-    })"), settings, context));
+    })"),
+                                                 settings, context));
     EXPECT_EQ(context.errors, 0);
     EXPECT_NEAR(settings.m_bumpCurve.Evaluate(0.25f), 0.15625f, 1e-6f);
     EXPECT_NEAR(settings.m_flashGradient.Evaluate(0.5f).g, 0.5f, 1e-6f);
@@ -63,7 +64,8 @@ TEST_F(AnimContentTest, BadCurveFieldsNameTheirPlaceAndCountAsErrors) {
     EXPECT_FALSE(FieldCodec<EffectSettings>::Read(Json::parse(R"({
         "m_bumpCurve": {"keys": [[0, "low"]]},
         "m_flashGradient": {"mode": "Sparkle"}
-    })"), settings, context));
+    })"),
+                                                  settings, context));
     EXPECT_EQ(context.errors, 2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Level01.json: object 'Player', field 'm_bumpCurve': "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "field 'm_flashGradient': unknown gradient mode"));

@@ -17,8 +17,7 @@ protected:
     animtest::TempFolder m_folder;
 };
 
-const PropertyWrite* FindWrite(const std::vector<PropertyWrite>& writes, std::string_view path,
-                               ClipProperty property) {
+const PropertyWrite* FindWrite(const std::vector<PropertyWrite>& writes, std::string_view path, ClipProperty property) {
     for (const PropertyWrite& write : writes) {
         if (write.path == path && write.property == property) return &write;
     }
@@ -108,7 +107,8 @@ TEST_F(ClipFiles, BadFilesAreLoggedWithTheFileNameAndNeverCrash) {
         {"length of the wrong type", R"({"length": "long"})", "length must be a number", true},
         {"unknown wrap mode", R"({"wrapMode": "Forever"})", "unknown wrapMode \"Forever\"", true},
         {"event without function", R"({"events": [{"time": 0.5}]})", "event 0: an event needs a \"function\"", true},
-        {"event at a negative time", R"({"events": [{"time": -1, "function": "F"}]})", "event \"F\" has a negative time", true},
+        {"event at a negative time", R"({"events": [{"time": -1, "function": "F"}]})",
+         "event \"F\" has a negative time", true},
         {"misspelt field", R"({"wrap": "Loop"})", "unknown field \"wrap\"", true},
     };
     for (const BadFile& test : cases) {
@@ -180,9 +180,8 @@ TEST(AnimationClipTest, WrapClipTimeByMode) {
         float expected;
     };
     const Case cases[] = {
-        {WrapMode::Once, 2.5f, 2.0f},         {WrapMode::Once, -1.0f, 0.0f},
-        {WrapMode::ClampForever, 9.0f, 2.0f}, {WrapMode::Loop, 2.5f, 0.5f},
-        {WrapMode::Loop, -0.5f, 1.5f},        {WrapMode::PingPong, 2.5f, 1.5f},
+        {WrapMode::Once, 2.5f, 2.0f},     {WrapMode::Once, -1.0f, 0.0f}, {WrapMode::ClampForever, 9.0f, 2.0f},
+        {WrapMode::Loop, 2.5f, 0.5f},     {WrapMode::Loop, -0.5f, 1.5f}, {WrapMode::PingPong, 2.5f, 1.5f},
         {WrapMode::PingPong, 4.5f, 0.5f},
     };
     for (const Case& test : cases) {

@@ -93,11 +93,10 @@ TEST(AnimationCurveTest, ReadsKeysAndFillsMissingTangents) {
     };
     // Keys (0, 0), (1, 2), (3, 2): slopes 2 then 0.
     const FillCase cases[] = {
-        {nullptr, 0.5f, 1.0f},   // linear by default: on the straight line
-        {"linear", 2.0f, 2.0f},  // flat second segment
-        {"flat", 0.5f, 1.0f},    // flat tangents meet in the middle of a segment
-        {"flat", 0.25f, 0.3125f},
-        {"smooth", 0.5f, 0.875f},  // middle key gets slope 1, ends are flat
+        {nullptr, 0.5f, 1.0f},                               // linear by default: on the straight line
+        {"linear", 2.0f, 2.0f},                              // flat second segment
+        {"flat", 0.5f, 1.0f},                                // flat tangents meet in the middle of a segment
+        {"flat", 0.25f, 0.3125f}, {"smooth", 0.5f, 0.875f},  // middle key gets slope 1, ends are flat
         {"step", 0.9f, 0.0f},
     };
     for (const FillCase& test : cases) {
@@ -110,8 +109,7 @@ TEST(AnimationCurveTest, ReadsKeysAndFillsMissingTangents) {
 
     AnimationCurve explicitKeys;
     ASSERT_TRUE(AnimationCurve::FromJson(
-        nlohmann::json::parse(R"({"keys": [[2, 1, -1, 0], [0, 0, 0, 2]], "postWrap": "Loop"})"),
-        "test", explicitKeys));
+        nlohmann::json::parse(R"({"keys": [[2, 1, -1, 0], [0, 0, 0, 2]], "postWrap": "Loop"})"), "test", explicitKeys));
     EXPECT_NEAR(explicitKeys.Evaluate(1.0f), 1.25f, 1e-5f);
     EXPECT_NEAR(explicitKeys.Evaluate(3.0f), 1.25f, 1e-5f);
     EXPECT_EQ(explicitKeys.PreWrapMode(), CurveWrapMode::Clamp);

@@ -142,7 +142,8 @@ TEST(AnimatorControllerTest, BadStatesAndTriggersAreLoggedAndLeftOut) {
             {"to": "Walk"},
             {"name": "Walk", "to": "Walk"}
         ]
-    })"), "enemy.json", [](const std::string&) { return nullptr; });
+    })"),
+                                                         "enemy.json", [](const std::string&) { return nullptr; });
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->States().size(), 2u);
     EXPECT_FLOAT_EQ(controller->FindState("Idle")->clip->Length(), 1.0f);
@@ -151,18 +152,17 @@ TEST(AnimatorControllerTest, BadStatesAndTriggersAreLoggedAndLeftOut) {
     EXPECT_EQ(controller->Triggers()[0].from, "");
     EXPECT_EQ(controller->DefaultState(), "Idle");
     const char* messages[] = {
-        "a second state named \"Idle\"",  "clip \"clips/Run.json\" not found",
-        "a state needs a \"name\"",       "next names the unknown state \"Nowhere\"",
+        "a second state named \"Idle\"",      "clip \"clips/Run.json\" not found",
+        "a state needs a \"name\"",           "next names the unknown state \"Nowhere\"",
         "to names the unknown state \"Run\"", "from names the unknown state \"Swim\"",
-        "a trigger needs a \"name\"",     "defaultState names the unknown state \"Sleep\"",
+        "a trigger needs a \"name\"",         "defaultState names the unknown state \"Sleep\"",
     };
     for (const char* message : messages) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << message;
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "enemy.json: state 2"));
 
-    EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(R"({"states": []})"), "empty.json", nullptr),
-              nullptr);
+    EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(R"({"states": []})"), "empty.json", nullptr), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "empty.json: the controller has no usable state"));
 }
 

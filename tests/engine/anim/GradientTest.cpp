@@ -48,7 +48,8 @@ TEST(GradientTest, ReadsWritesAndRejectsJson) {
     ASSERT_TRUE(Gradient::FromJson(nlohmann::json::parse(R"({
         "colorKeys": [[0, 1, 1, 1], [1, 1, 0.5, 0]],
         "alphaKeys": [[0, 1], [1, 0]]
-    })"), "flash", gradient));
+    })"),
+                                   "flash", gradient));
     ExpectColor(gradient.Evaluate(0.5f), Vec4(1, 0.75f, 0.5f, 0.5f), "read");
 
     Gradient back;
@@ -56,11 +57,8 @@ TEST(GradientTest, ReadsWritesAndRejectsJson) {
     ExpectColor(back.Evaluate(0.3f), gradient.Evaluate(0.3f), "round trip");
 
     const char* bad[] = {
-        R"([1, 2])",
-        R"({"colorKeys": [[0, 1, 1]]})",
-        R"({"alphaKeys": [[0, "opaque"]]})",
-        R"({"colorKeys": 5})",
-        R"({"mode": "Smooth"})",
+        R"([1, 2])",           R"({"colorKeys": [[0, 1, 1]]})", R"({"alphaKeys": [[0, "opaque"]]})",
+        R"({"colorKeys": 5})", R"({"mode": "Smooth"})",
     };
     for (const char* text : bad) {
         ScopedLogCapture log;

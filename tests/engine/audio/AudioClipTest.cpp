@@ -87,8 +87,8 @@ std::filesystem::path TempDir(const std::string& name) {
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
     layout.bits = 8;
     layout.channels = 2;
     layout.rate = 8000;
-    layout.data = {0, 255, 128, 64};           // two frames, left/right
+    layout.data = {0, 255, 128, 64};          // two frames, left/right
     layout.extraChunkBeforeData = {1, 2, 3};  // odd size: padded
     auto clip = AudioClip::Decode(MakeWav(layout), "eight");
     ASSERT_NE(clip, nullptr);

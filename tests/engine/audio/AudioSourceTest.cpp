@@ -215,9 +215,9 @@ TEST_F(AudioSourceTest, APositionalSourceFollowsItsObjectAndTheListenerFollowsTh
         Vec3 camera;
         float gain;
     } cases[] = {
-        {Vec3(0, 0, 0), Vec3(0, 0, 0), 0.5f},    // 2 units away, minimum distance 1
-        {Vec3(0, 0, 8), Vec3(0, 0, 0), 0.1f},    // the car drove on: 10 units
-        {Vec3(0, 0, 8), Vec3(0, 0, 6), 0.25f},   // the camera followed: 4 units
+        {Vec3(0, 0, 0), Vec3(0, 0, 0), 0.5f},      // 2 units away, minimum distance 1
+        {Vec3(0, 0, 8), Vec3(0, 0, 0), 0.1f},      // the car drove on: 10 units
+        {Vec3(0, 0, 8), Vec3(0, 0, 6), 0.25f},     // the camera followed: 4 units
         {Vec3(5, 0, -2), Vec3(5, 0, 0.5f), 1.0f},  // inside the minimum distance
     };
     for (const auto& c : cases) {
@@ -319,8 +319,14 @@ TEST_F(AudioSourceTest, ContentSetsEveryFieldAndLoadsClipsByPath) {
     EXPECT_FALSE(source->IsPlaying());
 
     const VoiceSettings settings = source->Settings();
-    const VoiceSettings expected{.volume = 0.5f, .pitch = 1.5f, .loop = true, .mute = true, .spatial = true,
-                                 .position = Vec3(0, 0, 3), .minDistance = 2.0f, .maxDistance = 40.0f,
+    const VoiceSettings expected{.volume = 0.5f,
+                                 .pitch = 1.5f,
+                                 .loop = true,
+                                 .mute = true,
+                                 .spatial = true,
+                                 .position = Vec3(0, 0, 3),
+                                 .minDistance = 2.0f,
+                                 .maxDistance = 40.0f,
                                  .rollOff = AudioRollOff::Linear};
     EXPECT_TRUE(settings == expected);
     EXPECT_FLOAT_EQ(source->dopplerLevel, 0.2f);

@@ -20,8 +20,8 @@ std::shared_ptr<const AudioClip> Tone(float seconds, int channels = 1) {
     const auto frames = static_cast<std::size_t>(seconds * rate);
     std::vector<std::int16_t> samples(frames * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(8000.0f * std::sin(2.0f * std::numbers::pi_v<float> * 440.0f *
-                                                                   static_cast<float>(i / channels) / rate));
+        samples[i] = static_cast<std::int16_t>(
+            8000.0f * std::sin(2.0f * std::numbers::pi_v<float> * 440.0f * static_cast<float>(i / channels) / rate));
     }
     return AudioClip::FromSamples("tone", PcmSamples{rate, channels, std::move(samples)});
 }

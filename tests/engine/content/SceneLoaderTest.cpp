@@ -48,7 +48,10 @@ struct Probe : Component {
     bool fieldsSeenInAwake = false;
 
     void Awake() override { fieldsSeenInAwake = m_count != 7; }
-    void Say(std::string word) { Log::Info("Probe says " + word); lastWord = word; }
+    void Say(std::string word) {
+        Log::Info("Probe says " + word);
+        lastWord = word;
+    }
     void Count(int by) { m_count += by; }
     std::string lastWord;
 
@@ -86,10 +89,10 @@ protected:
         std::filesystem::remove_all(dir);
         Layers::ResetToDefaults();
     }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(dir / relative) << text;
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(dir / relative) << text; }
+    bool Build(const std::string& text) {
+        return SceneLoader::BuildScene(world, SceneLoader::Parse(text, "test.json"), "test.json");
     }
-    bool Build(const std::string& text) { return SceneLoader::BuildScene(world, SceneLoader::Parse(text, "test.json"), "test.json"); }
     Probe* ProbeOn(const std::string& name) {
         GameObject* object = world.Find(name);
         return object ? object->GetComponent<Probe>() : nullptr;
@@ -148,22 +151,28 @@ TEST_F(SceneLoaderTest, BadContentIsReportedAndLoadingGoesOn) {
     };
     const Case cases[] = {
         {"unknown type", R"J({"name": "X", "components": [{"type": "Nope"}]})J", "unknown component type 'Nope'"},
-        {"unknown field", R"J({"name": "X", "components": [{"type": "Probe", "m_nope": 1}]})J", "field 'm_nope': unknown field"},
-        {"wrong type", R"J({"name": "X", "components": [{"type": "Probe", "m_count": "many"}]})J", "expected an integer"},
+        {"unknown field", R"J({"name": "X", "components": [{"type": "Probe", "m_nope": 1}]})J",
+         "field 'm_nope': unknown field"},
+        {"wrong type", R"J({"name": "X", "components": [{"type": "Probe", "m_count": "many"}]})J",
+         "expected an integer"},
         {"fraction", R"J({"name": "X", "components": [{"type": "Probe", "m_count": 1.5}]})J", "expected an integer"},
-        {"dangling", R"J({"name": "X", "components": [{"type": "Probe", "m_target": "@ghost"}]})J", "unknown id 'ghost'"},
+        {"dangling", R"J({"name": "X", "components": [{"type": "Probe", "m_target": "@ghost"}]})J",
+         "unknown id 'ghost'"},
         {"enum", R"J({"name": "X", "components": [{"type": "Probe", "m_mood": "Sleepy"}]})J", "unknown enum member"},
         {"vector", R"J({"name": "X", "components": [{"type": "Probe", "m_offset": [1, 2]}]})J", "vector of 3 numbers"},
         {"layer", R"J({"name": "X", "layer": "Lava"})J", "unknown layer"},
         {"object key", R"J({"name": "X", "colour": 1})J", "unknown object key"},
         {"missing template", R"J({"name": "X", "template": "templates/Missing"})J", "could not be loaded"},
-        {"event op", R"J({"id": "x", "name": "X", "components": [{"type": "Probe", "m_onFire": [{"target": "@x", "component": "Probe", "op": "Fly"}]}]})J", "unknown operation Probe.Fly"},
+        {"event op",
+         R"J({"id": "x", "name": "X", "components": [{"type": "Probe", "m_onFire": [{"target": "@x", "component": "Probe", "op": "Fly"}]}]})J",
+         "unknown operation Probe.Fly"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedLogCapture log;
         World caseWorld;
-        const std::string text = std::string(R"J({"objects": [)J") + c.objects + R"J(, {"name": "Survivor", "components": [{"type": "Probe", "m_count": 2}]}]})J";
+        const std::string text = std::string(R"J({"objects": [)J") + c.objects +
+                                 R"J(, {"name": "Survivor", "components": [{"type": "Probe", "m_count": 2}]}]})J";
         EXPECT_TRUE(SceneLoader::BuildScene(caseWorld, SceneLoader::Parse(text, "bad.json"), "bad.json"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << "log did not mention: " << c.message;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.json: object '"));
@@ -187,7 +196,9 @@ TEST_F(SceneLoaderTest, MalformedJsonAndMissingSceneFailCleanly) {
 }
 
 TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
-    Write("templates/Can.json", R"J({"object": {"id": "root", "name": "Can", "components": [{"type": "Probe", "m_count": 1, "m_target": "@label"}],
+    Write(
+        "templates/Can.json",
+        R"J({"object": {"id": "root", "name": "Can", "components": [{"type": "Probe", "m_count": 1, "m_target": "@label"}],
         "children": [{"id": "label", "name": "Label", "components": [{"type": "Probe", "m_text": "soda"}]}]}})J");
     ASSERT_TRUE(Build(R"J({"objects": [
       {"id": "can1", "template": "templates/Can", "name": "Can (1)", "position": [5, 0, 0],
@@ -241,10 +252,12 @@ TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldTypeAreContentErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {"int given 3e9", R"J("m_count": 3e9)J", "field 'm_count': number 3000000000.0 is out of range of an integer field"},
+        {"int given 3e9", R"J("m_count": 3e9)J",
+         "field 'm_count': number 3000000000.0 is out of range of an integer field"},
         {"int given 3000000000", R"J("m_count": 3000000000)J", "field 'm_count': number 3000000000 is out of range"},
         {"int given -3e9", R"J("m_count": -3e9)J", "field 'm_count': number -3000000000.0 is out of range"},
-        {"int given 2^64-1", R"J("m_count": 18446744073709551615)J", "field 'm_count': number 18446744073709551615 is out of range"},
+        {"int given 2^64-1", R"J("m_count": 18446744073709551615)J",
+         "field 'm_count': number 18446744073709551615 is out of range"},
         {"int given 1e300", R"J("m_count": 1e300)J", "field 'm_count': number 1e+300 is out of range"},
         {"float given 1e39", R"J("m_speed": 1e39)J", "field 'm_speed': number 1e+39 is out of range of a float field"},
         {"float given -1e39", R"J("m_speed": -1e39)J", "field 'm_speed': number -1e+39 is out of range"},
@@ -252,13 +265,15 @@ TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldTypeAreContentErrors) {
         {"array element 3e9", R"J("m_numbers": [1, 3e9])J", "field 'm_numbers': number 3000000000.0 is out of range"},
         {"enum given 2^32", R"J("m_mood": 4294967296)J", "field 'm_mood': enum value 4294967296 has no member"},
         {"layer mask given -1", R"J("m_mask": -1)J", "field 'm_mask': layer mask -1 is not a whole number"},
-        {"record field", R"J("m_springs": [{"stiffness": 1e40}])J", "field 'm_springs.stiffness': number 1e+40 is out of range"},
+        {"record field", R"J("m_springs": [{"stiffness": 1e40}])J",
+         "field 'm_springs.stiffness': number 1e+40 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedLogCapture log;
         World caseWorld;
-        const std::string text = std::string(R"J({"objects": [{"name": "X", "components": [{"type": "Probe", )J") + c.component + "}]}]}";
+        const std::string text = std::string(R"J({"objects": [{"name": "X", "components": [{"type": "Probe", )J") +
+                                 c.component + "}]}]}";
         EXPECT_TRUE(SceneLoader::BuildScene(caseWorld, SceneLoader::Parse(text, "bad.json"), "bad.json"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("bad.json: object 'X', ") + c.message))
             << "log did not mention: " << c.message;
@@ -289,9 +304,12 @@ TEST_F(SceneLoaderTest, TemplateCyclesAndDeepNestingAreReportedOnceAndSkipped) {
         std::string message;
     };
     const Case cases[] = {
-        {"self", R"J({"template": "templates/Self"})J", "template cycle templates/Self -> templates/Self; the object is skipped"},
-        {"pair", R"J({"template": "templates/Ping"})J", "template cycle templates/Ping -> templates/Pong -> templates/Ping"},
-        {"chain", R"J({"template": "templates/Level0"})J", "templates nest more than 16 deep (templates/Level0 -> templates/Level1"},
+        {"self", R"J({"template": "templates/Self"})J",
+         "template cycle templates/Self -> templates/Self; the object is skipped"},
+        {"pair", R"J({"template": "templates/Ping"})J",
+         "template cycle templates/Ping -> templates/Pong -> templates/Ping"},
+        {"chain", R"J({"template": "templates/Level0"})J",
+         "templates nest more than 16 deep (templates/Level0 -> templates/Level1"},
         {"children", deep, "objects are nested more than 64 levels deep"},
     };
     for (const Case& c : cases) {

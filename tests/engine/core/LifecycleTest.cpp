@@ -22,8 +22,8 @@ TEST_F(Lifecycle, LoadedSceneAwakesAndEnablesEverythingBeforeAnyStart) {
     });
     ASSERT_TRUE(world.LoadSceneNow("Test"));
     Frames(1);
-    EXPECT_EQ(Journal(), (Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-                                  "a.Update", "b.Update"}));
+    EXPECT_EQ(Journal(), (Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
+                                  "b.Update"}));
 }
 
 TEST_F(Lifecycle, AddComponentAwakesSynchronouslyAndStartIsDeferred) {
@@ -55,8 +55,8 @@ TEST_F(Lifecycle, AComponentDisabledBeforeItsFirstFrameStartsWhenFirstEnabledBef
     EXPECT_EQ(Journal().back(), "x.OnEnable");
     EXPECT_FALSE(recorder->started()) << "Start waits for the frame";
     Frames(2);
-    EXPECT_EQ(Journal(), (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update",
-                                  "x.Update"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update", "x.Update"}));
 }
 
 TEST_F(Lifecycle, AWaitingComponentEnabledDuringAFrameStartsJustBeforeItsFirstUpdate) {

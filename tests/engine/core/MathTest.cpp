@@ -19,8 +19,7 @@ TEST(MathTest, PositiveYawTurnsForwardTowardsRight) {
 
 TEST(MathTest, EulerAppliesZThenXThenY) {
     const Quat combined = Euler(30, 40, 50);
-    const Quat manual = AngleAxis(40, Vectors::Up) * AngleAxis(30, Vectors::Right) *
-                        AngleAxis(50, Vectors::Forward);
+    const Quat manual = AngleAxis(40, Vectors::Up) * AngleAxis(30, Vectors::Right) * AngleAxis(50, Vectors::Forward);
     ExpectVecNear(combined * Vec3(1, 2, 3), manual * Vec3(1, 2, 3));
 }
 

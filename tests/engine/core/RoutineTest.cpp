@@ -34,8 +34,14 @@ TEST_F(RoutineTest, FirstSegmentIsSynchronousAndZeroWaitResumesNextFrame) {
 TEST_F(RoutineTest, ScaledWaitsHoldAtTimeScaleZeroAndRealTimeWaitsDoNot) {
     bool scaledDone = false;
     bool realDone = false;
-    auto scaled = [&]() -> Routine { co_await WaitForSeconds(0.1f); scaledDone = true; };
-    auto real = [&]() -> Routine { co_await WaitForSecondsRealtime(0.1f); realDone = true; };
+    auto scaled = [&]() -> Routine {
+        co_await WaitForSeconds(0.1f);
+        scaledDone = true;
+    };
+    auto real = [&]() -> Routine {
+        co_await WaitForSecondsRealtime(0.1f);
+        realDone = true;
+    };
     Time::SetTimeScale(0.0f);
     host->StartCoroutine(scaled());
     host->StartCoroutine(real());
@@ -65,8 +71,8 @@ TEST_F(RoutineTest, RoutinesResumeAfterUpdatesAndEndOfFrameAfterEverything) {
     host->StartCoroutine(routine());
     Frames(3);
     // Started before the first frame: "next frame" is frame 1.
-    const std::vector<std::string> expected{"update", "routine", "late", "end of frame",
-                                            "update", "late", "end of next frame", "update", "late"};
+    const std::vector<std::string> expected{"update", "routine",           "late",   "end of frame", "update",
+                                            "late",   "end of next frame", "update", "late"};
     EXPECT_EQ(log, expected);
 }
 

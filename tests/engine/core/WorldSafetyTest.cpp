@@ -99,7 +99,7 @@ TEST(WorldsTest, CurrentWorldNeverDanglesWhateverTheOrderOfDestruction) {
 TEST(WorldsTest, ComponentsWorkInTheirOwnObjectsWorld) {
     World older;
     FrameCounter* counter = older.CreateGameObject("Counter")->AddComponent<FrameCounter>();
-    World newer;  // now current
+    World newer;               // now current
     older.Step(1.0f / 60.0f);  // Start runs the routine in the older World
     older.Step(1.0f / 60.0f);
     EXPECT_EQ(older.RunningRoutineCount(), 1u);

@@ -46,14 +46,22 @@ struct PressKind {
 
 const PressKind kPressKinds[] = {
     {"mouse button 0", [] { Input::FeedPointerDown(Vec2(5, 5)); }, [] { Input::FeedPointerUp(); },
-     [] { return Edges{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }},
+     [] {
+         return Edges{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+     }},
     {"right button", [] { Input::FeedPointerDown(Vec2(5, 5), 1); }, [] { Input::FeedPointerUp(1); },
-     [] { return Edges{Input::GetMouseButtonDown(1), Input::GetMouseButton(1), Input::GetMouseButtonUp(1)}; }},
+     [] {
+         return Edges{Input::GetMouseButtonDown(1), Input::GetMouseButton(1), Input::GetMouseButtonUp(1)};
+     }},
     {"key", [] { Input::FeedKeyDown("Escape"); }, [] { Input::FeedKeyUp("Escape"); },
-     [] { return Edges{Input::GetKeyDown("Escape"), Input::GetKey("Escape"), Input::GetKeyUp("Escape")}; }},
+     [] {
+         return Edges{Input::GetKeyDown("Escape"), Input::GetKey("Escape"), Input::GetKeyUp("Escape")};
+     }},
     {"finger as primary pointer", [] { Input::FeedTouchBegan(3, Vec2(5, 5)); },
      [] { Input::FeedTouchEnded(3, Vec2(5, 5)); },
-     [] { return Edges{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }},
+     [] {
+         return Edges{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+     }},
     {"finger as touch", [] { Input::FeedTouchBegan(3, Vec2(5, 5)); }, [] { Input::FeedTouchEnded(3, Vec2(5, 5)); },
      [] {
          if (Input::TouchCount() == 0) return Edges{false, false, false};

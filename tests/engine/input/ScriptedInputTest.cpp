@@ -117,9 +117,10 @@ TEST_F(ScriptedInputTest, EveryBadLineIsReported) {
 }
 
 TEST_F(ScriptedInputTest, AcceptsEveryActionWithCommentsBlankLinesTabsAndCrLf) {
-    ParseOrFail("# demo\r\n\r\n0 down 0 1\r\n0\tmove 1 0\n0 up\n0.5 tap\n0.5 tap 0.1 0.2\n1 hold 0.2\n"
-                "1 hold 0 0.3 0.3\n2 swipe -1 0.5\n2 swipe 0.1 0.1 1\n3 key Escape\n3 keydown LeftShift\n"
-                "3 keyup LeftShift\n   ");
+    ParseOrFail(
+        "# demo\r\n\r\n0 down 0 1\r\n0\tmove 1 0\n0 up\n0.5 tap\n0.5 tap 0.1 0.2\n1 hold 0.2\n"
+        "1 hold 0 0.3 0.3\n2 swipe -1 0.5\n2 swipe 0.1 0.1 1\n3 key Escape\n3 keydown LeftShift\n"
+        "3 keyup LeftShift\n   ");
 }
 
 TEST_F(ScriptedInputTest, LoadFileReportsAnUnreadableFile) {
@@ -206,9 +207,8 @@ TEST_F(ScriptedInputTest, KeyIsPressedForExactlyOneFrame) {
 
 TEST_F(ScriptedInputTest, ScriptedPointerAlsoShowsAsTouchZero) {
     std::vector<TouchPhase> phases;
-    Run("0 down 0.5 0.5\n0.02 move 0.6 0.5\n0.05 up", 5, [&](int) {
-        phases.push_back(Input::TouchCount() == 1 ? Input::GetTouch(0).phase : TouchPhase::Canceled);
-    });
+    Run("0 down 0.5 0.5\n0.02 move 0.6 0.5\n0.05 up", 5,
+        [&](int) { phases.push_back(Input::TouchCount() == 1 ? Input::GetTouch(0).phase : TouchPhase::Canceled); });
     const std::vector<TouchPhase> expected = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
                                               TouchPhase::Ended, TouchPhase::Canceled};
     EXPECT_EQ(phases, expected);
@@ -259,7 +259,8 @@ TEST_F(ScriptedInputTest, ErrorsAreBoundedAndNeverEchoControlBytes) {
 }
 
 TEST_F(ScriptedInputTest, FilesAboveTheSizeLimitAreRefusedUnread) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tromble-big-script-" + std::to_string(getpid()));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("tromble-big-script-" + std::to_string(getpid()));
     {
         std::ofstream out(file, std::ios::binary);
         const std::string line = "0 tap\n";

@@ -38,9 +38,7 @@ bool StepUntil(NavCrowd& crowd, float seconds, const std::function<bool()>& done
     return false;
 }
 
-float Horizontal(const Vec3& a, const Vec3& b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
+float Horizontal(const Vec3& a, const Vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
 class WalledFloor : public ::testing::Test {
 protected:

@@ -67,7 +67,7 @@ TEST_F(WalledScene, AgentTurnsTowardsItsVelocityAtItsAngularSpeed) {
     NavMeshAgent* agent = AddAgent(Vec3(8.0f, 0.0f, -5.0f));
     agent->SetAngularSpeed(90.0f);
     agent->SetDestination(Vec3(-8.0f, 0.0f, -5.0f));  // straight towards -x: a yaw of 270
-    Frames(31);  // 30 frames of walking after the build frame
+    Frames(31);                                       // 30 frames of walking after the build frame
     EXPECT_NEAR(agent->transform().eulerAngles().y, 360.0f - 45.0f, 3.0f);
     Frames(60);
     EXPECT_NEAR(agent->transform().eulerAngles().y, 270.0f, 2.0f);

@@ -173,8 +173,8 @@ protected:
         crowd = std::make_unique<NavCrowd>(*mesh, 4);
     }
     /// Steps until `done` holds or `seconds` pass; calls `each` after every step.
-    bool StepUntil(float seconds, const std::function<bool()>& done,
-                   const std::function<void()>& each = [] {}) {
+    bool StepUntil(
+        float seconds, const std::function<bool()>& done, const std::function<void()>& each = [] {}) {
         for (float t = 0.0f; t < seconds; t += kStep) {
             crowd->Update(kStep);
             each();

@@ -25,7 +25,8 @@ const char* kScene = R"({
 TEST(NavSceneContent, ComponentsAndBuildSettingsComeFromTheSceneFile) {
     World world;
     ScopedLogCapture log;
-    ASSERT_TRUE(SceneLoader::BuildScene(world, SceneLoader::Parse(kScene, "scenes/NavTest.json"), "scenes/NavTest.json"));
+    ASSERT_TRUE(
+        SceneLoader::BuildScene(world, SceneLoader::Parse(kScene, "scenes/NavTest.json"), "scenes/NavTest.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "field 'navigation.maxSlope'")) << "bad value is reported";
     EXPECT_FLOAT_EQ(world.GetSystem<NavigationSystem>().BuildSettings().agentRadius, 1.2f);
 
@@ -57,8 +58,9 @@ TEST(NavSceneContent, ComponentsAndBuildSettingsComeFromTheSceneFile) {
 TEST(NavSceneContent, SceneUnloadDropsTheMeshAndRestoresDefaultSettings) {
     World world;
     world.SetSceneLoader([](World& w, const std::string& name) {
-        return name == "Nav" ? SceneLoader::BuildScene(w, SceneLoader::Parse(kScene, "scenes/Nav.json"), "scenes/Nav.json")
-                             : SceneLoader::BuildScene(w, Json::object(), "scenes/Empty.json");
+        return name == "Nav"
+                   ? SceneLoader::BuildScene(w, SceneLoader::Parse(kScene, "scenes/Nav.json"), "scenes/Nav.json")
+                   : SceneLoader::BuildScene(w, Json::object(), "scenes/Empty.json");
     });
     {
         ScopedLogCapture quiet;

@@ -70,20 +70,38 @@ TEST_P(WalkableShapes, MeshLiesWhereTheShapeIsInTheWorld) {
     ExpectProbes(*mesh, c.probes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, WalkableShapes,
-    ::testing::Values(
-        WalkableCase{"BoxTop", NavShape::Box, {{0, 1, 0}}, {0, 0, 0}, {6, 2, 6},
-                     {{{0, 2, 0}, true}, {{0, 0, 0}, false}, {{4, 2, 0}, false}}},
-        WalkableCase{"ScaledBox", NavShape::Box, {{0, 1, 0}, {0, 0, 0}, {2, 1, 2}}, {0, 0, 0}, {3, 2, 3},
-                     {{{2.4f, 2, 2.4f}, true}}},
-        WalkableCase{"BoxUnderScaledParent", NavShape::Box, {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {2, 1, 2}},
-                     {0, 0, 0}, {3, 2, 3}, {{{2.4f, 2, 2.4f}, true}}},
-        WalkableCase{"UpsideDownPlane", NavShape::Plane, {{0, 0, 0}, {180, 0, 0}}, {0, 0, 0}, {8, 0, 8},
-                     {{{0, 0, 0}, true}, {{3.0f, 0, -3.0f}, true}}},
-        WalkableCase{"TurnedPlaneWithOffsetCentre", NavShape::Plane, {{0, 0, 0}, {0, 90, 0}}, {5, 0, 0},
-                     {4, 0, 4}, {{{0, 0, -5}, true}, {{5, 0, 0}, false}, {{0, 0, 5}, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, WalkableShapes,
+                         ::testing::Values(WalkableCase{"BoxTop",
+                                                        NavShape::Box,
+                                                        {{0, 1, 0}},
+                                                        {0, 0, 0},
+                                                        {6, 2, 6},
+                                                        {{{0, 2, 0}, true}, {{0, 0, 0}, false}, {{4, 2, 0}, false}}},
+                                           WalkableCase{"ScaledBox",
+                                                        NavShape::Box,
+                                                        {{0, 1, 0}, {0, 0, 0}, {2, 1, 2}},
+                                                        {0, 0, 0},
+                                                        {3, 2, 3},
+                                                        {{{2.4f, 2, 2.4f}, true}}},
+                                           WalkableCase{"BoxUnderScaledParent",
+                                                        NavShape::Box,
+                                                        {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {2, 1, 2}},
+                                                        {0, 0, 0},
+                                                        {3, 2, 3},
+                                                        {{{2.4f, 2, 2.4f}, true}}},
+                                           WalkableCase{"UpsideDownPlane",
+                                                        NavShape::Plane,
+                                                        {{0, 0, 0}, {180, 0, 0}},
+                                                        {0, 0, 0},
+                                                        {8, 0, 8},
+                                                        {{{0, 0, 0}, true}, {{3.0f, 0, -3.0f}, true}}},
+                                           WalkableCase{"TurnedPlaneWithOffsetCentre",
+                                                        NavShape::Plane,
+                                                        {{0, 0, 0}, {0, 90, 0}},
+                                                        {5, 0, 0},
+                                                        {4, 0, 4},
+                                                        {{{0, 0, -5}, true}, {{5, 0, 0}, false}, {{0, 0, 5}, false}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ObstacleCase {
     const char* name;
@@ -112,15 +130,20 @@ TEST_P(ObstacleCarving, FootprintAndAgentRadiusAreCutFromTheFloor) {
 // The default agent radius is 0.4: the floor ends 0.4 from a box's side.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ObstacleCarving,
-    ::testing::Values(
-        ObstacleCase{"Plain", {{0, 1, 0}}, {4, 2, 4},
-                     {{{0, 0, 0}, false}, {{2.3f, 0, 0}, false}, {{2.5f, 0, 0}, true}}},
-        ObstacleCase{"TurnedLongBox", {{0, 1, 0}, {0, 45, 0}}, {2, 2, 8},
-                     {{{1.5f, 0, 1.5f}, false}, {{-0.9f, 0, 0.9f}, false}, {{1.1f, 0, -1.1f}, true}}},
-        ObstacleCase{"UnderScaledParent", {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {2, 1, 2}}, {2, 2, 2},
-                     {{{2.3f, 0, 0}, false}, {{2.5f, 0, 0}, true}}},
-        ObstacleCase{"HighAboveTheFloor", {{0, 4, 0}}, {4, 1, 4}, {{{0, 0, 0}, true}}},
-        ObstacleCase{"FlatBoxIsSkipped", {{0, 1, 0}}, {4, 0, 4}, {{{0, 0, 0}, true}}}),
+    ::testing::Values(ObstacleCase{"Plain",
+                                   {{0, 1, 0}},
+                                   {4, 2, 4},
+                                   {{{0, 0, 0}, false}, {{2.3f, 0, 0}, false}, {{2.5f, 0, 0}, true}}},
+                      ObstacleCase{"TurnedLongBox",
+                                   {{0, 1, 0}, {0, 45, 0}},
+                                   {2, 2, 8},
+                                   {{{1.5f, 0, 1.5f}, false}, {{-0.9f, 0, 0.9f}, false}, {{1.1f, 0, -1.1f}, true}}},
+                      ObstacleCase{"UnderScaledParent",
+                                   {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {2, 1, 2}},
+                                   {2, 2, 2},
+                                   {{{2.3f, 0, 0}, false}, {{2.5f, 0, 0}, true}}},
+                      ObstacleCase{"HighAboveTheFloor", {{0, 4, 0}}, {4, 1, 4}, {{{0, 0, 0}, true}}},
+                      ObstacleCase{"FlatBoxIsSkipped", {{0, 1, 0}}, {4, 0, 4}, {{{0, 0, 0}, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

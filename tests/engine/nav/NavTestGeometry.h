@@ -24,12 +24,10 @@ struct Geometry {
     void AddBox(const engine::Vec3& min, const engine::Vec3& max) {
         const int base = static_cast<int>(vertices.size());
         for (int i = 0; i < 8; ++i) {
-            vertices.push_back({(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y,
-                                (i & 4) ? max.z : min.z});
+            vertices.push_back({(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z});
         }
         // Each face as two triangles, wound so Recast sees the top as facing up.
-        const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1},
-                                 {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
         for (const auto& f : faces) {
             AddQuad(base + f[0], base + f[1], base + f[2], base + f[3]);
         }

@@ -67,9 +67,9 @@ TEST_F(WalkerSceneTest, EachColliderEntersStaysAndExitsOncePerReceiver) {
     }
     // Stays come strictly between the enter and the exit.
     const auto first = [&](E type) {
-        return std::find_if(journal.begin(), journal.end(), [&](const Message& m) {
-            return m.type == type && m.receiver == "Foot";
-        }) - journal.begin();
+        return std::find_if(journal.begin(), journal.end(),
+                            [&](const Message& m) { return m.type == type && m.receiver == "Foot"; }) -
+               journal.begin();
     };
     EXPECT_LT(first(E::TriggerEnter), first(E::TriggerStay));
     EXPECT_LT(first(E::TriggerStay), first(E::TriggerExit));
@@ -126,13 +126,13 @@ TEST_P(LeaveTest, LeavingInsideTheVolumeExitsAndComingBackEntersAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
-    ::testing::Values(
-        LeaveCase{"DisabledCollider", [](GameObject& w) { w.GetComponent<CapsuleCollider>()->SetEnabled(false); },
-                  [](GameObject& w) { w.GetComponent<CapsuleCollider>()->SetEnabled(true); }, 1, 1},
-        LeaveCase{"DeactivatedObject", [](GameObject& w) { w.SetActive(false); }, [](GameObject& w) { w.SetActive(true); },
-                  0, 2},
-        LeaveCase{"RemovedBody", [](GameObject& w) { w.GetComponent<Rigidbody>()->SetEnabled(false); },
-                  [](GameObject& w) { w.GetComponent<Rigidbody>()->SetEnabled(true); }, 1, 2}),
+    ::testing::Values(LeaveCase{"DisabledCollider",
+                                [](GameObject& w) { w.GetComponent<CapsuleCollider>()->SetEnabled(false); },
+                                [](GameObject& w) { w.GetComponent<CapsuleCollider>()->SetEnabled(true); }, 1, 1},
+                      LeaveCase{"DeactivatedObject", [](GameObject& w) { w.SetActive(false); },
+                                [](GameObject& w) { w.SetActive(true); }, 0, 2},
+                      LeaveCase{"RemovedBody", [](GameObject& w) { w.GetComponent<Rigidbody>()->SetEnabled(false); },
+                                [](GameObject& w) { w.GetComponent<Rigidbody>()->SetEnabled(true); }, 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalkerSceneTest, OffAndOnBetweenTwoStepsStillEntersAgain) {

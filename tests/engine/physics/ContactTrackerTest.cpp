@@ -76,8 +76,7 @@ TEST_F(TrackerTest, DuplicatePairKeepsItsFirstContact) {
 
 TEST_F(TrackerTest, PairThatBecomesTriggerExitsAsCollisionAndEntersAsTrigger) {
     Update({Contact(1, 2)});
-    EXPECT_EQ(Update({Contact(1, 2, true)}),
-              (std::vector<Summary>{{T::CollisionExit, 1, 2}, {T::TriggerEnter, 1, 2}}));
+    EXPECT_EQ(Update({Contact(1, 2, true)}), (std::vector<Summary>{{T::CollisionExit, 1, 2}, {T::TriggerEnter, 1, 2}}));
 }
 
 TEST_F(TrackerTest, EndedPairsExitFirstAndEnterAgainWhenStillTouching) {
@@ -86,9 +85,9 @@ TEST_F(TrackerTest, EndedPairsExitFirstAndEnterAgainWhenStillTouching) {
     tracker.EndPairsOf(ColliderId{1});  // ending twice reports once
     // Collider 1 is back (re-enabled) and still touching 2: a new enter, not a stay.
     EXPECT_EQ(Update({Contact(1, 2, true), Contact(4, 5)}), (std::vector<Summary>{{T::TriggerExit, 1, 2},
-                                                                                 {T::CollisionExit, 1, 3},
-                                                                                 {T::TriggerEnter, 1, 2},
-                                                                                 {T::CollisionStay, 4, 5}}));
+                                                                                  {T::CollisionExit, 1, 3},
+                                                                                  {T::TriggerEnter, 1, 2},
+                                                                                  {T::CollisionStay, 4, 5}}));
 }
 
 TEST_F(TrackerTest, ExitsCarryNoSpeedButKeepLastContact) {

@@ -7,9 +7,9 @@
 #include "engine/physics/PhysicMaterialContent.h"
 #include "engine/physics/PhysicsProjectSettings.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace physicstest;
 
@@ -174,8 +174,7 @@ TEST(MaterialBounce, BothMaterialsAndTheirCombineModesSetTheBounce) {
     const Case cases[] = {
         {"average with a dead floor", Material(0.6f, 0.8f), Material(0.6f, 0.0f), 0.4f},
         {"multiplied", Material(0.6f, 0.8f, Combine::Average, Combine::Multiply), Material(0.6f, 0.9f), 0.72f},
-        {"minimum on the floor", Material(0.6f, 0.9f), Material(0.6f, 0.3f, Combine::Average, Combine::Minimum),
-         0.3f},
+        {"minimum on the floor", Material(0.6f, 0.9f), Material(0.6f, 0.3f, Combine::Average, Combine::Minimum), 0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,10 +206,10 @@ TEST(MaterialBounce, EachColliderOfACompoundBodyBouncesWithItsOwnMaterial) {
         const BodyId body = lab.world.CreateBody(desc);
         for (const float height : {0.0f, 1.5f}) {
             const bool bouncy = (height == 0.0f) == bouncyBelow;
-            lab.world.CreateCollider(
-                body, ColliderDesc{.shape = SphereShape{kRadius},
-                                   .center = Pose{Vec3(0, height, 0)},
-                                   .material = Material(0.6f, bouncy ? 0.8f : 0.0f, Combine::Average, Combine::Maximum)});
+            lab.world.CreateCollider(body, ColliderDesc{.shape = SphereShape{kRadius},
+                                                        .center = Pose{Vec3(0, height, 0)},
+                                                        .material = Material(0.6f, bouncy ? 0.8f : 0.0f,
+                                                                             Combine::Average, Combine::Maximum)});
         }
         const float rebound = lab.ReboundHeight(body);
         if (bouncyBelow) EXPECT_NEAR(rebound, 0.64f * kDrop, 0.12f * kDrop);

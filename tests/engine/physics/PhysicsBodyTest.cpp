@@ -323,7 +323,8 @@ TEST_F(PhysicsTest, DeterministicAcrossIdenticalWorlds) {
         std::vector<BodyId> bodies;
         for (int i = 0; i < 30; ++i) {
             BodyDesc desc;
-            desc.pose = Pose{Vec3(float(i % 3) * 0.7f, 1.0f + float(i) * 0.8f, float(i % 5) * 0.3f), Euler(float(i) * 7, 0, 0)};
+            desc.pose = Pose{Vec3(float(i % 3) * 0.7f, 1.0f + float(i) * 0.8f, float(i % 5) * 0.3f),
+                             Euler(float(i) * 7, 0, 0)};
             const BodyId body = w.CreateBody(desc);
             ColliderDesc collider;
             if (i % 2) {

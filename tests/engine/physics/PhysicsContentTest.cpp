@@ -8,9 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsProjectSettings.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace physicstest;
 
@@ -165,8 +165,8 @@ TEST_F(ProjectSettingsTest, BadPhysicsSettingsAreLoggedAndSkipped) {
                                   [10, 40], ["Player", 3]], "stepRate": 50}})");
     ScopedLogCapture log;
     ASSERT_TRUE(ProjectSettings::Load());
-    for (const char* fragment : {"physics.gravity", "unknown layer \"Nowhere\"", "a pair of layers",
-                                 "out of range", "physics.stepRate"}) {
+    for (const char* fragment :
+         {"physics.gravity", "unknown layer \"Nowhere\"", "a pair of layers", "out of range", "physics.stepRate"}) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, fragment)) << fragment;
     }
     const PhysicsSettings& settings = PhysicsProjectSettings::Defaults();

@@ -41,17 +41,17 @@ TEST_P(CastTriggerTest, CastsReportTriggersOnlyWhenAsked) {
     ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, ray, 20.0f, Physics::AllLayers, c.triggers));
     EXPECT_EQ(ray.transform->gameObject().name(), c.expected);
     RaycastHit sphere;
-    ASSERT_TRUE(Physics::SphereCast(Vec3(0, 1, 0), 0.3f, Vectors::Forward, sphere, 20.0f, Physics::AllLayers, c.triggers));
+    ASSERT_TRUE(
+        Physics::SphereCast(Vec3(0, 1, 0), 0.3f, Vectors::Forward, sphere, 20.0f, Physics::AllLayers, c.triggers));
     EXPECT_EQ(sphere.collider->gameObject().name(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CastTriggerTest,
-    ::testing::Values(CastCase{"GlobalOn", true, QueryTriggerInteraction::UseGlobal, "Curtain"},
-                      CastCase{"GlobalOff", false, QueryTriggerInteraction::UseGlobal, "Crate"},
-                      CastCase{"Ignore", true, QueryTriggerInteraction::Ignore, "Crate"},
-                      CastCase{"Collide", false, QueryTriggerInteraction::Collide, "Curtain"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CastTriggerTest,
+                         ::testing::Values(CastCase{"GlobalOn", true, QueryTriggerInteraction::UseGlobal, "Curtain"},
+                                           CastCase{"GlobalOff", false, QueryTriggerInteraction::UseGlobal, "Crate"},
+                                           CastCase{"Ignore", true, QueryTriggerInteraction::Ignore, "Crate"},
+                                           CastCase{"Collide", false, QueryTriggerInteraction::Collide, "Curtain"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuerySceneTest, AHitNamesTheColliderItsBodyAndWhere) {
     RaycastHit hit;
@@ -64,8 +64,8 @@ TEST_F(QuerySceneTest, AHitNamesTheColliderItsBodyAndWhere) {
     ExpectNear(hit.point, Vec3(0, 1, 5.5f), 1e-3f);
     ExpectNear(hit.normal, Vectors::Back, 1e-3f);
 
-    EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, 5.0f, Physics::AllLayers,
-                                  QueryTriggerInteraction::Ignore))
+    EXPECT_FALSE(
+        Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, 5.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
         << "out of reach";
     crate->SetLayer(2);  // "Ignore Raycast": outside the default mask
     EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, 20.0f, Physics::DefaultRaycastLayers,
@@ -77,7 +77,7 @@ TEST_F(QuerySceneTest, AHitNamesTheColliderItsBodyAndWhere) {
 TEST_F(QuerySceneTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     Frames(1);
     curtain->transform().SetPosition(Vec3(0, 1, 10));  // behind the crate now
-    crate->transform().SetPosition(Vec3(0, 1, 2));    // kinematic: moves in the next step
+    crate->transform().SetPosition(Vec3(0, 1, 2));     // kinematic: moves in the next step
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, hit, 20.0f, Physics::AllLayers,
                                  QueryTriggerInteraction::Collide));
@@ -104,7 +104,8 @@ TEST_F(SceneTest, OverlapsListCollidersInCreationOrder) {
               (Names{"C", "B"}));
     EXPECT_EQ(namesOf(Physics::OverlapSphere(Vec3(0.9f, 0, 0), 0.2f)), (Names{"B"}));
     world.Find("C")->GetComponent<SphereCollider>()->SetEnabled(false);
-    EXPECT_EQ(namesOf(Physics::OverlapSphere(Vec3(-0.1f, 0, 0), 0.1f)), (Names{"A"})) << "disabled colliders are not found";
+    EXPECT_EQ(namesOf(Physics::OverlapSphere(Vec3(-0.1f, 0, 0), 0.1f)), (Names{"A"}))
+        << "disabled colliders are not found";
 }
 
 TEST_F(SceneTest, GravityAndTheLayerMatrixAreSetPerWorld) {

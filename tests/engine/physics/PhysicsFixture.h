@@ -35,8 +35,8 @@ public:
     }
     /// Events that involve `a` (any type).
     int CountInvolving(ColliderId a) const {
-        return static_cast<int>(
-            std::count_if(m_events.begin(), m_events.end(), [&](const ContactEvent& event) { return event.Involves(a); }));
+        return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
+                                              [&](const ContactEvent& event) { return event.Involves(a); }));
     }
     const std::vector<ContactEvent>& Events() const { return m_events; }
     void Clear() { m_events.clear(); }

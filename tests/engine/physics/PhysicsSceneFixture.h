@@ -41,14 +41,20 @@ struct ContactLog : Component {
     std::vector<Message>* journal;
 
     void Collide(ContactEventType type, const Collision& collision) {
-        Message message{type, name(), collision.gameObject->name(), Ref<Collider>(collision.collider),
-                        collision.rigidbody, collision.gameObject, collision.relativeVelocity,
-                        collision.contacts.at(0).normal, collision.contacts.at(0).point};
+        Message message{type,
+                        name(),
+                        collision.gameObject->name(),
+                        Ref<Collider>(collision.collider),
+                        collision.rigidbody,
+                        collision.gameObject,
+                        collision.relativeVelocity,
+                        collision.contacts.at(0).normal,
+                        collision.contacts.at(0).point};
         journal->push_back(message);
     }
     void Trigger(ContactEventType type, Collider& other) {
-        journal->push_back(Message{type, name(), other.name(), Ref<Collider>(&other), other.attachedRigidbody(),
-                                   &other.gameObject()});
+        journal->push_back(
+            Message{type, name(), other.name(), Ref<Collider>(&other), other.attachedRigidbody(), &other.gameObject()});
     }
     void OnCollisionEnter(const Collision& c) override { Collide(ContactEventType::CollisionEnter, c); }
     void OnCollisionStay(const Collision& c) override { Collide(ContactEventType::CollisionStay, c); }

@@ -10,10 +10,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/platform/Window.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -60,13 +60,17 @@ protected:
         return event;
     }
     static SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
-        return Make(type, [&](SDL_Event& e) { e.button.button = button, e.button.x = x, e.button.y = y, e.button.which = which; });
+        return Make(type, [&](SDL_Event& e) {
+            e.button.button = button, e.button.x = x, e.button.y = y, e.button.which = which;
+        });
     }
     static SDL_Event MouseMotion(int x, int y) {
         return Make(SDL_MOUSEMOTION, [&](SDL_Event& e) { e.motion.x = x, e.motion.y = y; });
     }
     static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1) {
-        return Make(type, [&](SDL_Event& e) { e.tfinger.touchId = device, e.tfinger.fingerId = finger, e.tfinger.x = x, e.tfinger.y = y; });
+        return Make(type, [&](SDL_Event& e) {
+            e.tfinger.touchId = device, e.tfinger.fingerId = finger, e.tfinger.x = x, e.tfinger.y = y;
+        });
     }
     static SDL_Event Key(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
         return Make(type, [&](SDL_Event& e) {
@@ -79,7 +83,8 @@ protected:
     }
     static SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
         return Make(SDL_MOUSEWHEEL, [&](SDL_Event& e) {
-            e.wheel.preciseX = x, e.wheel.preciseY = y, e.wheel.x = int(x), e.wheel.y = int(y), e.wheel.direction = direction;
+            e.wheel.preciseX = x, e.wheel.preciseY = y, e.wheel.x = int(x), e.wheel.y = int(y),
+            e.wheel.direction = direction;
         });
     }
 
@@ -146,14 +151,17 @@ TEST_F(SdlInputSourceTest, FingersAreTouchesWithSmallIdsAndPixelPositions) {
 
 TEST_F(SdlInputSourceTest, SynthesisedCopiesOfAPressAreDropped) {
     // A finger makes SDL send a mouse copy; a mouse press makes it send a finger copy.
-    Frame({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID)});
+    Frame({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+           MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::MousePosition(), Vec3(200.0f, 150.0f, 0.0f));
-    Frame({Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID)});
+    Frame({Finger(SDL_FINGERUP, 5, 0.5f, 0.5f),
+           MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID)});
     Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
 
-    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 60), Finger(SDL_FINGERDOWN, 0, 0.9f, 0.9f, SDL_MOUSE_TOUCHID)});
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 60),
+           Finger(SDL_FINGERDOWN, 0, 0.9f, 0.9f, SDL_MOUSE_TOUCHID)});
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(40.0f, kHeight - 1 - 60));
 }
@@ -163,11 +171,23 @@ TEST_F(SdlInputSourceTest, KeysGoByInputNames) {
         SDL_Keycode key;
         const char* name;
     };
-    const Case cases[] = {{SDLK_a, "A"},         {SDLK_z, "Z"},          {SDLK_0, "0"},           {SDLK_9, "9"},
-                          {SDLK_F1, "F1"},       {SDLK_F12, "F12"},      {SDLK_ESCAPE, "Escape"}, {SDLK_SPACE, "Space"},
-                          {SDLK_RETURN, "Return"}, {SDLK_KP_ENTER, "Return"}, {SDLK_BACKSPACE, "Backspace"},
-                          {SDLK_PAGEDOWN, "PageDown"}, {SDLK_LEFT, "Left"},  {SDLK_LSHIFT, "LeftShift"},
-                          {SDLK_RCTRL, "RightControl"}, {SDLK_RALT, "RightAlt"}, {SDLK_SLASH, "Slash"},
+    const Case cases[] = {{SDLK_a, "A"},
+                          {SDLK_z, "Z"},
+                          {SDLK_0, "0"},
+                          {SDLK_9, "9"},
+                          {SDLK_F1, "F1"},
+                          {SDLK_F12, "F12"},
+                          {SDLK_ESCAPE, "Escape"},
+                          {SDLK_SPACE, "Space"},
+                          {SDLK_RETURN, "Return"},
+                          {SDLK_KP_ENTER, "Return"},
+                          {SDLK_BACKSPACE, "Backspace"},
+                          {SDLK_PAGEDOWN, "PageDown"},
+                          {SDLK_LEFT, "Left"},
+                          {SDLK_LSHIFT, "LeftShift"},
+                          {SDLK_RCTRL, "RightControl"},
+                          {SDLK_RALT, "RightAlt"},
+                          {SDLK_SLASH, "Slash"},
                           {SDLK_EQUALS, "Equals"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +244,8 @@ TEST_F(SdlInputSourceTest, GoingToTheBackgroundPausesOnceAndReleasesWhatIsHeld) 
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
 
     // Releases of what was already let go are not passed on again.
-    Frame({Key(SDL_KEYUP, SDLK_a), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 5, 5)});
+    Frame({Key(SDL_KEYUP, SDLK_a), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
+           MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 5, 5)});
     EXPECT_FALSE(Input::GetKeyUp("A"));
     EXPECT_FALSE(Input::GetMouseButtonUp(1));
     EXPECT_EQ(Input::TouchCount(), 0);

@@ -109,8 +109,10 @@ TEST_F(WindowConfigTest, TheFileLivesInTheUsersConfigFolder) {
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(WindowConfig::DefaultPath(), fs::path("/home/player/.config/tromble/window.json"));
 
-    if (savedConfig) setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-    if (savedHome) setenv("HOME", keptHome.c_str(), 1); else unsetenv("HOME");
+    if (savedConfig) setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    if (savedHome) setenv("HOME", keptHome.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 TEST(WindowConfigFit, TheDefaultWindowIsAPortraitPhoneThatFitsTheDisplay) {
@@ -120,8 +122,8 @@ TEST(WindowConfigFit, TheDefaultWindowIsAPortraitPhoneThatFitsTheDisplay) {
     };
     const Case cases[] = {
         {{0, 0, 1920, 1050}, {450, 800}},
-        {{0, 0, 1024, 740}, {374, 666}},   // 90% of 740 high, same shape
-        {{0, 0, 400, 2000}, {360, 640}},   // 90% of 400 wide
+        {{0, 0, 1024, 740}, {374, 666}},  // 90% of 740 high, same shape
+        {{0, 0, 400, 2000}, {360, 640}},  // 90% of 400 wide
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.usable.height);

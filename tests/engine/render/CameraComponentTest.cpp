@@ -30,9 +30,15 @@ TEST_F(CameraComponentTest, PointsAboveTheViewAxisAppearAboveTheCentreInInputPix
 
 TEST_F(CameraComponentTest, ScreenToWorldAndBackReturnToTheSamePixel) {
     camera->transform().SetEulerAngles(Vec3(20, 30, 0));
-    struct Case { bool orthographic; Vec3 screen; };
+    struct Case {
+        bool orthographic;
+        Vec3 screen;
+    };
     const Case cases[] = {
-        {false, {10, 10, 5}}, {false, {150, 90, 40}}, {true, {10, 10, 5}}, {true, {190, 20, 12}},
+        {false, {10, 10, 5}},
+        {false, {150, 90, 40}},
+        {true, {10, 10, 5}},
+        {true, {190, 20, 12}},
     };
     for (const Case& c : cases) {
         camera->orthographic = c.orthographic;

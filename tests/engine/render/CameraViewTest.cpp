@@ -23,9 +23,9 @@ TEST(CameraViewTest, WorldAxesAppearLeftHandedOnScreen) {
         EXPECT_NEAR(centre.x, 100.0f, 1e-3f);
         EXPECT_NEAR(centre.y, 50.0f, 1e-3f);
         EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
-        EXPECT_GT(WorldToScreenPoint(camera, kScreen, {1, 0, 0}).x, centre.x);   // +X right
-        EXPECT_LT(WorldToScreenPoint(camera, kScreen, {0, 1, 0}).y, centre.y);   // +Y up (screen y down)
-        EXPECT_LT(WorldToScreenPoint(camera, kScreen, {0, 0, -20}).z, 0.0f);     // behind
+        EXPECT_GT(WorldToScreenPoint(camera, kScreen, {1, 0, 0}).x, centre.x);  // +X right
+        EXPECT_LT(WorldToScreenPoint(camera, kScreen, {0, 1, 0}).y, centre.y);  // +Y up (screen y down)
+        EXPECT_LT(WorldToScreenPoint(camera, kScreen, {0, 0, -20}).z, 0.0f);    // behind
     }
     // Turning the camera 90 degrees clockwise (seen from above) makes it look along +X.
     CameraView turned;

@@ -69,7 +69,8 @@ GlRenderDevice* GlRenderDeviceTest::s_device = nullptr;
 TEST_F(GlRenderDeviceTest, CubeAtTheCentreShowsItsColourAndTheCornerTheClearColour) {
     const Color red(1, 0, 0, 1);
     const Bitmap frame = Draw({Cube({0, 0, 0}, red)});
-    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), red)) << glm::to_string(frame.GetPixel(kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), red))
+        << glm::to_string(frame.GetPixel(kWidth / 2, kHeight / 2));
     EXPECT_TRUE(Near(frame.GetPixel(0, 0), kClear));
     EXPECT_TRUE(Near(frame.GetPixel(kWidth - 1, kHeight - 1), kClear));
     EXPECT_GT(device().LastStats().drawCalls, 0);
@@ -252,7 +253,8 @@ TEST_F(GlRenderDeviceTest, BillboardsLinesAndWorldTextDraw) {
     if (font) {
         int lit = 0;
         for (int y = 0; y < kHeight; ++y)
-            for (int x = kWidth * 5 / 8; x < kWidth; ++x) lit += frame.GetPixel(x, y).r > 0.5f && frame.GetPixel(x, y).g > 0.5f;
+            for (int x = kWidth * 5 / 8; x < kWidth; ++x)
+                lit += frame.GetPixel(x, y).r > 0.5f && frame.GetPixel(x, y).g > 0.5f;
         EXPECT_GT(lit, 20);
         EXPECT_EQ(device().LastStats().worldGlyphs, 1);
     }

@@ -83,7 +83,7 @@ TEST(NullRenderDeviceTest, BadResourcesAndCallsLogAndAreSkipped) {
     EXPECT_EQ(device.CreateTexture(Bitmap()), TextureId::None);
     EXPECT_FALSE(device.UpdateTexture(TextureId(42), Bitmap(2, 2)));
     EXPECT_TRUE(device.ReadPixels({0, 0, 4, 4}).Empty());  // no frame yet
-    device.EndFrame();                                       // no BeginFrame
+    device.EndFrame();                                     // no BeginFrame
     EXPECT_EQ(log.CountAt(LogLevel::Error), 6);
 
     // A destroyed mesh is skipped and reported once, not every frame.

@@ -102,16 +102,22 @@ TEST_F(ParticleSystemTest, TheStartDelayHoldsTheFirstEmission) {
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesFollowAMovingEmitterAndWorldParticlesStay) {
-    struct Case { ParticleSimulationSpace space; Vec3 expected; };
+    struct Case {
+        ParticleSimulationSpace space;
+        Vec3 expected;
+    };
     const Case cases[] = {
         {ParticleSimulationSpace::Local, Vec3(5, 1, 0)},
         {ParticleSimulationSpace::World, Vec3(0, 1, 0)},
     };
     for (const Case& c : cases) {
-        ParticleSystem* system = AddSystem("Trail", [&c](ParticleSystem& s) {
-            s.simulationSpace = c.space;
-            s.emission.bursts = {{0.0f, 1}};
-        }, Vec3(0, 1, 0));
+        ParticleSystem* system = AddSystem(
+            "Trail",
+            [&c](ParticleSystem& s) {
+                s.simulationSpace = c.space;
+                s.emission.bursts = {{0.0f, 1}};
+            },
+            Vec3(0, 1, 0));
         world.Step(1.0f / 60.0f);
         system->transform().SetPosition(Vec3(5, 1, 0));
         world.Step(1.0f / 60.0f);
@@ -139,7 +145,10 @@ TEST_F(ParticleSystemTest, ParticlesFlyAlongTheEmitterAndFallWithGravity) {
 }
 
 TEST_F(ParticleSystemTest, PlayAndStopReachChildSystemsOnlyWithChildren) {
-    struct Case { bool withChildren; bool childPlaying; };
+    struct Case {
+        bool withChildren;
+        bool childPlaying;
+    };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         ParticleSystem* parent = AddSystem("Parent", [](ParticleSystem& s) { s.playOnAwake = false; });
         ParticleSystem* child = AddSystem("Child", [](ParticleSystem& s) { s.playOnAwake = false; });
@@ -170,8 +179,12 @@ TEST_F(ParticleSystemTest, StopLetsParticlesLiveOutAndClearRemovesThem) {
 }
 
 TEST_F(ParticleSystemTest, WrittenParticlesAreWhatIsReadBackInWorldSpace) {
-    ParticleSystem* system = AddSystem("Stream", [](ParticleSystem& s) { s.emission.bursts = {{0.0f, 3}}; },
-                                       Vec3(10, 0, 0));
+    ParticleSystem* system = AddSystem(
+        "Stream",
+        [](ParticleSystem& s) {
+            s.emission.bursts = {{0.0f, 3}};
+        },
+        Vec3(10, 0, 0));
     world.Step(1.0f / 60.0f);
     std::vector<Particle> particles = system->GetParticles();
     ASSERT_EQ(particles.size(), 3u);
@@ -190,7 +203,11 @@ TEST_F(ParticleSystemTest, WrittenParticlesAreWhatIsReadBackInWorldSpace) {
 }
 
 TEST_F(ParticleSystemTest, StopActionsRunOnceTheLastParticleDied) {
-    struct Case { ParticleStopAction action; bool found; bool active; };
+    struct Case {
+        ParticleStopAction action;
+        bool found;
+        bool active;
+    };
     const Case cases[] = {
         {ParticleStopAction::Destroy, false, false},
         {ParticleStopAction::Disable, true, false},
@@ -274,15 +291,18 @@ TEST_F(ParticleSystemTest, ConeParticlesLeaveWithinTheConeAngle) {
 
 TEST_F(ParticleSystemTest, DrawnParticlesTakeTheCurvesAndTheTint) {
     AddCamera("Main");
-    ParticleSystem* system = AddSystem("Glow", [](ParticleSystem& s) {
-        s.startLifetime = 1.0f;
-        s.startSize = 2.0f;
-        s.startColor = Color(1, 1, 1, 1);
-        s.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
-        s.colorOverLifetime = Gradient({{0, Color(1, 0, 0, 1)}, {1, Color(0, 0, 1, 1)}}, {{0, 1}, {1, 0}});
-        s.emission.bursts = {{0.0f, 1}};
-        s.additive = true;
-    }, Vec3(0, 3, 0));
+    ParticleSystem* system = AddSystem(
+        "Glow",
+        [](ParticleSystem& s) {
+            s.startLifetime = 1.0f;
+            s.startSize = 2.0f;
+            s.startColor = Color(1, 1, 1, 1);
+            s.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
+            s.colorOverLifetime = Gradient({{0, Color(1, 0, 0, 1)}, {1, Color(0, 0, 1, 1)}}, {{0, 1}, {1, 0}});
+            s.emission.bursts = {{0.0f, 1}};
+            s.additive = true;
+        },
+        Vec3(0, 3, 0));
     AnimatedColor& tint = *system;
     tint.SetAnimatedColor(Color(1, 1, 1, 0.5f));
     world.Step(1.0f / 60.0f);

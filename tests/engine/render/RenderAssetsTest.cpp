@@ -2,9 +2,9 @@
 // once per asset, and draw with the model's parts and colours.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "RenderSceneFixture.h"
 #include "engine/content/SceneLoader.h"
@@ -56,7 +56,8 @@ TEST_F(RenderAssetsTest, AModelAndAnImageByPathDrawWithOneTexturePerImage) {
         {"name": "Cam", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
         {"name": "Barrel", "position": [1, 0, 0], "components": [
           {"type": "MeshRenderer", "mesh": "models/Tri", "material": {"color": [1, 1, 0.5], "texture": "images/Grass"}}]},
-        {"name": "Leaf", "components": [{"type": "SpriteRenderer", "sprite": "images/Grass"}]}]})", "assets");
+        {"name": "Leaf", "components": [{"type": "SpriteRenderer", "sprite": "images/Grass"}]}]})",
+                                          "assets");
     ScopedLogCapture log(LogLevel::Warning);
     ASSERT_TRUE(SceneLoader::BuildScene(world, scene, "assets"));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
@@ -77,7 +78,8 @@ TEST_F(RenderAssetsTest, AModelAndAnImageByPathDrawWithOneTexturePerImage) {
 
 TEST_F(RenderAssetsTest, AMissingImageIsAnErrorNamingTheObject) {
     const Json scene = SceneLoader::Parse(R"({"objects": [{"name": "Sign", "components": [
-        {"type": "SpriteRenderer", "sprite": "images/Nowhere"}]}]})", "missing");
+        {"type": "SpriteRenderer", "sprite": "images/Nowhere"}]}]})",
+                                          "missing");
     ScopedLogCapture log(LogLevel::Error);
     SceneLoader::BuildScene(world, scene, "missing");
     EXPECT_TRUE(log.Contains("object 'Sign'"));

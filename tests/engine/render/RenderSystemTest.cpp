@@ -128,8 +128,8 @@ TEST_F(RenderSystemTest, HooksRunAroundEachCamerasPass) {
     world.CreateGameObject("Probe")->AddComponent<ProbeRenderer>()->log = &log;
 
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"pre First", "submit", "post First", "pre Second", "submit",
-                                             "post Second"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"pre First", "submit", "post First", "pre Second", "submit", "post Second"}));
 }
 
 TEST_F(RenderSystemTest, AHookCanTurnFogOffForOneCameraOnly) {
@@ -311,7 +311,8 @@ TEST_F(RenderSystemTest, ASceneFileSetsRenderSettingsAndComponentFields) {
         {"name": "Box", "components": [
           {"type": "MeshRenderer", "mesh": "Sphere", "material": {"color": [0, 0, 1], "lit": false,
                                                                  "textureScale": [2, 2]}}]}
-      ]})", "test");
+      ]})",
+                                          "test");
     ScopedLogCapture log(LogLevel::Warning);
     ASSERT_TRUE(SceneLoader::BuildScene(world, scene, "test"));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/GlRenderDevice.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GlRenderDevice.h"
 
 namespace engine {
 

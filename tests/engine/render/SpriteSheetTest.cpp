@@ -2,9 +2,9 @@
 // entries reported by file and entry while the rest of the sheet loads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSheet.h"
@@ -87,7 +87,8 @@ TEST_F(SpriteSheetTest, BadEntriesAreReportedAndLeftOut) {
         {R"({"name": "", "rect": [0, 0, 8, 8]})", "a sprite needs a non-empty name"},
         {R"({"name": "Bad"})", "sprite 'Bad' has no rect"},
         {R"({"name": "Bad", "rect": [0, 0, 8]})", "rectangle [x, y, width, height]"},
-        {R"({"name": "Bad", "rect": [60, 0, 8, 8]})", "sprite 'Bad' has a rect that is empty or outside the 64x32 texture"},
+        {R"({"name": "Bad", "rect": [60, 0, 8, 8]})",
+         "sprite 'Bad' has a rect that is empty or outside the 64x32 texture"},
         {R"({"name": "Bad", "rect": [0, 0, 0, 8]})", "sprite 'Bad' has a rect that is empty"},
         {R"({"name": "Bad", "rect": [0, 0, 8, 8], "pivot": "middle"})", "field 'sprites[1]'"},
         {R"({"name": "Good", "rect": [8, 8, 8, 8]})", "sprite 'Good' is named twice; the first one is kept"},

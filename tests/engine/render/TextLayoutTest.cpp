@@ -23,14 +23,24 @@ protected:
 std::shared_ptr<Font> TextLayoutTest::s_font;
 
 TEST(Utf8Test, DecodesValidTextAndReplacesEachMalformedSequence) {
-    struct Case { const char* name; std::string bytes; std::u32string expected; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u32string expected;
+    };
     const Case cases[] = {
         {"ascii", "Hi!", U"Hi!"},
         {"chinese", "提示", U"提示"},
         {"four-byte", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"stray continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"truncated at end", "a\xE6\x8F", U"a\uFFFD"},
-        {"truncated mid-text", "\xE6\x8F" "b", U"\uFFFDb"},
+        {"truncated mid-text",
+         "\xE6\x8F"
+         "b",
+         U"\uFFFDb"},
         {"overlong slash", "\xC0\xAF", U"\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD"},
@@ -50,10 +60,16 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheTextInsideTheRect) {
     const RectF rect{100.0f, 50.0f, 400.0f, 200.0f};
     const Vec2 size = MeasureText(font(), "Hello", 20);
     ASSERT_GT(size.x, 0.0f);
-    struct Case { HorizontalAlign h; VerticalAlign v; float left; float top; };
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        float left;
+        float top;
+    };
     const Case cases[] = {
         {HorizontalAlign::Left, VerticalAlign::Top, rect.x, rect.y},
-        {HorizontalAlign::Center, VerticalAlign::Middle, rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2},
+        {HorizontalAlign::Center, VerticalAlign::Middle, rect.x + (rect.width - size.x) / 2,
+         rect.y + (rect.height - size.y) / 2},
         {HorizontalAlign::Right, VerticalAlign::Bottom, rect.Right() - size.x, rect.Bottom() - size.y},
     };
     for (const Case& c : cases) {
@@ -134,7 +150,9 @@ TEST_F(TextLayoutTest, UnknownGlyphDrawsAReplacementAndWarnsOnce) {
     ScopedLogCapture log;
     TextStyle style;
     style.size = 20;
-    const std::string text = "a\xEE\x84\xA3" "b";
+    const std::string text =
+        "a\xEE\x84\xA3"
+        "b";
     const TextLayoutResult first = LayoutText(font(), text, style, {0, 0, 500, 100});
     LayoutText(font(), text, style, {0, 0, 500, 100});
     EXPECT_EQ(log.CountAt(LogLevel::Warning), 1);

@@ -12,8 +12,8 @@ namespace {
 
 void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
     EXPECT_LT(glm::distance(actual, expected), tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
+        << ", " << expected.z << ")";
 }
 
 // Unevenly spaced points on a line: a uniform Catmull-Rom would overshoot between them.
@@ -53,8 +53,7 @@ TEST(SplinePath, CurvedPathPassesThroughItsPointsAtUniformSpeed) {
     constexpr int kSteps = 100;
     const float step = kArch.Length() / kSteps;
     for (int i = 0; i < kSteps; ++i) {
-        const float chord = glm::distance(kArch.Evaluate(float(i) / kSteps),
-                                          kArch.Evaluate(float(i + 1) / kSteps));
+        const float chord = glm::distance(kArch.Evaluate(float(i) / kSteps), kArch.Evaluate(float(i + 1) / kSteps));
         EXPECT_NEAR(chord, step, step * 0.01f) << i;
     }
 }
@@ -85,12 +84,9 @@ TEST(SplinePath, ProjectionFindsTheNearestFractionBesideThePath) {
         float fraction;
     };
     const Case cases[] = {
-        {&kStraight, {3, 0, 2}, 0.3f},
-        {&kStraight, {7, 1, -3}, 0.7f},
-        {&kStraight, {-5, 0, 0}, 0.0f},
-        {&kStraight, {15, 0, 1}, 1.0f},
-        {&kArch, {5, 0, 7}, 0.5f},   // above the apex
-        {&kArch, {5, 0, 4}, 0.5f},   // inside the arch, nearer the apex than the legs
+        {&kStraight, {3, 0, 2}, 0.3f},   {&kStraight, {7, 1, -3}, 0.7f}, {&kStraight, {-5, 0, 0}, 0.0f},
+        {&kStraight, {15, 0, 1}, 1.0f},  {&kArch, {5, 0, 7}, 0.5f},  // above the apex
+        {&kArch, {5, 0, 4}, 0.5f},                                   // inside the arch, nearer the apex than the legs
         {&kLoop, {10.5f, 0, 5}, 0.375f},
     };
     for (const Case& c : cases) {

@@ -88,11 +88,24 @@ public:
 
 TEST_F(KeyValueStoreTest, IntsFloatsAndStringsRoundTripExactlyAcrossReopen) {
     const int ints[] = {0, 1, -1, 42, INT_MAX, INT_MIN};
-    const float floats[] = {0.0f, -0.0f, 0.1f, -2.5f, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                            FLT_MAX, -FLT_MAX, 16777217.0f, std::numeric_limits<float>::infinity(),
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.1f,
+                            -2.5f,
+                            FLT_MIN,
+                            std::numeric_limits<float>::denorm_min(),
+                            FLT_MAX,
+                            -FLT_MAX,
+                            16777217.0f,
+                            std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
-    const std::string strings[] = {"", "plain", "提示: 哦 不!", "Ümlaut and emoji \xF0\x9F\x8E\x89",
-                                   std::string("nul\0inside", 10), "line\nbreak", "it's \"quoted\""};
+    const std::string strings[] = {"",
+                                   "plain",
+                                   "提示: 哦 不!",
+                                   "Ümlaut and emoji \xF0\x9F\x8E\x89",
+                                   std::string("nul\0inside", 10),
+                                   "line\nbreak",
+                                   "it's \"quoted\""};
     {
         auto store = OpenInFolder();
         for (int i : ints) store->SetInt("int" + std::to_string(i), i);
@@ -147,9 +160,10 @@ TEST_F(KeyValueStoreTest, ValueOfAnotherTypeReadsAsDefaultWithWarning) {
 
 TEST_F(KeyValueStoreTest, RowsWrittenByToolsThatDoNotFitTheirTypeReadAsDefault) {
     OpenInFolder();  // creates the table
-    Exec("INSERT INTO prefs VALUES('text-int', 'int', 'abc'), ('big-int', 'int', 4294967296),"
-         " ('real-int', 'int', 1.5), ('blob-string', 'string', x'00ff'), ('huge-float', 'float', 1e300),"
-         " ('odd-type', 'bool', 1), ('int-float', 'float', 2)");
+    Exec(
+        "INSERT INTO prefs VALUES('text-int', 'int', 'abc'), ('big-int', 'int', 4294967296),"
+        " ('real-int', 'int', 1.5), ('blob-string', 'string', x'00ff'), ('huge-float', 'float', 1e300),"
+        " ('odd-type', 'bool', 1), ('int-float', 'float', 2)");
     auto store = OpenInFolder();
     ScopedLogCapture log;
     EXPECT_EQ(store->GetInt("text-int", 5), 5);
@@ -192,7 +206,8 @@ TEST_F(KeyValueStoreTest, KeysWithQuotesAndSqlAreJustKeys) {
     auto store = OpenInFolder();
     store->SetInt("other", 99);
     for (std::size_t i = 0; i < std::size(keys); ++i) store->SetInt(keys[i], static_cast<int>(i));
-    for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(store->GetInt(keys[i], -1), static_cast<int>(i)) << keys[i];
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(store->GetInt(keys[i], -1), static_cast<int>(i)) << keys[i];
     store->DeleteKey("a%");
     EXPECT_FALSE(store->HasKey("a%"));
     EXPECT_TRUE(store->HasKey("_"));  // the key is matched exactly, never as a pattern
@@ -329,7 +344,8 @@ public:
     void Fill() {
         OpenInFolder();  // creates the table and stamps the id
         std::string sql = "BEGIN;";
-        for (int i = 0; i < kRows; ++i) sql += "INSERT INTO prefs VALUES('" + Key(i) + "', 'string', '" + Value(i) + "');";
+        for (int i = 0; i < kRows; ++i)
+            sql += "INSERT INTO prefs VALUES('" + Key(i) + "', 'string', '" + Value(i) + "');";
         Exec(sql + "COMMIT;");
     }
     int PageSize() {
@@ -347,7 +363,8 @@ public:
         sqlite3* db = nullptr;
         sqlite3_open(File().c_str(), &db);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1,
+                           &statement, nullptr);
         sqlite3_step(statement);
         const int page = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
@@ -404,8 +421,9 @@ const DamageCase kDamageCases[] = {
      false, 0, DamageCase::Rows::None, true},
     {"ForeignApplicationId",
      [](KeyValueStoreTest& test) {
-         test.Exec("PRAGMA application_id = 42; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES('key1', 'string', 'theirs')");
+         test.Exec(
+             "PRAGMA application_id = 42; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+             "INSERT INTO prefs VALUES('key1', 'string', 'theirs')");
      },
      false, 0, DamageCase::Rows::None, true},
     {"OurTableBesideOthers",
@@ -436,12 +454,16 @@ TEST_P(DamagedStoreTest, KeepsEveryReadableRowAndNeverWritesAForeignFile) {
         ++intact;
     }
     switch (damage.rowsBack) {
-        case DamageCase::Rows::All: EXPECT_EQ(intact, kRows); break;
+        case DamageCase::Rows::All:
+            EXPECT_EQ(intact, kRows);
+            break;
         case DamageCase::Rows::Some:
             EXPECT_GT(intact, 0);
             EXPECT_LT(intact, kRows);
             break;
-        case DamageCase::Rows::None: EXPECT_EQ(intact, 0); break;
+        case DamageCase::Rows::None:
+            EXPECT_EQ(intact, 0);
+            break;
     }
     if (damage.movedAside > 0) EXPECT_EQ(store.SalvagedRows(), static_cast<std::size_t>(intact));
     std::printf("[ %s ] %d of %d rows back\n", damage.name, intact, kRows);
@@ -527,7 +549,8 @@ class SmallDisk {
 public:
     SmallDisk(const fs::path& dir, const char* size) : m_dir(dir) {
         fs::create_directories(dir);
-        const std::string command = std::string("mount -t tmpfs -o size=") + size + " tmpfs '" + dir.string() + "' 2>/dev/null";
+        const std::string command = std::string("mount -t tmpfs -o size=") + size + " tmpfs '" + dir.string() +
+                                    "' 2>/dev/null";
         m_mounted = geteuid() == 0 && std::system(command.c_str()) == 0;
     }
     ~SmallDisk() {
@@ -579,7 +602,8 @@ TEST_F(KeyValueStoreTest, FullDiskKeepsProgressInMemoryAndWritesItWhenThereIsRoo
     {
         std::ofstream filler(m_dir / "filler", std::ios::binary);
         const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
     }
     ScopedLogCapture log;
     for (int i = 0; i < 50; ++i) store->SetString("Big" + std::to_string(i), std::string(8000, 'b'));
@@ -614,7 +638,8 @@ TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
     EXPECT_EQ(DefaultDataDir(), fs::path("/home/player/.local/share/tromble"));
 
     if (savedXdg != nullptr) setenv("XDG_DATA_HOME", xdgBackup.c_str(), 1);
-    if (savedHome != nullptr) setenv("HOME", homeBackup.c_str(), 1); else unsetenv("HOME");
+    if (savedHome != nullptr) setenv("HOME", homeBackup.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(StoreCrashTest, KilledWritersLoseNothingCommitted) {
         EXPECT_GE(counter, committed);
         EXPECT_LE(counter, committed + 1);
         // Writes land in order: the note written before a counter is there with it.
-        if (counter > 0) EXPECT_EQ(store.GetString("Note" + std::to_string(counter % 8)), "note " + std::to_string(counter));
+        if (counter > 0)
+            EXPECT_EQ(store.GetString("Note" + std::to_string(counter % 8)), "note " + std::to_string(counter));
         committed = counter;
     }
     engine::Log::SetPrintToStderr(true);

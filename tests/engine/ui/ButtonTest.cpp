@@ -36,7 +36,8 @@ protected:
     void Build() {
         Journal().clear();
         engine::ScopedLogCapture log;
-        ASSERT_TRUE(engine::SceneLoader::BuildScene(world, engine::SceneLoader::Parse(kScene, "button.json"), "button.json"));
+        ASSERT_TRUE(
+            engine::SceneLoader::BuildScene(world, engine::SceneLoader::Parse(kScene, "button.json"), "button.json"));
         for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
         ASSERT_NE(world.Find("Play"), nullptr);
         button = world.Find("Play")->GetComponent<engine::Button>();
@@ -81,7 +82,8 @@ TEST_F(ButtonTest, NotInteractableIgnoresTapsAndCodeClicks) {
     };
     const Case cases[] = {
         {"own flag", [](engine::Button& b) { b.SetInteractable(false); }},
-        {"canvas group", [](engine::Button& b) {
+        {"canvas group",
+         [](engine::Button& b) {
              b.transform().parent()->gameObject().AddComponent<engine::CanvasGroup>()->interactable = false;
          }},
         {"inactive", [](engine::Button& b) { b.gameObject().SetActive(false); }},

@@ -23,7 +23,8 @@ TEST_F(DrawItemsTest, CanvasesAndSiblingsDrawBottomFirstInTopLeftPixels) {
     engine::Image* back = MakeImage(*bottom, "Back", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     engine::Image* front = MakeImage(*bottom, "Front", {});
     engine::Text* label = MakeRect(front->transform(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                              ->gameObject().AddComponent<engine::Text>();
+                              ->gameObject()
+                              .AddComponent<engine::Text>();
     label->text = "提示";
     label->fontSize = 20;
     label->alignment = engine::TextAnchor::LowerRight;

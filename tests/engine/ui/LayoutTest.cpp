@@ -44,10 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"reference portrait", 720, 1280, 0.0f, 1.0f, {500, 1160, 200, 100}, {20, 20, 680, 1240}},
         ScreenCase{"large portrait", 1080, 1920, 0.0f, 1.5f, {750, 1740, 300, 150}, {30, 30, 1020, 1860}},
         // Landscape matched on width: the canvas is 720 x 405 units.
-        ScreenCase{"landscape by width", 1280, 720, 0.0f, 1280.0f / 720.0f,
-                   {888.89f, 506.67f, 355.56f, 177.78f}, {35.56f, 35.56f, 1208.89f, 648.89f}},
+        ScreenCase{"landscape by width",
+                   1280,
+                   720,
+                   0.0f,
+                   1280.0f / 720.0f,
+                   {888.89f, 506.67f, 355.56f, 177.78f},
+                   {35.56f, 35.56f, 1208.89f, 648.89f}},
         // Matched on height: 0.5625 px per unit, the canvas is 2275.6 x 1280 units.
-        ScreenCase{"landscape by height", 1280, 720, 1.0f, 0.5625f, {1156.25f, 652.5f, 112.5f, 56.25f},
+        ScreenCase{"landscape by height",
+                   1280,
+                   720,
+                   1.0f,
+                   0.5625f,
+                   {1156.25f, 652.5f, 112.5f, 56.25f},
                    {11.25f, 11.25f, 1257.5f, 697.5f}},
         // Half way on a log scale: the ratios 16/9 and 9/16 cancel out to one pixel per unit.
         ScreenCase{"landscape blended", 1280, 720, 0.5f, 1.0f, {1060, 600, 200, 100}, {20, 20, 1240, 680}}),
@@ -62,7 +72,8 @@ class RectTransformTest : public uitest::UiTest {};
 
 TEST_F(RectTransformTest, ScaleOfAParentScalesChildrenAboutItsPivot) {
     engine::Canvas* canvas = MakeCanvas();
-    engine::RectTransform* panel = MakeRect(*canvas, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}});
+    engine::RectTransform* panel = MakeRect(*canvas, "Panel",
+                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}});
     panel->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
     engine::RectTransform* icon = MakeRect(*panel, "Icon", {{0, 1}, {0, 1}, {0, 1}, {100, 100}, {0, 0}});
 

@@ -32,7 +32,8 @@ protected:
         // A button on screen 0, as the menus have.
         button = MakeImage(*content->transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>(),
                            "Play", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}})
-                     ->gameObject().AddComponent<engine::Button>();
+                     ->gameObject()
+                     .AddComponent<engine::Button>();
         click = button->onClick.Subscribe([] { Journal().push_back("click"); });
         Frame();
     }
@@ -57,8 +58,9 @@ TEST_F(PagerTest, LaysScreensOutSideBySide) {
     EXPECT_EQ(pager->ScreenCount(), 3);
     EXPECT_EQ(pager->CurrentScreen(), 0);
     uitest::ExpectRect(content->ScreenRect(), {0, 0, 2160, 1280});
-    uitest::ExpectRect(content->transform().GetChild(2)->gameObject().GetComponent<engine::RectTransform>()->ScreenRect(),
-                       {1440, 0, 720, 1280});
+    uitest::ExpectRect(
+        content->transform().GetChild(2)->gameObject().GetComponent<engine::RectTransform>()->ScreenRect(),
+        {1440, 0, 720, 1280});
     EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
 }
 
@@ -70,7 +72,8 @@ TEST_F(PagerTest, SnapsToTheNearestScreenAfterADrag) {
     };
     // A page is 720 pixels: half a page or more moves on; the content never passes the ends. The
     // drag starts at the first step past the threshold, so a tenth of each drag is not scrolled.
-    const Case cases[] = {{0, -450, 1}, {0, -200, 0}, {0, 300, 0}, {0, -1300, 2}, {2, 500, 1}, {1, -340, 1}, {1, -450, 2}};
+    const Case cases[] = {{0, -450, 1}, {0, -200, 0}, {0, 300, 0}, {0, -1300, 2},
+                          {2, 500, 1},  {1, -340, 1}, {1, -450, 2}};
     for (const Case& c : cases) {
         pager->SnapTo(int(c.fromScreen), false);
         Journal().clear();
@@ -115,7 +118,8 @@ TEST_F(PagerTest, DisabledScrollViewDoesNotDrag) {
 
 TEST_F(PagerTest, NextAndPreviousEaseInUnscaledTime) {
     std::vector<int> changes;
-    const engine::Subscription subscription = pager->OnScreenChanged.Subscribe([&changes](int screen) { changes.push_back(screen); });
+    const engine::Subscription subscription = pager->OnScreenChanged.Subscribe(
+        [&changes](int screen) { changes.push_back(screen); });
     engine::Time::SetTimeScale(0.0f);
     pager->NextScreen();
     EXPECT_EQ(pager->CurrentScreen(), 1);

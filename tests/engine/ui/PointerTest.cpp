@@ -37,11 +37,11 @@ protected:
 
 TEST_F(RaycastTest, TopMostTargetWins) {
     EXPECT_EQ(HitAt({150, 150}), "Back");
-    EXPECT_EQ(HitAt({250, 250}), "Front");   // later sibling over earlier
-    EXPECT_EQ(HitAt({340, 340}), "Front");   // Front is after Back's whole subtree
+    EXPECT_EQ(HitAt({250, 250}), "Front");  // later sibling over earlier
+    EXPECT_EQ(HitAt({340, 340}), "Front");  // Front is after Back's whole subtree
     EXPECT_EQ(HitAt({310, 150}), "none");
     front->gameObject().SetActive(false);
-    EXPECT_EQ(HitAt({325, 325}), "Badge");   // child over parent
+    EXPECT_EQ(HitAt({325, 325}), "Badge");  // child over parent
     EXPECT_EQ(HitAt({250, 250}), "Badge");
 }
 
@@ -153,7 +153,9 @@ TEST_F(PointerEventsTest, NotificationsBubbleToTheNearestHandlingParent) {
     // A label over the Left pad takes the hit; the pad above it handles the press.
     engine::GameObject& left = *world.Find("Left");
     MakeRect(left.transform(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-        ->gameObject().AddComponent<engine::Text>()->text = "<";
+        ->gameObject()
+        .AddComponent<engine::Text>()
+        ->text = "<";
     Tap({100, 100});
     EXPECT_EQ(Journal(), (Strings{"Left.enter", "Left.down", "Left.up", "Left.click", "Left.exit"}));
 }

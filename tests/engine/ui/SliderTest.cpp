@@ -11,7 +11,8 @@ protected:
         UiTest::SetUp();
         engine::Canvas* canvas = MakeCanvas();
         // 400 wide, from x = 160 to 560.
-        engine::Image* track = MakeImage(*canvas, "Track", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 40}, {0, 0}});
+        engine::Image* track = MakeImage(*canvas, "Track",
+                                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 40}, {0, 0}});
         slider = track->gameObject().AddComponent<engine::Slider>();
         fill = MakeRect(*track, "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
         slider->fillRect = fill;
@@ -32,10 +33,9 @@ TEST_F(SliderTest, ValuesAreClampedAndRounded) {
         float expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3.0f, 0.0f}, {0, 1, false, 1.5f, 1.0f},
+        {0, 1, false, 0.25f, 0.25f},  {0, 1, false, -3.0f, 0.0f},   {0, 1, false, 1.5f, 1.0f},
         {10, 20, true, 14.6f, 15.0f}, {10, 20, true, 25.0f, 20.0f}, {10, 20, true, 3.0f, 10.0f},
-        {-5, 5, false, 0.0f, 0.0f},
-        {1, 0, false, 2.0f, 1.0f},  // a reversed range still bounds the value
+        {-5, 5, false, 0.0f, 0.0f},   {1, 0, false, 2.0f, 1.0f},  // a reversed range still bounds the value
     };
     for (const Case& c : cases) {
         slider->minValue = c.min;

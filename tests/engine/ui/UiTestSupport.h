@@ -67,9 +67,15 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-    void TouchDown(engine::Vec2 p) { Frame([p] { engine::Input::FeedTouchBegan(1, p); }); }
-    void TouchMove(engine::Vec2 p) { Frame([p] { engine::Input::FeedTouchMoved(1, p); }); }
-    void TouchUp(engine::Vec2 p) { Frame([p] { engine::Input::FeedTouchEnded(1, p); }); }
+    void TouchDown(engine::Vec2 p) {
+        Frame([p] { engine::Input::FeedTouchBegan(1, p); });
+    }
+    void TouchMove(engine::Vec2 p) {
+        Frame([p] { engine::Input::FeedTouchMoved(1, p); });
+    }
+    void TouchUp(engine::Vec2 p) {
+        Frame([p] { engine::Input::FeedTouchEnded(1, p); });
+    }
     /// Press, slide in `steps` frames to `to`, release there.
     void TouchDrag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         TouchDown(from);

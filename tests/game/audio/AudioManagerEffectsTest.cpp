@@ -106,8 +106,9 @@ TEST_F(AudioManagerEffectsTest, WhenEverySourceIsLockedThePoolGrowsWithOneWarnin
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
     AudioSource* eleventh = manager->PlaySFX(&hit, Vec3(0.0f), false);
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "Creating new Audio Source. There are a lot of simultaneous SFX playing, consider optimizing."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Creating new Audio Source. There are a lot of simultaneous SFX playing, consider optimizing."));
     ASSERT_EQ(manager->m_aSourcePool.size(), 11u);
     EXPECT_EQ(eleventh, PooledSource(10));
     EXPECT_TRUE(Pooled(10).InUse);
@@ -188,7 +189,8 @@ TEST_F(AudioManagerEffectsTest, ListsPlayEveryRecordInOrderOrNothingWhenOneLacks
     EXPECT_EQ(sources[0]->clip, splash.Sets[0].Clip);
     EXPECT_EQ(sources[1]->clip, splash.Sets[1].Clip);
     EXPECT_NE(sources[0], sources[1]);
-    EXPECT_EQ(manager->PlaySFX(&splash, false), (std::vector<AudioSource*>{&*manager->m_sfxSourceFlat, &*manager->m_sfxSourceFlat}));
+    EXPECT_EQ(manager->PlaySFX(&splash, false),
+              (std::vector<AudioSource*>{&*manager->m_sfxSourceFlat, &*manager->m_sfxSourceFlat}));
 
     splash.Sets.push_back(AudioClipData{});
     engine::ScopedLogCapture log(engine::LogLevel::Error);
@@ -209,9 +211,12 @@ TEST_F(AudioManagerEffectsTest, MissingClipsAreReportedAndPlayNothing) {
         const char* error;  // null: silently nothing
     } cases[] = {
         {"record without clip, flat", [&] { return manager->PlaySFX(&empty, false); }, "AudioClipData is null!"},
-        {"record without clip, at a point", [&] { return manager->PlaySFX(&empty, Vec3(0.0f), false); }, "AudioClipData is null!"},
-        {"record without clip, attached", [&] { return manager->PlaySFX(&empty, parent->transform(), false); }, "AudioClipData is null!"},
-        {"no clip to the worker", [&] { return manager->PlayClipAt(nullptr, Vec3(0.0f), 1, false, 45, AudioManager::Space::World); },
+        {"record without clip, at a point", [&] { return manager->PlaySFX(&empty, Vec3(0.0f), false); },
+         "AudioClipData is null!"},
+        {"record without clip, attached", [&] { return manager->PlaySFX(&empty, parent->transform(), false); },
+         "AudioClipData is null!"},
+        {"no clip to the worker",
+         [&] { return manager->PlayClipAt(nullptr, Vec3(0.0f), 1, false, 45, AudioManager::Space::World); },
          "Trying to play null audio clip!"},
         {"no record", [&] { return manager->PlaySFX(static_cast<const AudioClipData*>(nullptr), false); }, nullptr},
     };

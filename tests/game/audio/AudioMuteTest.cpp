@@ -75,9 +75,7 @@ TEST_F(AudioMuteTest, MutingMusicSilencesOnlyTheTwoMusicSourcesAndIsSaved) {
 }
 
 TEST_F(AudioMuteTest, ANewManagerStartsWithTheSavedSettings) {
-    const struct {
-        bool sfx, music;
-    } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    const struct { bool sfx, music; } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "effects " << c.sfx << ", music " << c.music);
         SaveData::SetSFXMuted(c.sfx);
@@ -101,7 +99,7 @@ TEST_F(AudioMuteTest, TheMuteSurvivesARestartOfTheGame) {
         MakeManager().SetAudioSFXMuted(true);
     }
     engine::SetStore(std::make_unique<engine::KeyValueStore>());  // the game quits
-    ASSERT_TRUE(engine::OpenStore(dataDir));                       // and starts again
+    ASSERT_TRUE(engine::OpenStore(dataDir));                      // and starts again
     engine::World secondRun;
     AudioManager& manager = MakeManager();
     EXPECT_TRUE(manager.m_mutedSFX);

@@ -21,7 +21,8 @@ inline std::shared_ptr<engine::AudioClip> Clip(float seconds, const std::string&
     return engine::AudioClip::FromSamples(name, engine::PcmSamples{1000, 1, std::vector<std::int16_t>(frames)});
 }
 
-inline AudioClipData Record(float seconds, float volume = 1.0f, float radius = 45.0f, const std::string& name = "clip") {
+inline AudioClipData Record(float seconds, float volume = 1.0f, float radius = 45.0f,
+                            const std::string& name = "clip") {
     return AudioClipData{Clip(seconds, name), radius, volume};
 }
 

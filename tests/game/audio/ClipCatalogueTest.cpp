@@ -82,14 +82,14 @@ TEST_F(ClipCatalogueTest, TheShippedCatalogueAssignsEveryFieldItsOwnSound) {
     const MyAudioManager* catalogue = MyAudioManager::Instance();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_FALSE(catalogue->m_dontDestroyOnLoad);
-#define CHECK_CLIP_FIELD(field)                                                      \
-    {                                                                                \
-        SCOPED_TRACE(#field);                                                        \
-        ASSERT_TRUE(catalogue->field.IsValid());                                     \
-        EXPECT_EQ("Audio_" + catalogue->field.Clip->Name(), #field);                 \
-        EXPECT_GT(catalogue->field.Clip->Length(), 0.0f);                            \
-        EXPECT_FLOAT_EQ(catalogue->field.Radius, 45.0f);                             \
-        EXPECT_FLOAT_EQ(catalogue->field.Volume, 1.0f);                              \
+#define CHECK_CLIP_FIELD(field)                                      \
+    {                                                                \
+        SCOPED_TRACE(#field);                                        \
+        ASSERT_TRUE(catalogue->field.IsValid());                     \
+        EXPECT_EQ("Audio_" + catalogue->field.Clip->Name(), #field); \
+        EXPECT_GT(catalogue->field.Clip->Length(), 0.0f);            \
+        EXPECT_FLOAT_EQ(catalogue->field.Radius, 45.0f);             \
+        EXPECT_FLOAT_EQ(catalogue->field.Volume, 1.0f);              \
     }
     TROMBLE_CLIP_CATALOGUE(CHECK_CLIP_FIELD)
 #undef CHECK_CLIP_FIELD
@@ -102,8 +102,9 @@ TEST_F(ClipCatalogueTest, TheShippedAudioSystemWiresItsSourcesAndTheMenuHasIt) {
     AudioManager* manager = AudioManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_FALSE(manager->m_dontDestroyOnLoad);
-    for (const auto* source : {&manager->m_musicSourcePrimary, &manager->m_musicSourceSecondary,
-                               &manager->m_ambientSourcePrimary, &manager->m_sfxSourceFlat, &manager->m_sfxSourceWorld}) {
+    for (const auto* source :
+         {&manager->m_musicSourcePrimary, &manager->m_musicSourceSecondary, &manager->m_ambientSourcePrimary,
+          &manager->m_sfxSourceFlat, &manager->m_sfxSourceWorld}) {
         ASSERT_TRUE(*source);
         EXPECT_EQ((*source)->transform().parent(), &manager->transform());
         EXPECT_FALSE((*source)->IsPlaying()) << "the menu is not a level: " << (*source)->name();
@@ -113,7 +114,8 @@ TEST_F(ClipCatalogueTest, TheShippedAudioSystemWiresItsSourcesAndTheMenuHasIt) {
     ASSERT_NE(MyAudioManager::Instance(), nullptr);
 
     // A menu click is heard.
-    EXPECT_EQ(manager->PlaySFX(&MyAudioManager::Instance()->Audio_ButtonClickPositive, false), &*manager->m_sfxSourceFlat);
+    EXPECT_EQ(manager->PlaySFX(&MyAudioManager::Instance()->Audio_ButtonClickPositive, false),
+              &*manager->m_sfxSourceFlat);
     EXPECT_TRUE(manager->m_sfxSourceFlat->IsPlaying());
 }
 
@@ -157,7 +159,8 @@ TEST_F(ClipCatalogueTest, RecordsReadFromContentKeepTheirDefaults) {
 
     AudioClipDataList list;
     ASSERT_TRUE(engine::FieldCodec<AudioClipDataList>::Read(
-        engine::Json::parse(R"({"Sets": [{"Clip": "sounds/Dash01"}, {"Clip": "sounds/Dash02", "Radius": 10}]})"), list, context));
+        engine::Json::parse(R"({"Sets": [{"Clip": "sounds/Dash01"}, {"Clip": "sounds/Dash02", "Radius": 10}]})"), list,
+        context));
     ASSERT_EQ(list.Sets.size(), 2u);
     EXPECT_EQ(list.Sets[0].Clip->Name(), "Dash01");
     EXPECT_FLOAT_EQ(list.Sets[0].Radius, 45.0f);

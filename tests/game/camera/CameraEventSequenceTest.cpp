@@ -38,7 +38,8 @@ TEST_P(CameraEventHoldTest, ViewpointsAreTakenInOrderAndHeldForTheirDurations) {
         Frame();
         ++frames;
         const Vec3 target = manager->TargetData().Position;
-        if (taken.size() < viewpoints.size() && target == viewpoints[taken.size()].position) taken.push_back(frames * kFrame);
+        if (taken.size() < viewpoints.size() && target == viewpoints[taken.size()].position)
+            taken.push_back(frames * kFrame);
     }
     const float s = GetParam().scale;
     ASSERT_EQ(taken.size(), 3u);
@@ -147,12 +148,12 @@ TEST(InterpolateRotationsWeight, FollowsThePositionBetweenTheNodes) {
         float weight;
     };
     const Case cases[] = {
-        {0.0f, 10.0f, 10.0f, 0.0f},   // at the start node
-        {2.5f, 7.5f, 10.0f, 0.25f},   // a quarter of the way
-        {10.0f, 0.0f, 10.0f, 1.0f},   // at the end node
-        {12.0f, 2.0f, 10.0f, 1.0f},   // past the end
-        {3.0f, 13.0f, 10.0f, 0.0f},   // before the start
-        {6.0f, 6.0f, 10.0f, 0.5f},    // off to the side, halfway
+        {0.0f, 10.0f, 10.0f, 0.0f},  // at the start node
+        {2.5f, 7.5f, 10.0f, 0.25f},  // a quarter of the way
+        {10.0f, 0.0f, 10.0f, 1.0f},  // at the end node
+        {12.0f, 2.0f, 10.0f, 1.0f},  // past the end
+        {3.0f, 13.0f, 10.0f, 0.0f},  // before the start
+        {6.0f, 6.0f, 10.0f, 0.5f},   // off to the side, halfway
     };
     for (const Case& c : cases)
         EXPECT_NEAR(InterpolateRotations::NodeWeight(c.d1, c.d2, c.d), c.weight, 1e-6f) << c.d1 << ", " << c.d2;

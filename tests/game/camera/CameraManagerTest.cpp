@@ -11,8 +11,8 @@
 #include "game/camera/CameraSetup_SmoothRotation.h"
 #include "game/camera/CameraSetup_TargetRotate.h"
 #include "game/camera/CameraSetup_ThirdPerson.h"
-#include "game/camera/InterpolateRotations.h"
 #include "game/camera/FollowTarget.h"
+#include "game/camera/InterpolateRotations.h"
 #include "game/camera/LookAtPlayer.h"
 #include "game/camera/TargetRotator.h"
 #include "game/ui/CutsceneUI.h"
@@ -136,7 +136,8 @@ class CutsceneSkipTest : public CameraSceneTest, public ::testing::WithParamInte
 // Three holds of 2 s. A skip at t runs the rest at time scale 5: it ends at t + (6 - t) / 5.
 TEST_P(CutsceneSkipTest, ATapSkipsOnlyAfterHalfASecondAndFastForwardsUntilTheEnd) {
     const SkipCase& c = GetParam();
-    BuildLevel({{kShortIntro.position, Vec3(0.0f), 2.0f}, {Vec3(1.0f), Vec3(0.0f), 2.0f}, {Vec3(2.0f), Vec3(0.0f), 2.0f}});
+    BuildLevel(
+        {{kShortIntro.position, Vec3(0.0f), 2.0f}, {Vec3(1.0f), Vec3(0.0f), 2.0f}, {Vec3(2.0f), Vec3(0.0f), 2.0f}});
     Frame();
     const int tapFrame = c.tapAt < 0.0f ? -1 : static_cast<int>(c.tapAt / kFrame + 0.5f);
     int frames = 1;
@@ -223,7 +224,8 @@ const SetupCase kSetupCases[] = {
          engine::GameObject* place = s.Make("NewPlace", Vec3(20.0f, 0.0f, 5.0f));
          place->transform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
          setup->m_newPlayerPos = engine::Ref<engine::Transform>(&place->transform());
-         setup->m_newCamera = engine::Ref<engine::Camera>(s.MakeMarker(Vec3(20.0f, 3.0f, -2.0f), Vec3(15.0f, 0.0f, 0.0f)));
+         setup->m_newCamera = engine::Ref<engine::Camera>(
+             s.MakeMarker(Vec3(20.0f, 3.0f, -2.0f), Vec3(15.0f, 0.0f, 0.0f)));
          return setup;
      },
      CameraType::Default,

@@ -10,8 +10,8 @@ namespace tromble {
 namespace {
 
 using engine::Euler;
-using testing::ExpectNear;
 using engine::Vec3;
+using testing::ExpectNear;
 
 TEST(CameraPoses, PoseBehindTheRigIsAtTheDistanceBackAtTheWorldHeightPitchedInTheRigsFrame) {
     struct Case {
@@ -22,16 +22,28 @@ TEST(CameraPoses, PoseBehindTheRigIsAtTheDistanceBackAtTheWorldHeightPitchedInTh
         Vec3 euler;
     };
     const Case cases[] = {
-        {"unturned rig", {Vec3(0.0f), Euler(0.0f, 0.0f, 0.0f)}, {10.0f, 5.0f, 30.0f}, Vec3(0.0f, 5.0f, -10.0f),
+        {"unturned rig",
+         {Vec3(0.0f), Euler(0.0f, 0.0f, 0.0f)},
+         {10.0f, 5.0f, 30.0f},
+         Vec3(0.0f, 5.0f, -10.0f),
          Vec3(30.0f, 0.0f, 0.0f)},
         // Yaw turns +Z towards +X: behind a rig turned 90 degrees is -X.
-        {"turned rig", {Vec3(0.0f), Euler(0.0f, 90.0f, 0.0f)}, {10.0f, 5.0f, 30.0f}, Vec3(-10.0f, 5.0f, 0.0f),
+        {"turned rig",
+         {Vec3(0.0f), Euler(0.0f, 90.0f, 0.0f)},
+         {10.0f, 5.0f, 30.0f},
+         Vec3(-10.0f, 5.0f, 0.0f),
          Vec3(30.0f, 90.0f, 0.0f)},
         // The height is the world's, not above the rig.
-        {"raised rig", {Vec3(3.0f, 2.0f, 1.0f), Euler(0.0f, 0.0f, 0.0f)}, {6.0f, 5.0f, 10.0f},
-         Vec3(3.0f, 5.0f, -5.0f), Vec3(10.0f, 0.0f, 0.0f)},
-        {"looking down steeply", {Vec3(0.0f), Euler(0.0f, 180.0f, 0.0f)}, {4.0f, 8.0f, 80.0f},
-         Vec3(0.0f, 8.0f, 4.0f), Vec3(80.0f, 180.0f, 0.0f)},
+        {"raised rig",
+         {Vec3(3.0f, 2.0f, 1.0f), Euler(0.0f, 0.0f, 0.0f)},
+         {6.0f, 5.0f, 10.0f},
+         Vec3(3.0f, 5.0f, -5.0f),
+         Vec3(10.0f, 0.0f, 0.0f)},
+        {"looking down steeply",
+         {Vec3(0.0f), Euler(0.0f, 180.0f, 0.0f)},
+         {4.0f, 8.0f, 80.0f},
+         Vec3(0.0f, 8.0f, 4.0f),
+         Vec3(80.0f, 180.0f, 0.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -64,8 +76,8 @@ TEST(CameraPoses, TheEasedMoveIsASmoothStepClampedToItsEnds) {
         float progress;
         float share;  // smooth step of the progress
     };
-    for (const Case c : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.25f, 0.15625f}, Case{0.5f, 0.5f},
-                         Case{1.0f, 1.0f}, Case{3.0f, 1.0f}}) {
+    for (const Case c : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.25f, 0.15625f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f},
+                         Case{3.0f, 1.0f}}) {
         SCOPED_TRACE(c.progress);
         const PositionRotationPair pose = EasedPose(from, to, c.progress);
         ExpectNear(pose.Position, Vec3(8.0f * c.share, 0.0f, 0.0f));

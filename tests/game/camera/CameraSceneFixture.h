@@ -67,8 +67,8 @@ public:
         ingameCamera = cameraObject->AddComponent<IngameCamera>();
 
         introduction = MakeSequence("Intro", viewpoints);
-        introduction->m_endCameraSetup =
-            engine::Ref<CameraSetup>(endSetup ? endSetup : Make("EndSetup")->AddComponent<CameraSetup_Default>());
+        introduction->m_endCameraSetup = engine::Ref<CameraSetup>(
+            endSetup ? endSetup : Make("EndSetup")->AddComponent<CameraSetup_Default>());
         level->StartCameraEventSequence = engine::Ref<CameraEventSequence>(introduction);
         manager = Make("CameraManager")->AddComponent<CameraManager>();
     }
@@ -133,7 +133,8 @@ inline void ExpectNear(const engine::Vec3& actual, const engine::Vec3& expected,
 }
 inline void ExpectNear(const engine::Quat& actual, const engine::Quat& expected, float degrees = 0.1f) {
     const engine::Vec3 a = engine::EulerAngles(actual);
-    EXPECT_NEAR(engine::AngleBetween(actual, expected), 0.0f, degrees) << "euler (" << a.x << ", " << a.y << ", " << a.z << ")";
+    EXPECT_NEAR(engine::AngleBetween(actual, expected), 0.0f, degrees)
+        << "euler (" << a.x << ", " << a.y << ", " << a.z << ")";
 }
 
 }  // namespace tromble::testing

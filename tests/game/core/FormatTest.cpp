@@ -39,8 +39,7 @@ TEST(TimeFormatTest, StopwatchTextShowsTheChosenParts) {
         {std::numeric_limits<float>::infinity(), true, true, true, "0:00.00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TimeFormat::GetTimeAsString(c.time, c.minutes, c.seconds, c.milliSeconds),
-                  c.expected)
+        EXPECT_EQ(TimeFormat::GetTimeAsString(c.time, c.minutes, c.seconds, c.milliSeconds), c.expected)
             << c.time << " " << c.minutes << c.seconds << c.milliSeconds;
     }
 }

@@ -31,7 +31,8 @@ protected:
 
     static std::string KitchenLockKey() {
         return "EpisodeData" +
-               EpisodeDefinitions::GetStoryEpisodeDefinition(EpisodeDefinitions::StoryEpisodeID::KitchenI)->Name + "Locked";
+               EpisodeDefinitions::GetStoryEpisodeDefinition(EpisodeDefinitions::StoryEpisodeID::KitchenI)->Name +
+               "Locked";
     }
 
     static std::string CurrentCharacterPath() {

@@ -275,14 +275,16 @@ TEST_P(CollisionProxyTest, AnnouncesOnlyWhatItsFilterAccepts) {
     EXPECT_EQ(collisions, c.expected ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CollisionProxyTest,
-                         ::testing::Values(ProxyCase{"AnyObject", OnCollisionProxy::TriggerType::Any, false, -1, true},
-                                           ProxyCase{"PlayerForPlayer", OnCollisionProxy::TriggerType::Player, true, -1, true},
-                                           ProxyCase{"OtherForPlayer", OnCollisionProxy::TriggerType::Player, false, 4, false},
-                                           ProxyCase{"SameIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, false, 4, true},
-                                           ProxyCase{"OtherIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, false, 3, false},
-                                           ProxyCase{"PlayerForIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, true, -1, false}),
-                         [](const ::testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollisionProxyTest,
+    ::testing::Values(ProxyCase{"AnyObject", OnCollisionProxy::TriggerType::Any, false, -1, true},
+                      ProxyCase{"PlayerForPlayer", OnCollisionProxy::TriggerType::Player, true, -1, true},
+                      ProxyCase{"OtherForPlayer", OnCollisionProxy::TriggerType::Player, false, 4, false},
+                      ProxyCase{"SameIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, false, 4, true},
+                      ProxyCase{"OtherIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, false, 3, false},
+                      ProxyCase{"PlayerForIdentifier", OnCollisionProxy::TriggerType::IdentifierIndex, true, -1,
+                                false}),
+    [](const ::testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelObjectTest, AnOptionalObjectIsPresentInAboutHalfOfTheLoads) {
     int present = 0;
@@ -364,7 +366,8 @@ const EventCase kEventCases[] = {
      [](LevelObjectTest& test, engine::GameObject& host) {
          engine::GameObject* point = AsEventTest(test).Object("SpawnPoint", engine::Vec3(1.0f, 0.0f, 2.0f));
          auto* event = host.AddComponent<EventSpawnObject>();
-         event->m_spawnObject = EventComponentTest::MakePrefab("templates/Ball", engine::Json::parse(R"({"name": "Ball"})"));
+         event->m_spawnObject = EventComponentTest::MakePrefab("templates/Ball",
+                                                               engine::Json::parse(R"({"name": "Ball"})"));
          event->m_spawnPos = engine::Ref<engine::Transform>(&point->transform());
          event->m_spawnOffset = engine::Vec3(0.0f, 3.0f, 0.0f);
          engine::World* world = &AsEventTest(test).World();
@@ -386,9 +389,8 @@ const EventCase kEventCases[] = {
          engine::Rigidbody* near = body("Near", 2.0f);
          engine::Rigidbody* far = body("Far", 6.0f);
          host.AddComponent<EventPhysicExplosion>();  // radius 3, force 100
-         return std::function<bool()>([near, far] {
-             return near->transform().position().x > 2.05f && far->transform().position().x == 6.0f;
-         });
+         return std::function<bool()>(
+             [near, far] { return near->transform().position().x > 2.05f && far->transform().position().x == 6.0f; });
      },
      0.2f},
 };

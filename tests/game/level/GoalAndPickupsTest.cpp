@@ -152,8 +152,8 @@ protected:
                                                    engine::Vec3(1.0f));
         auto* collectible = volume->AddComponent<Collectible>();
         collectible->m_type = type;
-        collectible->m_missionObjectType =
-            type == Collectible::Type::SugarCube ? MissionSubType::Collectible_SugarCube : MissionSubType::None;
+        collectible->m_missionObjectType = type == Collectible::Type::SugarCube ? MissionSubType::Collectible_SugarCube
+                                                                                : MissionSubType::None;
         engine::GameObject* burst = Object("Sparkle");
         burst->transform().SetParent(&volume->transform(), false);
         auto* particles = burst->AddComponent<engine::ParticleSystem>();
@@ -228,14 +228,16 @@ TEST_F(PickupTest, SomethingElseEnteringACollectibleCollectsNothing) {
 }
 
 TEST_F(PickupTest, AFindableWaitsForItsAnimationThenHidesAndReportsOnce) {
-    const LevelDefinition level = MakeLevel({kFinish, kCubes, MissionDefinition(MissionType::Find, MissionSubType::Find_Lollipop, 2)});
+    const LevelDefinition level = MakeLevel(
+        {kFinish, kCubes, MissionDefinition(MissionType::Find, MissionSubType::Find_Lollipop, 2)});
     MissionManager* missions = MakeMissionManager(level);
     engine::GameObject* volume = TriggerVolume("Lollipop", engine::Vec3(0.0f), engine::Vec3(1.0f));
     auto* findable = volume->AddComponent<FindableObject>();
     findable->m_missionObjectType = MissionSubType::Find_Lollipop;
     auto* animation = volume->AddComponent<engine::Animation>();
     auto spin = std::make_shared<engine::AnimationClip>("Spin");
-    spin->SetCurve("", engine::ClipProperty::LocalEulerAnglesY, engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 360.0f));
+    spin->SetCurve("", engine::ClipProperty::LocalEulerAnglesY,
+                   engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 360.0f));
     animation->clip = spin;
     animation->clips = {spin};
     animation->playAutomatically = false;
@@ -412,7 +414,8 @@ TEST_F(SprinklerTest, TheJetIsCutWhereItHitsSomethingSolid) {
 }
 
 TEST_F(SprinklerTest, TheJetPassesThroughTriggersWithoutSplashOrKill) {
-    engine::GameObject* cloud = TriggerVolume("Steam", engine::Vec3(0.0f, 0.5f, -14.0f), engine::Vec3(6.0f, 4.0f, 1.0f));
+    engine::GameObject* cloud = TriggerVolume("Steam", engine::Vec3(0.0f, 0.5f, -14.0f),
+                                              engine::Vec3(6.0f, 4.0f, 1.0f));
     cloud->SetActive(true);
     Sprinkler* sprinkler = MakeSprinkler();
     splash->SetActive(true);
@@ -443,7 +446,8 @@ TEST_F(SprinklerTest, StoppingEndsTheJetAndTheHeadDiesTwoSecondsLater) {
     sprinkler->m_sprinklerHeadAnimationClipDie = die;
     engine::GameObject* sound = Object("Running");
     auto* source = sound->AddComponent<engine::AudioSource>();
-    source->clip = engine::AudioClip::FromSamples("Hiss", engine::PcmSamples{8000, 1, std::vector<std::int16_t>(8000 * 10)});
+    source->clip = engine::AudioClip::FromSamples("Hiss",
+                                                  engine::PcmSamples{8000, 1, std::vector<std::int16_t>(8000 * 10)});
     source->loop = true;
     source->Play();
     ASSERT_TRUE(source->IsPlaying());

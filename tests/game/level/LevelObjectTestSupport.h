@@ -82,8 +82,9 @@ protected:
         engine::GameObject* object = world.CreateGameObject("MissionManager", false);
         auto* manager = object->AddComponent<MissionManager>();
         manager->m_dontDestroyOnLoad = false;
-        manager->m_missionStarPrefab.prefab = MakePrefab(
-            "templates/MissionStar", engine::Json::parse(R"({"name": "MissionStar", "components": [{"type": "MissionStar"}]})"));
+        manager->m_missionStarPrefab.prefab =
+            MakePrefab("templates/MissionStar",
+                       engine::Json::parse(R"({"name": "MissionStar", "components": [{"type": "MissionStar"}]})"));
         object->SetActive(true);
         return manager;
     }

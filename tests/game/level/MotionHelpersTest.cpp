@@ -5,13 +5,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/GameManager.h"
 #include "game/camera/FollowTarget.h"
+#include "game/camera/LookAtPlayer.h"
+#include "game/camera/TargetRotator.h"
+#include "game/core/GameManager.h"
 #include "game/level/KeepRotation.h"
 #include "game/level/LookAt.h"
-#include "game/camera/LookAtPlayer.h"
 #include "game/level/RotateTowardsTarget.h"
-#include "game/camera/TargetRotator.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {
@@ -249,7 +249,8 @@ TEST_F(MotionHelpersTest, RotateTowardsTargetBlendsItsSpeedTimesFrameTimeEachFra
     turner->m_target = engine::Ref<engine::Transform>(&target->transform());
     Frames(1);
     // 15 per second at 1/60 s: a quarter of the way.
-    ExpectRotationNear(turner->transform().rotation(), engine::Lerp(engine::IdentityQuat(), target->transform().rotation(), 0.25f));
+    ExpectRotationNear(turner->transform().rotation(),
+                       engine::Lerp(engine::IdentityQuat(), target->transform().rotation(), 0.25f));
 }
 
 TEST_F(MotionHelpersTest, KeepRotationUndoesWhatItsParentDidDuringTheFrame) {

@@ -166,7 +166,9 @@ TEST_P(PhysicObjectHardHitTest, OnlyHitsFasterThanThreeCountWithoutThePlayer) {
 INSTANTIATE_TEST_SUITE_P(Speeds, PhysicObjectHardHitTest,
                          ::testing::Values(HardHitCase{"Gentle", 2.9f, false}, HardHitCase{"Three", 3.0f, false},
                                            HardHitCase{"Hard", 3.1f, true}),
-                         [](const ::testing::TestParamInfo<HardHitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HardHitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PhysicObjectTest, ARollingBallKnockingAStarredCanOverReportsIt) {
     MissionManager* missions = MakeMissionManager(level);
@@ -485,7 +487,8 @@ protected:
     /// The player's collider touching the wall with the contact normal pointing into the wall.
     engine::Collision Touch() {
         engine::Collision collision = HitBy(*player->GetComponent<engine::Collider>());
-        collision.contacts.push_back({engine::Vec3(0.0f, 0.0f, 0.5f), engine::Vec3(0.0f, 0.0f, 2.0f), nullptr, nullptr});
+        collision.contacts.push_back(
+            {engine::Vec3(0.0f, 0.0f, 0.5f), engine::Vec3(0.0f, 0.0f, 2.0f), nullptr, nullptr});
         return collision;
     }
 

@@ -23,7 +23,8 @@ namespace {
 class TriggerEventTest : public LevelObjectTest {
 protected:
     /// A trigger at `position` that counts its custom-event firings in `fired`.
-    TriggerEvent* MakeTrigger(const engine::Vec3& position = engine::Vec3(0.0f, 0.0f, 5.0f), bool rewindOnRevive = true) {
+    TriggerEvent* MakeTrigger(const engine::Vec3& position = engine::Vec3(0.0f, 0.0f, 5.0f),
+                              bool rewindOnRevive = true) {
         engine::GameObject* volume = TriggerVolume("Trigger", position);
         auto* trigger = volume->AddComponent<TriggerEvent>();
         trigger->m_rewindOnRevive = rewindOnRevive;
@@ -32,7 +33,9 @@ protected:
         volume->SetActive(true);
         return trigger;
     }
-    static engine::Ref<engine::GameObject> RefTo(engine::GameObject* object) { return engine::Ref<engine::GameObject>(object); }
+    static engine::Ref<engine::GameObject> RefTo(engine::GameObject* object) {
+        return engine::Ref<engine::GameObject>(object);
+    }
 
     int fired = 0;
     std::vector<engine::Subscription> firings;
@@ -68,17 +71,18 @@ TEST_P(TriggerConditionTest, DecidesByStateTagAndIdentifier) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerConditionTest,
-    ::testing::Values(ConditionCase{"PlayerDuringTheRun", GameState::Ingame, true, true, std::nullopt, {}, true},
-                      ConditionCase{"PlayerInTheIntro", GameState::InCutscene, true, true, std::nullopt, {}, false},
-                      ConditionCase{"PlayerBeforeTheStart", GameState::WaitingForStart, true, true, std::nullopt, {}, false},
-                      ConditionCase{"PlayerAtTheEnd", GameState::LevelEnd, true, true, std::nullopt, {}, false},
-                      ConditionCase{"PlayerWhileDead", GameState::WaitingForRevive, true, true, std::nullopt, {}, false},
-                      ConditionCase{"PlayerNotAllowed", GameState::Ingame, false, true, std::nullopt, {}, false},
-                      ConditionCase{"AcceptedObject", GameState::Ingame, true, false, 3, {1, 3}, true},
-                      ConditionCase{"OtherIdentifier", GameState::Ingame, true, false, 2, {1, 3}, false},
-                      ConditionCase{"NoAcceptedList", GameState::Ingame, true, false, 0, {}, false},
-                      ConditionCase{"UnmarkedObject", GameState::Ingame, false, false, std::nullopt, {0}, false},
-                      ConditionCase{"AcceptedObjectInTheIntro", GameState::InCutscene, true, false, 1, {1}, false}),
+    ::testing::Values(
+        ConditionCase{"PlayerDuringTheRun", GameState::Ingame, true, true, std::nullopt, {}, true},
+        ConditionCase{"PlayerInTheIntro", GameState::InCutscene, true, true, std::nullopt, {}, false},
+        ConditionCase{"PlayerBeforeTheStart", GameState::WaitingForStart, true, true, std::nullopt, {}, false},
+        ConditionCase{"PlayerAtTheEnd", GameState::LevelEnd, true, true, std::nullopt, {}, false},
+        ConditionCase{"PlayerWhileDead", GameState::WaitingForRevive, true, true, std::nullopt, {}, false},
+        ConditionCase{"PlayerNotAllowed", GameState::Ingame, false, true, std::nullopt, {}, false},
+        ConditionCase{"AcceptedObject", GameState::Ingame, true, false, 3, {1, 3}, true},
+        ConditionCase{"OtherIdentifier", GameState::Ingame, true, false, 2, {1, 3}, false},
+        ConditionCase{"NoAcceptedList", GameState::Ingame, true, false, 0, {}, false},
+        ConditionCase{"UnmarkedObject", GameState::Ingame, false, false, std::nullopt, {0}, false},
+        ConditionCase{"AcceptedObjectInTheIntro", GameState::InCutscene, true, false, 1, {1}, false}),
     [](const ::testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEventTest, TheFigureWalkingInFiresItThroughThePhysics) {
@@ -238,16 +242,20 @@ protected:
         engine::GameObject* audioObject = world.CreateGameObject("AudioManager", false);
         audio = audioObject->AddComponent<AudioManager>();
         audio->m_dontDestroyOnLoad = false;
-        audio->m_musicSourcePrimary = engine::Ref<engine::AudioSource>(Object("Music")->AddComponent<engine::AudioSource>());
-        audio->m_musicSourceSecondary = engine::Ref<engine::AudioSource>(Object("Interruption")->AddComponent<engine::AudioSource>());
+        audio->m_musicSourcePrimary = engine::Ref<engine::AudioSource>(
+            Object("Music")->AddComponent<engine::AudioSource>());
+        audio->m_musicSourceSecondary = engine::Ref<engine::AudioSource>(
+            Object("Interruption")->AddComponent<engine::AudioSource>());
         audio->m_sfxSourceFlat = engine::Ref<engine::AudioSource>(Object("Flat")->AddComponent<engine::AudioSource>());
-        audio->m_sfxSourceWorld = engine::Ref<engine::AudioSource>(Object("World")->AddComponent<engine::AudioSource>());
+        audio->m_sfxSourceWorld = engine::Ref<engine::AudioSource>(
+            Object("World")->AddComponent<engine::AudioSource>());
         audioObject->SetActive(true);
         MakeGameManager(GameState::Ingame);
     }
     void TearDown() override { engine::Application::SetHeadless(false); }
     static std::shared_ptr<engine::AudioClip> Tone(const char* name) {
-        return engine::AudioClip::FromSamples(name, engine::PcmSamples{8000, 1, std::vector<std::int16_t>(8000 * 3, 100)});
+        return engine::AudioClip::FromSamples(name,
+                                              engine::PcmSamples{8000, 1, std::vector<std::int16_t>(8000 * 3, 100)});
     }
     /// The pooled source playing `clip`, or null.
     engine::AudioSource* PooledSourcePlaying(const std::shared_ptr<engine::AudioClip>& clip) const {

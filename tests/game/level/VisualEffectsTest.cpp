@@ -107,8 +107,12 @@ TEST_F(ColorFadeTest, PingPongGoesToTheEndColourInAboutASecondAndBackAgainRepeat
         Color expected;
     };
     const Sample samples[] = {
-        {0.5f, engine::Lerp(kRed, kYellow, 0.5f)}, {1.0f, kYellow}, {1.5f, engine::Lerp(kRed, kYellow, 0.5f)},
-        {2.0f, kRed},                              {3.0f, kYellow}, {4.0f, kRed},
+        {0.5f, engine::Lerp(kRed, kYellow, 0.5f)},
+        {1.0f, kYellow},
+        {1.5f, engine::Lerp(kRed, kYellow, 0.5f)},
+        {2.0f, kRed},
+        {3.0f, kYellow},
+        {4.0f, kRed},
     };
     float elapsed = 0.0f;
     for (const Sample& sample : samples) {
@@ -152,7 +156,8 @@ TEST_F(VisualEffectsTest, TheLineFollowsItsPointsEveryFrame) {
     engine::GameObject* lineObject = Make("Rope", Vec3(5.0f));
     auto* line = lineObject->AddComponent<engine::LineRenderer>();
     auto* through = lineObject->AddComponent<LineRendererThroughTransforms>();
-    through->m_points = {engine::Ref<engine::Transform>(&a->transform()), engine::Ref<engine::Transform>(&b->transform())};
+    through->m_points = {engine::Ref<engine::Transform>(&a->transform()),
+                         engine::Ref<engine::Transform>(&b->transform())};
     Frames(1);
     EXPECT_EQ(line->positions, (std::vector<Vec3>{Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 2.0f, 0.0f)}));
     b->transform().SetPosition(Vec3(0.0f, 3.0f, 1.0f));

@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
-#include "game/debug/FPSPrinter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
+#include "game/debug/FPSPrinter.h"
 #include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/SaveData.h"
@@ -105,7 +105,9 @@ TEST_P(DebugShortcutKeysTest, TheFrameRateShowsOnlyInADevelopmentRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DebugShortcutKeysTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& run) { return run.param ? "WithDev" : "WithoutDev"; });
+                         [](const ::testing::TestParamInfo<bool>& run) {
+                             return run.param ? "WithDev" : "WithoutDev";
+                         });
 
 TEST(FPSPrinterCaption, RoundsAndSeparatesThousands) {
     EXPECT_EQ(FPSPrinter::Caption(1.0f / 60.0f), "FPS: 60");

@@ -17,7 +17,7 @@ TEST_F(LevelRun, IntroductionThenTheFirstPressStartsTheRunSixHundredthsLater) {
     Frame();
     EXPECT_EQ(Manager().TryCount, 1);
     EXPECT_EQ(Manager().GameState, GameState::InCutscene);  // the introduction plays first
-    Tap();  // input is off during the introduction
+    Tap();                                                  // input is off during the introduction
     EXPECT_FALSE(Manager().GameStarted);
     PlayIntroduction();
     Press();

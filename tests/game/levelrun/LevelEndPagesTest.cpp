@@ -11,8 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/level/PropMission.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/progress/LevelDefinitions.h"
 #include "game/player/UserInput.h"
+#include "game/progress/LevelDefinitions.h"
 #include "game/progress/ResourceManager.h"
 #include "game/progress/SaveData.h"
 #include "game/services/SDKManager.h"
@@ -215,7 +215,9 @@ TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
         const char* count;
         bool achieved;
     };
-    const RowLook expected[] = {{"救援的朋友", false, nullptr, true}, {"收集", true, "1/3", false}, {"踢", true, "2", false}};
+    const RowLook expected[] = {{"救援的朋友", false, nullptr, true},
+                                {"收集", true, "1/3", false},
+                                {"踢", true, "2", false}};
     const LevelDefinition& level = *GameManager::CurrentLevel;
     ASSERT_EQ(missions.Rows().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -82,8 +82,7 @@ class InputJournal {
 public:
     InputJournal() {
         m_subscriptions.push_back(UserInput::OnDown.Subscribe([this] { events.push_back("Down"); }));
-        m_subscriptions.push_back(
-            UserInput::OnDelayedDown.Subscribe([this] { events.push_back("DelayedDown"); }));
+        m_subscriptions.push_back(UserInput::OnDelayedDown.Subscribe([this] { events.push_back("DelayedDown"); }));
         m_subscriptions.push_back(UserInput::OnUp.Subscribe([this] { events.push_back("Up"); }));
         m_subscriptions.push_back(UserInput::OnForcedUp.Subscribe([this] { events.push_back("ForcedUp"); }));
     }

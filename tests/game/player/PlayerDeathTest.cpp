@@ -23,9 +23,7 @@ protected:
         engine::Transform* child = Model().transform().Find(path);
         return child ? &child->gameObject() : nullptr;
     }
-    engine::MeshRenderer* Torso() const {
-        return ModelChild("Hop/Body/Torso")->GetComponent<engine::MeshRenderer>();
-    }
+    engine::MeshRenderer* Torso() const { return ModelChild("Hop/Body/Torso")->GetComponent<engine::MeshRenderer>(); }
     static constexpr engine::Color kTorsoColor{0.2f, 0.6f, 1.0f, 1.0f};
 };
 

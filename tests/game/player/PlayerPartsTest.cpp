@@ -24,7 +24,10 @@ using Captions = std::vector<std::string>;
 namespace {
 
 TEST(DeathCaptions, EachCauseHasItsOwnCaptions) {
-    struct Case { Cause cause; Captions captions; };
+    struct Case {
+        Cause cause;
+        Captions captions;
+    };
     const Case cases[] = {
         {Cause::NotOnGround, {"哦 不!", "哦 哦!", "不不不!"}},
         {Cause::Burnt, {"伯伦!", "热的!"}},
@@ -33,7 +36,8 @@ TEST(DeathCaptions, EachCauseHasItsOwnCaptions) {
         {Cause::Drown, {"GRPLBLPR!", "空气?!"}},
         {Cause::Hit, {"哎哟!", "为什么?!"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DeathCauseEffect::Captions(c.cause), c.captions) << engine::EnumToString(c.cause);
+    for (const Case& c : cases)
+        EXPECT_EQ(DeathCauseEffect::Captions(c.cause), c.captions) << engine::EnumToString(c.cause);
     EXPECT_TRUE(DeathCauseEffect::Captions(static_cast<Cause>(42)).empty());
     EXPECT_EQ(DeathCauseEffect::PickCaption(static_cast<Cause>(42)), "");
 }
@@ -117,7 +121,11 @@ TEST_F(PartsTest, HitPointsCountDownToDeathShowingTheCurrentRecord) {
     data->Initialize();
     EXPECT_EQ(data->CurrentHitpoint, 2) << "a second Initialize changes nothing";
 
-    struct Step { int current; int visible; bool dead; };
+    struct Step {
+        int current;
+        int visible;
+        bool dead;
+    };
     for (const Step step : {Step{1, 1, false}, Step{0, 0, false}, Step{-1, -1, true}}) {
         data->GetHit();
         EXPECT_EQ(data->CurrentHitpoint, step.current);
@@ -134,7 +142,10 @@ TEST_F(PartsTest, HitPointsCountDownToDeathShowingTheCurrentRecord) {
 }
 
 TEST_F(PartsTest, ReviveRewindsTheDefaultClipByItsShare) {
-    struct Case { float percent; float expected; };
+    struct Case {
+        float percent;
+        float expected;
+    };
     for (const Case c : {Case{50.0f, 1.0f}, Case{100.0f, 0.0f}, Case{10.0f, 2.6f}}) {
         engine::GameObject* object = world.CreateGameObject("Door");
         engine::Animation* animation = AddPlayer(*object, "Swing", 4.0f, engine::WrapMode::Loop);

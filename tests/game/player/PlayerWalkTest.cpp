@@ -18,9 +18,7 @@ namespace {
 class PlayerWalkTest : public tromble::testing::PlayerSceneTest {
 protected:
     float Yaw() const { return player->transform().eulerAngles().y; }
-    engine::Animation* HopPlayer() const {
-        return player->AnimController()->m_hopAnimator.Get();
-    }
+    engine::Animation* HopPlayer() const { return player->AnimController()->m_hopAnimator.Get(); }
     /// A swipe straight up the screen (a dash straight ahead without a camera).
     void SwipeUp() { Swipe({360.0f, 400.0f}, {360.0f, 700.0f}); }
 };
@@ -258,7 +256,11 @@ TEST_F(PlayerWalkTest, StandingStillForASecondPlaysTheIdleHopUntilTheNextStep) {
 }
 
 TEST_F(PlayerWalkTest, BaseSpeedIsTheHighestLevelMinimumSeenSoFar) {
-    struct Case { float saved; float minimum; float expected; };
+    struct Case {
+        float saved;
+        float minimum;
+        float expected;
+    };
     for (const Case c : {Case{0.0f, 230.0f, 230.0f}, Case{300.0f, 230.0f, 300.0f}, Case{250.0f, 280.0f, 280.0f},
                          Case{280.0f, 280.0f, 280.0f}}) {
         engine::World levelWorld;

@@ -107,9 +107,12 @@ TEST_F(UserInputTest, ReleaseWhileDisabledRaisesNothing) {
 }
 
 TEST(UserInputThreshold, ScalesByWholeMultiplesOfTheReferenceDensity) {
-    struct Case { float dpi; float threshold; };
-    for (const Case c : {Case{96.0f, 30.0f}, Case{72.0f, 30.0f}, Case{150.0f, 30.0f}, Case{200.0f, 60.0f},
-                         Case{300.0f, 90.0f}}) {
+    struct Case {
+        float dpi;
+        float threshold;
+    };
+    for (const Case c :
+         {Case{96.0f, 30.0f}, Case{72.0f, 30.0f}, Case{150.0f, 30.0f}, Case{200.0f, 60.0f}, Case{300.0f, 90.0f}}) {
         engine::Input::Reset();
         engine::Input::FeedScreen(1280, 720, c.dpi);
         engine::World world;
@@ -135,7 +138,10 @@ private:
 
 TEST(SwipeInputDirection, LargerComponentDecides) {
     using D = SwipeInput::Direction;
-    struct Case { engine::Vec2 delta; D expected; };
+    struct Case {
+        engine::Vec2 delta;
+        D expected;
+    };
     for (const Case c : {Case{{20, 5}, D::Right}, Case{{-20, 5}, D::Left}, Case{{3, 20}, D::Up},
                          Case{{3, -20}, D::Down}, Case{{15, 15}, D::Up}, Case{{15, -15}, D::Down}}) {
         EXPECT_EQ(SwipeInput::DirectionOf(c.delta), c.expected) << c.delta.x << ", " << c.delta.y;

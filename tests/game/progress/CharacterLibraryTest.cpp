@@ -56,8 +56,10 @@ TEST_F(CharacterLibraryTest, TheUnlockKeyUsesTheModelsObjectName) {
 
 TEST_F(CharacterLibraryTest, OnlyAdAndSugarCubeItemsNeedUnlocking) {
     using Unlock = CharacterLibraryItem::UnlockType;
-    const std::pair<Unlock, bool> cases[] = {
-        {Unlock::Free, true}, {Unlock::Ad, false}, {static_cast<Unlock>(2), true}, {Unlock::SC, false}};
+    const std::pair<Unlock, bool> cases[] = {{Unlock::Free, true},
+                                             {Unlock::Ad, false},
+                                             {static_cast<Unlock>(2), true},
+                                             {Unlock::SC, false}};
     for (const auto& [unlock, free] : cases) {
         CharacterLibraryItem item;
         item.Unlock = unlock;

@@ -44,20 +44,19 @@ TEST(EpisodeDefinitionsTest, RowsMatchTheEpisodeTable) {
         int starsRequired;
     };
     const Row rows[] = {
-        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::KitchenI), 1, "厨房冒险",
-         EpisodeType::Levels, 0},
-        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::KitchenBoss), 3,
-         "老板：锤子时间", EpisodeType::Boss, 20},
-        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::GymII), 8, "自由重量",
-         EpisodeType::Levels, 60},
-        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::DrivewayII), 11,
-         "繁忙的小镇", EpisodeType::Levels, 102},
-        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::DrivewayBoss), 12,
-         "老板：车轮上", EpisodeType::Boss, 120},
-        {EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingKitchen), 1,
-         "厨房拉力赛", EpisodeType::Racing, 10},
-        {EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingGym), 3, "健身房跑",
-         EpisodeType::Racing, 50},
+        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::KitchenI), 1, "厨房冒险", EpisodeType::Levels,
+         0},
+        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::KitchenBoss), 3, "老板：锤子时间",
+         EpisodeType::Boss, 20},
+        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::GymII), 8, "自由重量", EpisodeType::Levels, 60},
+        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::DrivewayII), 11, "繁忙的小镇",
+         EpisodeType::Levels, 102},
+        {EpisodeDefinitions::GetStoryEpisodeDefinition(StoryEpisodeID::DrivewayBoss), 12, "老板：车轮上",
+         EpisodeType::Boss, 120},
+        {EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingKitchen), 1, "厨房拉力赛",
+         EpisodeType::Racing, 10},
+        {EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingGym), 3, "健身房跑", EpisodeType::Racing,
+         50},
     };
     for (const Row& row : rows) {
         ASSERT_NE(row.episode, nullptr);
@@ -80,12 +79,9 @@ TEST(EpisodeDefinitionsTest, GettersHandOutTheSharedInstances) {
 
 TEST(EpisodeDefinitionsTest, IdsOutsideTheTablesLogAndGiveNone) {
     ScopedLogCapture log;
-    EXPECT_EQ(EpisodeDefinitions::GetStoryEpisodeDefinition(static_cast<StoryEpisodeID>(12)),
-              nullptr);
-    EXPECT_EQ(EpisodeDefinitions::GetStoryEpisodeDefinition(static_cast<StoryEpisodeID>(-1)),
-              nullptr);
-    EXPECT_EQ(EpisodeDefinitions::GetRacingEpisodeDefinition(static_cast<RacingEpisodeID>(3)),
-              nullptr);
+    EXPECT_EQ(EpisodeDefinitions::GetStoryEpisodeDefinition(static_cast<StoryEpisodeID>(12)), nullptr);
+    EXPECT_EQ(EpisodeDefinitions::GetStoryEpisodeDefinition(static_cast<StoryEpisodeID>(-1)), nullptr);
+    EXPECT_EQ(EpisodeDefinitions::GetRacingEpisodeDefinition(static_cast<RacingEpisodeID>(3)), nullptr);
     EXPECT_EQ(log.CountAt(LogLevel::Error), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no story episode at position 12"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no racing episode at position 3"));
@@ -116,8 +112,7 @@ TEST(EpisodeDefinitionsTest, PreviousStoryEpisodeLockIsReadFromTheEpisodeJustBef
     const auto story = EpisodeDefinitions::StoryEPDefs();
     for (const bool locked : {true, false}) {
         LockReaderSpy spy{locked, {}};
-        EXPECT_EQ(EpisodeDefinitions::IsPreviousStoryEpisodeLocked(story[3], spy.Reader()),
-                  locked);
+        EXPECT_EQ(EpisodeDefinitions::IsPreviousStoryEpisodeLocked(story[3], spy.Reader()), locked);
         ASSERT_EQ(spy.asked.size(), 1u);
         EXPECT_EQ(spy.asked[0], &story[2]);
     }
@@ -135,10 +130,9 @@ TEST(EpisodeDefinitionsTest, EpisodesWithoutPredecessorAreNotLockedAndReadNothin
     ScopedLogCapture log;
     LockReaderSpy spy;
     const EpisodeDefinition byName("厨房冒险");
-    EXPECT_FALSE(EpisodeDefinitions::IsPreviousStoryEpisodeLocked(
-        EpisodeDefinitions::StoryEPDefs()[0], spy.Reader()));
-    EXPECT_FALSE(EpisodeDefinitions::IsPreviousRacingEpisodeLocked(
-        EpisodeDefinitions::RacingEPDefs()[0], spy.Reader()));
+    EXPECT_FALSE(EpisodeDefinitions::IsPreviousStoryEpisodeLocked(EpisodeDefinitions::StoryEPDefs()[0], spy.Reader()));
+    EXPECT_FALSE(
+        EpisodeDefinitions::IsPreviousRacingEpisodeLocked(EpisodeDefinitions::RacingEPDefs()[0], spy.Reader()));
     EXPECT_FALSE(EpisodeDefinitions::IsPreviousStoryEpisodeLocked(byName, spy.Reader()));
     EXPECT_TRUE(spy.asked.empty());
     EXPECT_EQ(log.CountAt(LogLevel::Error), 0);

@@ -22,9 +22,7 @@ const LevelDefinition& Story(int index) {
     return LevelDefinitions::StoryLevelDefinitions()[static_cast<std::size_t>(index - 1)];
 }
 
-const EpisodeDefinition* StoryEpisode(StoryEpisodeID id) {
-    return EpisodeDefinitions::GetStoryEpisodeDefinition(id);
-}
+const EpisodeDefinition* StoryEpisode(StoryEpisodeID id) { return EpisodeDefinitions::GetStoryEpisodeDefinition(id); }
 
 std::string ThreeDigits(int number) {
     const std::string digits = std::to_string(number);
@@ -53,8 +51,7 @@ TEST(LevelDefinitionsTest, ListsAndMapHoldEveryLevel) {
 
 TEST(LevelDefinitionsTest, MapRunsStoryThenRacingThenWalkChallengeInTableOrder) {
     std::vector<const LevelDefinition*> expected;
-    for (auto list : {LevelDefinitions::StoryLevelDefinitions(),
-                      LevelDefinitions::RacingLevelDefinitions(),
+    for (auto list : {LevelDefinitions::StoryLevelDefinitions(), LevelDefinitions::RacingLevelDefinitions(),
                       LevelDefinitions::WalkChallengeLevelDefinitions()}) {
         for (const LevelDefinition& level : list) {
             expected.push_back(&level);
@@ -77,10 +74,9 @@ TEST(LevelDefinitionsTest, StoryLevelsRunThroughTheEpisodesInOrderWithPatternedS
         const auto levels = LevelDefinitions::GetLevelDefinitionsFromEpisode(episode);
         ASSERT_EQ(levels.size(), isBoss ? 1u : 5u);
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            const std::string scene =
-                isBoss ? "Boss" + ThreeDigits(boss)
-                       : "Ep" + ThreeDigits(ordinaryEpisode) + "Level" +
-                             ThreeDigits(static_cast<int>(i + 1));
+            const std::string scene = isBoss ? "Boss" + ThreeDigits(boss)
+                                             : "Ep" + ThreeDigits(ordinaryEpisode) + "Level" +
+                                                   ThreeDigits(static_cast<int>(i + 1));
             EXPECT_EQ(levels[i]->Scene, scene);
             EXPECT_EQ(levels[i]->Index, nextIndex++);
             EXPECT_EQ(levels[i]->LeaderID, LeaderboardID::ID::None);
@@ -104,23 +100,33 @@ TEST(LevelDefinitionsTest, StoryRowsMatchTheLevelTable) {
     };
     const Mission finish = {MissionType::FinishLevel, MissionSubType::None, 0};
     const Row rows[] = {
-        {1, "Ep001Level001", StoryEpisodeID::KitchenI,
+        {1,
+         "Ep001Level001",
+         StoryEpisodeID::KitchenI,
          {finish,
           {MissionType::Collect, MissionSubType::Collectible_SugarCube, 3},
           {MissionType::Physics, MissionSubType::Physics_SodaCan, 2}}},
-        {10, "Ep002Level005", StoryEpisodeID::KitchenII,
+        {10,
+         "Ep002Level005",
+         StoryEpisodeID::KitchenII,
          {{MissionType::Custom, MissionSubType::Custom_OpenGate, 0},
           {MissionType::Find, MissionSubType::Find_Key, 0},
           {MissionType::Collect, MissionSubType::Collectible_SugarCube, 9}}},
-        {24, "Ep005Level002", StoryEpisodeID::GymI,
+        {24,
+         "Ep005Level002",
+         StoryEpisodeID::GymI,
          {finish,
           {MissionType::Physics, MissionSubType::Physics_RubberBall, 6},
           {MissionType::Custom, MissionSubType::Custom_WalkOnTreadmill, 0}}},
-        {38, "Ep007Level005", StoryEpisodeID::DrivewayI,
+        {38,
+         "Ep007Level005",
+         StoryEpisodeID::DrivewayI,
          {finish,
           {MissionType::Physics, MissionSubType::Physics_PaperRoll, 4},
           {MissionType::Defeat, MissionSubType::Defeat_ConreteMixer, 0}}},
-        {44, "Boss004", StoryEpisodeID::DrivewayBoss,
+        {44,
+         "Boss004",
+         StoryEpisodeID::DrivewayBoss,
          {{MissionType::Defeat, MissionSubType::Defeat_Boss, 0},
           {MissionType::Dash, MissionSubType::Dash_BeerBottle, 3},
           {MissionType::Find, MissionSubType::Find_Lollipop, 0}}},
@@ -147,11 +153,9 @@ TEST(LevelDefinitionsTest, RacingAndWalkChallengeLevelsHaveNoMissions) {
         LeaderboardID::ID leaderboard;
     };
     const Row rows[] = {
-        {"Racing001", 1,
-         EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingKitchen),
+        {"Racing001", 1, EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingKitchen),
          LeaderboardID::ID::KitchenScore},
-        {"Racing002", 2,
-         EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingYard),
+        {"Racing002", 2, EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingYard),
          LeaderboardID::ID::BackyardScore},
         {"Racing003", 3, EpisodeDefinitions::GetRacingEpisodeDefinition(RacingEpisodeID::RacingGym),
          LeaderboardID::ID::GymScore},
@@ -212,8 +216,7 @@ TEST(LevelDefinitionsTest, UnknownSceneNamesLogAndGiveNone) {
     for (const char* scene : {"Ep009Level001", "ep001level001", "", "Ep001Level001 "}) {
         ScopedLogCapture log;
         EXPECT_EQ(LevelDefinitions::GetLevelDefinitionByLevelName(scene), nullptr);
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 std::string(scene) + " couldn't be found from LevelDefinitions!"))
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(scene) + " couldn't be found from LevelDefinitions!"))
             << scene;
     }
 }
@@ -263,8 +266,8 @@ TEST(LevelDefinitionsTest, NoNextLevelAfterTheLastOrWithoutACurrentLevel) {
 TEST(LevelDefinitionsTest, DuplicateIndicesAreReportedOncePerRepeat) {
     std::vector<LevelDefinition> levels;
     for (const int index : {1, 2, 2, 3, 1}) {
-        levels.emplace_back(index, nullptr, "Scene" + std::to_string(levels.size()),
-                            std::vector<MissionDefinition>{}, LeaderboardID::ID::None);
+        levels.emplace_back(index, nullptr, "Scene" + std::to_string(levels.size()), std::vector<MissionDefinition>{},
+                            LeaderboardID::ID::None);
     }
     ScopedLogCapture log;
     LevelDefinitions::CheckForDuplicates(levels);

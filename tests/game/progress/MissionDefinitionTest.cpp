@@ -23,22 +23,19 @@ TEST(MissionDefinitionTest, PresentationFollowsTypeThenCountThenSubType) {
         const char* sprite;
     };
     const Case cases[] = {
-        {MissionType::FinishLevel, MissionSubType::None, 0, 1.0f, "救援的朋友", false, false, 1.0f,
-         ""},
-        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 3, 1.0f, "收集", true, true,
-         1.0f, "Mission_Icon_SugarCube_01"},
+        {MissionType::FinishLevel, MissionSubType::None, 0, 1.0f, "救援的朋友", false, false, 1.0f, ""},
+        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 3, 1.0f, "收集", true, true, 1.0f,
+         "Mission_Icon_SugarCube_01"},
         // A count of 0 completes on one report: nothing to count.
-        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 0, 1.0f, "收集", true, false,
-         1.0f, "Mission_Icon_SugarCube_01"},
-        {MissionType::Find, MissionSubType::Find_Key, 0, 1.0f, "寻找", true, false, 1.2f,
-         "Mission_Icon_Key_01"},
+        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 0, 1.0f, "收集", true, false, 1.0f,
+         "Mission_Icon_SugarCube_01"},
+        {MissionType::Find, MissionSubType::Find_Key, 0, 1.0f, "寻找", true, false, 1.2f, "Mission_Icon_Key_01"},
         {MissionType::Find, MissionSubType::Find_Lollipop, 0, 1.0f, "寻找", true, false, 1.2f,
          "Mission_Icon_Lollipop_01"},
         {MissionType::Defeat, MissionSubType::Defeat_Toaster, 0, 1.0f, "默认", true, false, 1.3f,
          "Mission_Icon_Toaster_01"},
         // The subtype's scale wins over the type's.
-        {MissionType::Defeat, MissionSubType::Defeat_Boss, 0, 1.0f, "默认", true, false, 1.4f,
-         "Mission_Icon_Boss_01"},
+        {MissionType::Defeat, MissionSubType::Defeat_Boss, 0, 1.0f, "默认", true, false, 1.4f, "Mission_Icon_Boss_01"},
         {MissionType::Dash, MissionSubType::Dash_WineBottle, 5, 1.0f, "冲刺", true, true, 1.4f,
          "Mission_Icon_Wine_Bottle_01"},
         {MissionType::Dash, MissionSubType::Dash_CoffeeCup, 3, 1.0f, "冲刺", true, true, 1.0f,
@@ -47,17 +44,14 @@ TEST(MissionDefinitionTest, PresentationFollowsTypeThenCountThenSubType) {
          "Mission_Icon_Drinking_Bottle_01"},
         {MissionType::Physics, MissionSubType::Physics_Football, 0, 1.0f, "踢", true, false, 1.0f,
          "Mission_Icon_Football_01"},
-        {MissionType::Defeat, MissionSubType::Defeat_ConreteMixer, 0, 1.0f, "默认", true, false,
-         1.3f, "Mission_Icon_Conrete_Mixer_01"},
-        {MissionType::Custom, MissionSubType::Custom_LowerBridge, 0, 1.0f, "把桥放下", false, false,
-         1.0f, ""},
-        {MissionType::Custom, MissionSubType::Custom_LiftPile, 0, 1.0f, "吊桩", false, false, 1.0f,
-         ""},
+        {MissionType::Defeat, MissionSubType::Defeat_ConreteMixer, 0, 1.0f, "默认", true, false, 1.3f,
+         "Mission_Icon_Conrete_Mixer_01"},
+        {MissionType::Custom, MissionSubType::Custom_LowerBridge, 0, 1.0f, "把桥放下", false, false, 1.0f, ""},
+        {MissionType::Custom, MissionSubType::Custom_LiftPile, 0, 1.0f, "吊桩", false, false, 1.0f, ""},
         // The constructor's scale stays unless a rule sets one.
-        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 3, 2.0f, "收集", true, true,
-         2.0f, "Mission_Icon_SugarCube_01"},
-        {MissionType::Find, MissionSubType::Find_Key, 0, 2.0f, "寻找", true, false, 1.2f,
-         "Mission_Icon_Key_01"},
+        {MissionType::Collect, MissionSubType::Collectible_SugarCube, 3, 2.0f, "收集", true, true, 2.0f,
+         "Mission_Icon_SugarCube_01"},
+        {MissionType::Find, MissionSubType::Find_Key, 0, 2.0f, "寻找", true, false, 1.2f, "Mission_Icon_Key_01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.subType));
@@ -94,8 +88,8 @@ TEST(MissionDefinitionTest, SubTypeWithoutIconLogsUnlessTheMissionIsCustom) {
         const char* text;
     };
     const Case cases[] = {
-        {MissionType::Collect, static_cast<MissionSubType>(999),
-         "Couldn't find Sprite Mission Parameter for 999", "收集"},
+        {MissionType::Collect, static_cast<MissionSubType>(999), "Couldn't find Sprite Mission Parameter for 999",
+         "收集"},
         // Custom subtypes have no icon but still name their task.
         {MissionType::Physics, MissionSubType::Custom_OpenGate,
          "Couldn't find Sprite Mission Parameter for Custom_OpenGate", "打开大门"},

@@ -39,15 +39,20 @@ protected:
         manager->m_dontDestroyOnLoad = false;
         manager->m_missionStarPrefab.prefab = MakePrefab(
             "templates/MissionStar",
-            engine::Json::parse(R"({"name": "MissionStar", "rotation": [0, 90, 0], "components": [{"type": "MissionStar"}]})"));
+            engine::Json::parse(
+                R"({"name": "MissionStar", "rotation": [0, 90, 0], "components": [{"type": "MissionStar"}]})"));
         object->SetActive(true);
         return manager;
     }
 
-    static MissionDefinition Report(MissionType type, MissionSubType subType) { return MissionDefinition(type, subType, 1); }
+    static MissionDefinition Report(MissionType type, MissionSubType subType) {
+        return MissionDefinition(type, subType, 1);
+    }
 
     // Physics_SodaCan needs 2, Find_Lollipop 1, finishing the level completes on its first report.
-    const LevelDefinition level{1, nullptr, "TestLevel",
+    const LevelDefinition level{1,
+                                nullptr,
+                                "TestLevel",
                                 {MissionDefinition(MissionType::FinishLevel, MissionSubType::None, 0),
                                  MissionDefinition(MissionType::Physics, MissionSubType::Physics_SodaCan, 2),
                                  MissionDefinition(MissionType::Find, MissionSubType::Find_Lollipop, 1)},
@@ -87,7 +92,8 @@ TEST_F(MissionManagerTest, WithoutALevelThereIsNothingToCount) {
 TEST_F(MissionManagerTest, CompletingAMissionSavesItAndHidesItsStars) {
     MissionManager* manager = MakeManager(&level);
     std::vector<engine::GameObject*> canStars;
-    for (int i = 0; i < 4; ++i) canStars.push_back(manager->CreateMissionStar(MissionType::Physics, MissionSubType::Physics_SodaCan));
+    for (int i = 0; i < 4; ++i)
+        canStars.push_back(manager->CreateMissionStar(MissionType::Physics, MissionSubType::Physics_SodaCan));
     engine::GameObject* lollipopStar = manager->CreateMissionStar(MissionType::Find, MissionSubType::Find_Lollipop);
     const MissionDefinition kick = Report(MissionType::Physics, MissionSubType::Physics_SodaCan);
 

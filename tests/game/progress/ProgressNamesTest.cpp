@@ -12,10 +12,14 @@ namespace {
 // Saved mission keys spell the type by name, so every member's text is part of the save format.
 TEST(ProgressNamesTest, MissionTypesReadAsTheirMemberNames) {
     const std::pair<MissionType, const char*> cases[] = {
-        {MissionType::FinishLevel, "FinishLevel"}, {MissionType::Collect, "Collect"},
-        {MissionType::Find, "Find"},               {MissionType::Defeat, "Defeat"},
-        {MissionType::Dash, "Dash"},               {MissionType::Physics, "Physics"},
-        {MissionType::Custom, "Custom"},           {static_cast<MissionType>(6), "6"},
+        {MissionType::FinishLevel, "FinishLevel"},
+        {MissionType::Collect, "Collect"},
+        {MissionType::Find, "Find"},
+        {MissionType::Defeat, "Defeat"},
+        {MissionType::Dash, "Dash"},
+        {MissionType::Physics, "Physics"},
+        {MissionType::Custom, "Custom"},
+        {static_cast<MissionType>(6), "6"},
         {static_cast<MissionType>(-1), "-1"},
     };
     for (const auto& [type, name] : cases) {

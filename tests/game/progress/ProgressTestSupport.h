@@ -32,8 +32,8 @@ protected:
     }
 
     /// A library item whose model template is a root named `name` carrying a Character.
-    static CharacterLibraryItem MakeItem(const std::string& name,
-                                         CharacterLibraryItem::UnlockType unlock = CharacterLibraryItem::UnlockType::Free) {
+    static CharacterLibraryItem MakeItem(
+        const std::string& name, CharacterLibraryItem::UnlockType unlock = CharacterLibraryItem::UnlockType::Free) {
         CharacterLibraryItem item;
         engine::Json root = engine::Json::parse(R"({"components": [{"type": "Character"}]})");
         root["name"] = name;

@@ -45,13 +45,24 @@ TEST_F(SaveDataTest, EveryWriteUsesItsKeyAndEncoding) {
         {"LevelDataEp002Level003StarCount", [&] { SaveData::SaveLevelData(level, 2); }, 2},
         {"LevelDataEp002Level003BestScore", [&] { SaveData::SaveLevelData(level, 8100, 61.5f); }, 8100},
         {"LevelDataEp002Level003MissionPhysicsCompleted",
-         [&] { SaveData::SaveLevelMissionCompleted(level, MissionDefinition(MissionType::Physics, MissionSubType::Physics_SodaCan, 2)); },
+         [&] {
+             SaveData::SaveLevelMissionCompleted(level, MissionDefinition(MissionType::Physics,
+                                                                          MissionSubType::Physics_SodaCan, 2));
+         },
          1},
         {"LevelDataEp002Level003MissionFinishLevelCompleted",
-         [&] { SaveData::SaveLevelMissionCompleted(level, MissionDefinition(MissionType::FinishLevel, MissionSubType::None, 0)); },
+         [&] {
+             SaveData::SaveLevelMissionCompleted(level,
+                                                 MissionDefinition(MissionType::FinishLevel, MissionSubType::None, 0));
+         },
          1},
         {"LastSelectedEpisode", [] { SaveData::SaveLastSelectedEpisode(4); }, 4},
-        {"LevelPlayCount", [] { SaveData::SaveLevelPlayCount(); SaveData::SaveLevelPlayCount(); }, 2},
+        {"LevelPlayCount",
+         [] {
+             SaveData::SaveLevelPlayCount();
+             SaveData::SaveLevelPlayCount();
+         },
+         2},
         {"RateThisAppShown", [] { SaveData::SaveRateThisAppShown(); }, 1},
     };
     for (const Case& c : cases) {
@@ -231,7 +242,8 @@ TEST_F(SaveDataTest, StarTotalCountsStoryMissionsOnly) {
     // Flags under racing and walk-challenge scenes never count.
     for (const LevelDefinition* level : LevelDefinitions::GetAllLevelsAsList()) {
         if (level->HasMissions()) continue;
-        SaveData::SaveLevelMissionCompleted(*level, MissionDefinition(MissionType::FinishLevel, MissionSubType::None, 0));
+        SaveData::SaveLevelMissionCompleted(*level,
+                                            MissionDefinition(MissionType::FinishLevel, MissionSubType::None, 0));
     }
     EXPECT_EQ(SaveData::GetStarCount(), 44);
 }

@@ -52,7 +52,8 @@ TEST_F(ScreenshotFile, WrittenInTheDataFolderAndReplacedNextTime) {
 }
 
 TEST_F(ScreenshotFile, NamesLeavingTheDataFolderWriteNothing) {
-    for (const std::string& name : std::vector<std::string>{"../Screenshot.png", (folder / "Screenshot.png").string(), "a/../../x.png"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../Screenshot.png", (folder / "Screenshot.png").string(), "a/../../x.png"}) {
         capture->m_fileName = name;
         EXPECT_EQ(capture->WriteFile(Pixels()), "") << name;
     }

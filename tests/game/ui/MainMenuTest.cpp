@@ -83,7 +83,8 @@ TEST_F(MenuSceneTest, LockedLevelButtonIgnoresTapsAndStarsLightForCompletedMissi
         bool interactable;
         int litStars;
     };
-    for (const Case& c : {Case{"Ep001Level001", true, 0}, Case{"Ep001Level002", true, 2}, Case{"Ep001Level003", false, 0}}) {
+    for (const Case& c :
+         {Case{"Ep001Level001", true, 0}, Case{"Ep001Level002", true, 2}, Case{"Ep001Level003", false, 0}}) {
         SCOPED_TRACE(c.scene);
         const LevelButton* button = world.Find(std::string("LevelButton_") + c.scene)->GetComponent<LevelButton>();
         EXPECT_EQ(button->m_btn->interactable, c.interactable);
@@ -140,7 +141,9 @@ TEST_F(MenuSceneTest, PayingForAnEpisodeNeedsTheWholePriceAndUnlocksForGood) {
     };
     for (const Case& c : {Case{199, false}, Case{200, true}}) {
         SCOPED_TRACE(c.balance);
-        SaveData::SaveEpisodeLocked(*EpisodeDefinitions::GetStoryEpisodeDefinition(EpisodeDefinitions::StoryEpisodeID::KitchenBoss), true);
+        SaveData::SaveEpisodeLocked(*EpisodeDefinitions::GetStoryEpisodeDefinition(
+                                        EpisodeDefinitions::StoryEpisodeID::KitchenBoss),
+                                    true);
         SaveData::SaveSCAmount(c.balance);
         OpenMenu();
         EpisodePage* page = PageOf(EpisodeDefinitions::StoryEpisodeID::KitchenBoss);
@@ -157,8 +160,8 @@ struct ReturnCase {
     const char* completed;
     bool unlockedBefore;
     bool withoutCompletion;
-    int screenAfter;     // the pager's screen 2 s after the menu opened
-    bool unlockPlays;    // the input blocker shows during the unlock sequence
+    int screenAfter;   // the pager's screen 2 s after the menu opened
+    bool unlockPlays;  // the input blocker shows during the unlock sequence
 };
 
 class ReturnTest : public MenuSceneTest, public ::testing::WithParamInterface<ReturnCase> {};
@@ -183,13 +186,13 @@ TEST_P(ReturnTest, MenuOpensOnTheNextLevel) {
     EXPECT_TRUE(Button("LevelButton_" + MainMenu::NextLevel->Scene)["interactable"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Returns, ReturnTest,
-    ::testing::Values(ReturnCase{"NextInSameEpisode", "Ep001Level001", false, false, 1, true},
-                      ReturnCase{"NextInNextEpisodeScrollsOn", "Ep001Level005", false, false, 2, true},
-                      ReturnCase{"ReplayPlaysNoUnlock", "Ep001Level001", true, false, 1, false},
-                      ReturnCase{"LeftWithoutCompletion", "Ep001Level005", false, true, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Returns, ReturnTest,
+                         ::testing::Values(ReturnCase{"NextInSameEpisode", "Ep001Level001", false, false, 1, true},
+                                           ReturnCase{"NextInNextEpisodeScrollsOn", "Ep001Level005", false, false, 2,
+                                                      true},
+                                           ReturnCase{"ReplayPlaysNoUnlock", "Ep001Level001", true, false, 1, false},
+                                           ReturnCase{"LeftWithoutCompletion", "Ep001Level005", false, true, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuSceneTest, NoButtonForTheNextLevelWarnsAndScrollsOn) {
     GameManager::CurrentLevel = &Level("Ep001Level001");

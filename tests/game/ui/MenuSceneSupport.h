@@ -33,7 +33,9 @@ protected:
         LevelSelection::ReturningWithoutCompletion = false;
         LevelSelection::NextLevelWasUnlockedAlready = false;
         SaveData::SaveLevelLocked(Level("Ep001Level001"), false);
-        SaveData::SaveEpisodeLocked(*EpisodeDefinitions::GetStoryEpisodeDefinition(EpisodeDefinitions::StoryEpisodeID::KitchenI), false);
+        SaveData::SaveEpisodeLocked(*EpisodeDefinitions::GetStoryEpisodeDefinition(
+                                        EpisodeDefinitions::StoryEpisodeID::KitchenI),
+                                    false);
         engine::SceneLoader::Install(world);
     }
     void TearDown() override {

@@ -263,9 +263,11 @@ TEST_P(PopupStartupErrorTest, IsLoggedAndThePopupIsSetUpAnyway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Popup, PopupStartupErrorTest,
-    ::testing::Values(StartupErrorCase{"NoManager", false, false, "Couldn't find Popup Manager!"},
-                      StartupErrorCase{"ContentIsThePopup", true, true,
-                                       "Popup Content node cannot be the same than the Popup itself. Define a child under this one."}),
+    ::testing::Values(
+        StartupErrorCase{"NoManager", false, false, "Couldn't find Popup Manager!"},
+        StartupErrorCase{
+            "ContentIsThePopup", true, true,
+            "Popup Content node cannot be the same than the Popup itself. Define a child under this one."}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
