@@ -4,7 +4,7 @@
 #   scripts/check-format.sh FILE...    only these files
 set -euo pipefail
 cd "$(dirname "$0")/.."
-clang_format="${CLANG_FORMAT:-clang-format}"
+clang_format="${CLANG_FORMAT:-clang-format-14}"
 if ! command -v "$clang_format" > /dev/null; then
     echo "check-format: $clang_format not found (set CLANG_FORMAT)" >&2
     exit 2

@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make pkg-config ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   libbullet-dev librecast-dev libsdl2-dev libepoxy-dev libstb-dev libopenal-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libglm-dev libtinygltf-dev fonts-wqy-microhei
-  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 clang-14 libclang-rt-14-dev ccache lld
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 clang-14 libclang-rt-14-dev clang-format-14 ccache lld
 )
 
 missing=()
