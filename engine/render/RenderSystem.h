@@ -55,6 +55,8 @@ public:
     /// kept per device, so changing it uploads again.
     void SetDevice(RenderDevice* device);
     RenderDevice* Device() const { return m_device; }
+    /// The device copies of meshes and textures; null without a device.
+    RenderResources* Resources() const { return m_resources.get(); }
     /// Called after the cameras of each frame to add the UI (OverlayQuad, OverlayText).
     void SetOverlayHook(OverlayHook hook) { m_overlayHook = std::move(hook); }
     /// Colour of the screen where no camera clears it.

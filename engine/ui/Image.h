@@ -6,6 +6,7 @@
 
 #include "engine/content/EnumTraits.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -20,8 +21,10 @@ public:
     /// Content name of the sprite ("sprites/Star"); the renderer resolves it. Used when `sprite`
     /// is not set.
     std::string spriteName;
-    /// A sprite made by code (a downloaded icon, a mission icon); wins over `spriteName`.
+    /// A sprite made by code (a downloaded icon, the level's picture); wins over the others.
     std::shared_ptr<const Sprite> sprite;
+    /// A sprite sheet set by code: `spriteName` then names a sprite of it (a mission icon).
+    std::shared_ptr<const SpriteSheet> sheet;
     /// Content key "imageType" ("type" names the component).
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

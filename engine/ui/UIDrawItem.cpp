@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,13 @@
 
 namespace engine {
 namespace {
+
+/// A sheet sprite's region as fractions of its picture (top-left origin).
+RectF SheetUv(const SheetSprite& sprite, const Bitmap& picture) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
+    const float width = float(picture.Width()), height = float(picture.Height());
+    return {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width, sprite.rect.height / height};
+}
 
 /// Bottom-left-origin pixels to the renderer's top-left origin.
 RectF ToTopLeft(const RectF& rect, float screenHeight) {
@@ -52,6 +60,9 @@ struct ItemBuilder {
         if (image.sprite) {
             item.texture = image.sprite->texture;
             item.uv = image.sprite->UvRect();
+        } else if (const SheetSprite* cut = image.sheet ? image.sheet->Find(image.spriteName) : nullptr) {
+            item.picture = image.sheet->Texture();
+            item.uv = SheetUv(*cut, *item.picture);
         } else {
             item.spriteName = image.spriteName;
         }

@@ -2,6 +2,7 @@
 /// The UI as plain drawing data: what the renderer needs to draw the canvases, bottom first.
 /// Rectangles here are screen pixels with the origin at the top left and +Y down, as the
 /// renderer's overlay takes them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Bitmap;
 class Font;
 class World;
 
@@ -21,9 +23,11 @@ struct UIDrawItem {
     /// Graphic colour times its tint times the CanvasGroup alphas.
     Color color = Colors::White;
 
-    // Images: a texture region (a code-made sprite), else the content name of a sprite for the
-    // renderer to resolve; neither means a plain rectangle. `uv` is already cropped by the fill.
+    // Images: a texture region (a code-made sprite), else a region of a loaded picture (a sheet's
+    // sprite) for the renderer to upload, else the content name of a sprite; none of them means
+    // a plain rectangle. `uv` is already cropped by the fill.
     TextureId texture = TextureId::None;
+    std::shared_ptr<Bitmap> picture;
     RectF uv{0.0f, 0.0f, 1.0f, 1.0f};
     std::string spriteName;
 

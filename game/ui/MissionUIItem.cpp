@@ -1,5 +1,7 @@
 #include "game/ui/MissionUIItem.h"
 
+#include "game/ui/MissionIcons.h"
+
 namespace tromble {
 
 void MissionUIItem::Reflect(engine::TypeBuilder<MissionUIItem>& type) {
@@ -18,6 +20,7 @@ void MissionUIItem::Initialize(const MissionDefinition& mDef) {
     for (auto& icon : m_descIcon) {
         if (!icon) continue;
         icon->gameObject().SetActive(mDef.ShowIcon);
+        icon->sheet = MissionIcons::Sheet();
         icon->spriteName = mDef.SpriteName;
         icon->transform().SetLocalScale(engine::Vec3(mDef.IconScaleFactor));
     }

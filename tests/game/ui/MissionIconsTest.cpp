@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "../../engine/ui/UiTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIDrawItem.h"
 #include "game/progress/MissionDefinition.h"
 #include "game/ui/MissionIcons.h"
 
@@ -56,6 +58,32 @@ TEST(MissionIconsTest, AnUnknownNameLogsTheErrorAndGivesNoIcon) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(MissionIcons::GetSprite("Mission_Icon_Teapot_01"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Couldn't find Sprite: Mission_Icon_Teapot_01"));
+}
+
+}  // namespace
+
+namespace {
+
+// A mission row's icon image draws the sheet's picture, cut to the icon's rectangle.
+class MissionIconDrawTest : public uitest::UiTest {};
+
+TEST_F(MissionIconDrawTest, AnIconImageDrawsItsRegionOfTheSheet) {
+    const auto sheet = MissionIcons::Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const engine::SheetSprite& first = sheet->Sprites().front();
+    engine::Image* icon = MakeImage(*MakeCanvas(), "Icon", {});
+    icon->sheet = sheet;
+    icon->spriteName = first.name;
+
+    const std::vector<engine::UIDrawItem> items = engine::CollectUIDrawItems(world);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].picture, sheet->Texture());
+    EXPECT_NEAR(items[0].uv.x, first.rect.x / sheet->Texture()->Width(), 1e-6f);
+    EXPECT_NEAR(items[0].uv.width, first.rect.width / sheet->Texture()->Width(), 1e-6f);
+    EXPECT_NEAR(items[0].uv.height, first.rect.height / sheet->Texture()->Height(), 1e-6f);
+
+    icon->spriteName = "Mission_Icon_Teapot_01";  // not in the sheet: a plain rectangle
+    EXPECT_EQ(engine::CollectUIDrawItems(world)[0].picture, nullptr);
 }
 
 }  // namespace
