@@ -155,6 +155,8 @@ int Run(const Options& options) {
                      engine::Printable(dataDir.string(), 200).c_str());
         return 1;
     }
+    // From here on a stop signal ends the run cleanly, also while the first scene loads.
+    const StopSignals stopSignals;
     engine::Application::SetPersistentDataPath(dataDir.string());
     // Headless runs and replays are reproducible unless a seed says otherwise.
     engine::Random::Seed(options.seed.value_or(options.headless || PlaysScript(options) ? 0 : std::random_device{}()));
@@ -180,7 +182,6 @@ int Run(const Options& options) {
     const RunLimit limit(options);
     const bool fixedFrames = StepsFixedFrames(options);
     const auto start = std::chrono::steady_clock::now();
-    const StopSignals stopSignals;
     while (!limit.Reached(frames, start) && !StopSignals::Received()) {
         if (!frontEnd->BeginFrame()) break;
         world.Step(fixedFrames ? kFixedFrameSeconds : frontEnd->FrameSeconds());

@@ -187,7 +187,9 @@ TEST_F(RunTest, TerminationEndsAHeadlessRunCleanlyWithItsReport) {
         BackgroundGame game(dir, dir / "report.json");
         EXPECT_EQ(game.Stop(signal), 0);
         ASSERT_TRUE(fs::exists(dir / "report.json"));
-        EXPECT_GT(Report()["frames"].get<long long>(), 0);
+        // A whole report, even when a slow (sanitized) build was still loading its first scene.
+        EXPECT_TRUE(Report().contains("frames"));
+        EXPECT_EQ(Report()["errors"], 0);
     }
 }
 
