@@ -52,9 +52,11 @@ protected:
 /// A test that plays a level headless from its own empty data folder and reads what was saved.
 class LevelPlayTest : public TempFolderTest {
 protected:
-    /// Plays `script` (a path) in `scene` for `seconds`; returns the run's report (discarded if none).
+    /// Plays `script` (a path) in `scene` (the start-up scene when empty) for `seconds`; returns
+    /// the run's report (discarded if none).
     nlohmann::json PlayLevel(const std::string& scene, const std::string& script, int seconds) {
-        const RunResult run = RunTromble("--headless --scene " + scene + " --script " + script + " --seconds " +
+        const std::string start = scene.empty() ? std::string() : "--scene " + scene + " ";
+        const RunResult run = RunTromble("--headless " + start + "--script " + script + " --seconds " +
                                          std::to_string(seconds) + " --data-dir " + dir.string() + " --report " +
                                          (dir / "report.json").string() + " --log-level error");
         EXPECT_EQ(run.status, 0) << run.output;

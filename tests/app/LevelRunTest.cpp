@@ -2,38 +2,23 @@
 // the run's end and what the store holds afterwards.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LevelRunTest : public apptest::TempFolderTest {
+class LevelRunTest : public apptest::LevelPlayTest {
 protected:
-    /// Plays `demo` for `seconds` from `start` (the first level, or the start-up scene when
-    /// empty); returns the report.
+    /// Plays the shipped `demo` for `seconds` from `start` (the first level, or the start-up
+    /// scene when empty); returns the report.
     nlohmann::json Play(const std::string& demo, int seconds, const std::string& start = "Ep001Level001") {
-        const apptest::RunResult run = apptest::RunTromble(
-            "--headless " + (start.empty() ? std::string() : "--scene " + start + " ") +
-            "--script " TROMBLE_SOURCE_DIR "/content/demos/" + demo + " --seconds " + std::to_string(seconds) +
-            " --data-dir " + dir.string() + " --report " + (dir / "report.json").string() + " --log-level error");
-        EXPECT_EQ(run.status, 0) << run.output;
-        return nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
-    }
-    int Stored(const std::string& key) {
-        engine::KeyValueStore store;
-        store.Open(dir);
-        return store.GetInt(key, -1);
+        return PlayLevel(start, TROMBLE_SOURCE_DIR "/content/demos/" + demo, seconds);
     }
 };
 
