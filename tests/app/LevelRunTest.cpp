@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "AppTestSupport.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
