@@ -1,7 +1,8 @@
 #pragma once
 /// How much a device spends on a frame: the directional light's shadow map and multisampled
 /// anti-aliasing. Scenes name two settings (RenderSettings): full quality for a GPU, a lighter
-/// one for a software renderer, which the render system picks by the device it draws with.
+/// one for a software renderer (by default a 1024-texel map with one lookup and no
+/// multisampling), which the render system picks by the device it draws with.
 #include "engine/content/FieldCodec.h"
 
 namespace engine {

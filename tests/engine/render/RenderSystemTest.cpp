@@ -362,16 +362,18 @@ TEST_F(RenderSystemTest, QualitySettingsComeFromTheSceneAndTheDeviceGetsTheOneFo
     EXPECT_EQ(device.Quality().msaaSamples, 0);  // not named: the light setting's default
 }
 
-TEST_F(RenderSystemTest, TheLightQualityByDefaultDrawsNeitherShadowMapsNorMultisamples) {
+TEST_F(RenderSystemTest, TheLightQualityByDefaultHasASmallerHardShadowMapAndNoMultisampling) {
     AddCamera("Main");
     system().ForceQuality(QualityLevel::Light);
     Frame();
-    EXPECT_FALSE(device.Quality().shadows);
-    EXPECT_EQ(device.Quality().msaaSamples, 0);
+    const RenderQuality light = device.Quality();
     system().ForceQuality(std::nullopt);
     Frame();
-    EXPECT_TRUE(device.Quality().shadows);
-    EXPECT_GT(device.Quality().msaaSamples, 1);
+    const RenderQuality full = device.Quality();
+    EXPECT_EQ(light.msaaSamples, 0);
+    EXPECT_GT(full.msaaSamples, 1);
+    EXPECT_LT(light.shadowMapSize, full.shadowMapSize);
+    EXPECT_LT(light.shadowSamples, full.shadowSamples);
 }
 
 // A figure whose blob shadow was made as its child casts no shadow-map shadow, so the two never
