@@ -52,6 +52,13 @@ protected:
     engine::Subscription failed;
 };
 
+/// A test name from a template's path: its last part.
+template <class Case>
+std::string TemplateName(const ::testing::TestParamInfo<Case>& info) {
+    const std::string path = info.param.path;
+    return path.substr(path.rfind('/') + 1);
+}
+
 struct AttackerCase {
     const char* path;
     DeathCause cause;
@@ -86,10 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, AttackerTemplateTest,
                          ::testing::Values(AttackerCase{"templates/enemies/KnifeAttacker", DeathCause::Cut},
                                            AttackerCase{"templates/enemies/HammerAttacker", DeathCause::Squished},
                                            AttackerCase{"templates/enemies/CleaverAttacker", DeathCause::Cut}),
-                         [](const auto& info) {
-                             const std::string path = info.param.path;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+                         TemplateName<AttackerCase>);
 
 struct ChaserCase {
     const char* path;
@@ -122,10 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChaserCase{"templates/enemies/LawnMowerChaser", MissionSubType::Defeat_LawnMover},
                       ChaserCase{"templates/enemies/MotorSawChaser", MissionSubType::Defeat_Chainsaw},
                       ChaserCase{"templates/enemies/VacuumChaser", MissionSubType::Defeat_Vacuum}),
-    [](const auto& info) {
-        const std::string path = info.param.path;
-        return path.substr(path.rfind('/') + 1);
-    });
+    TemplateName<ChaserCase>);
 
 TEST_F(EnemyTemplatesTest, TheGraterWalksUpToANearFigureAndGratesIt) {
     auto* floor = Object("NavFloor")->AddComponent<engine::NavWalkable>();
