@@ -437,6 +437,11 @@ void GlRenderDevice::EnsureShadowMap(int size) {
 bool GlRenderDevice::DrawShadowMap(const FrameData& frame, const CameraPass& pass, float aspect) {
     const RenderQuality& quality = Quality();
     if (!quality.shadows || quality.shadowMapSize < 16 || frame.light.intensity <= 0.0f) return false;
+    const auto casts = [](const DrawItem& item) {
+        const Material& m = item.material;
+        return m.castShadows && m.lit && !m.Blended();
+    };
+    if (std::none_of(pass.items.begin(), pass.items.end(), casts)) return false;
     EnsureShadowMap(std::min(quality.shadowMapSize, 8192));
     const ShadowFrustum fit = FitShadowFrustum(pass.camera, aspect, frame.light.direction, quality.shadowDistance,
                                                m_shadowMapSize);
@@ -457,8 +462,7 @@ bool GlRenderDevice::DrawShadowMap(const FrameData& frame, const CameraPass& pas
     m_shadowProgram.Use();
     SetUniform(m_shadowUniforms.lightViewProjection, m_shadowMatrix);
     for (const DrawItem& item : pass.items) {
-        const Material& m = item.material;
-        if (!m.castShadows || !m.lit || m.Blended() || !IsDrawable(item)) continue;
+        if (!casts(item) || !IsDrawable(item)) continue;
         SetUniform(m_shadowUniforms.model, item.world);
         const GlMesh& mesh = m_meshes[std::size_t(item.mesh)];
         glBindVertexArray(mesh.vao);
