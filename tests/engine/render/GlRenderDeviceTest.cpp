@@ -261,6 +261,18 @@ TEST_F(GlShadowTest, NoShadowWithoutTheSettingACasterOrAReceiver) {
     }
 }
 
+TEST_F(GlShadowTest, ABlobShadowDarkensTheGroundBelowItByItsOpacityAsSeen) {
+    DrawItem floor;
+    floor.mesh = device().PrimitiveMesh(PrimitiveType::Plane);
+    floor.material.lit = false;
+    CameraView above = Camera();
+    above.position = {0, 10, 0};
+    above.rotation = Euler(Vec3(90, 0, 0));
+    const Color centre =
+        Draw({floor, device().BlobShadow({0, 0, 0}, 2.0f, 0.5f)}, above).GetPixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);
+}
+
 // A tilted white square on black: with multisampling its edges get in-between shades.
 TEST_F(GlRenderDeviceTest, MultisamplingSmoothsEdgesWhenTheQualityAsksForIt) {
     DrawItem square = Cube({0, 0, 0}, Colors::White);
