@@ -1,8 +1,9 @@
 #pragma once
 /// How much a device spends on a frame: the directional light's shadow map and multisampled
 /// anti-aliasing. Scenes name two settings (RenderSettings): full quality for a GPU, a lighter
-/// one for a software renderer (by default a 1024-texel map with one lookup and no
-/// multisampling), which the render system picks by the device it draws with.
+/// one for a software renderer (by default no shadow map and no multisampling; a scene that
+/// switches its shadows on gets a 1024-texel map with one lookup), which the render system
+/// picks by the device it draws with.
 #include "engine/content/FieldCodec.h"
 
 namespace engine {

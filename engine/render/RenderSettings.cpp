@@ -28,6 +28,7 @@ void RenderSettingsValues::Reflect(FieldList<RenderSettingsValues>& fields) {
 
 RenderQuality RenderSettingsValues::LightQualityDefaults() {
     RenderQuality quality;
+    quality.shadows = false;
     quality.shadowMapSize = 1024;
     quality.shadowSamples = 1;
     quality.msaaSamples = 0;

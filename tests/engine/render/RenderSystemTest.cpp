@@ -362,7 +362,7 @@ TEST_F(RenderSystemTest, QualitySettingsComeFromTheSceneAndTheDeviceGetsTheOneFo
     EXPECT_EQ(device.Quality().msaaSamples, 0);  // not named: the light setting's default
 }
 
-TEST_F(RenderSystemTest, TheLightQualityByDefaultHasASmallerHardShadowMapAndNoMultisampling) {
+TEST_F(RenderSystemTest, TheLightQualityByDefaultDrawsNeitherShadowMapNorMultisamples) {
     AddCamera("Main");
     system().ForceQuality(QualityLevel::Light);
     Frame();
@@ -370,8 +370,11 @@ TEST_F(RenderSystemTest, TheLightQualityByDefaultHasASmallerHardShadowMapAndNoMu
     system().ForceQuality(std::nullopt);
     Frame();
     const RenderQuality full = device.Quality();
+    EXPECT_FALSE(light.shadows);
+    EXPECT_TRUE(full.shadows);
     EXPECT_EQ(light.msaaSamples, 0);
     EXPECT_GT(full.msaaSamples, 1);
+    // Switched on by a scene, the light setting's shadows are cheaper.
     EXPECT_LT(light.shadowMapSize, full.shadowMapSize);
     EXPECT_LT(light.shadowSamples, full.shadowSamples);
 }
