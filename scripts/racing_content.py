@@ -99,6 +99,10 @@ class Track:
     z (half length `half_z`) joined by quarter circles of radius `radius`. Driven with left turns
     only, starting on the near straight (z = -half_z - radius) heading +x."""
 
+    # The goal line lies this far along the near straight, so the starting grid behind it is
+    # on the straight too; distances along the track count from the goal line.
+    GOAL_AT = 24.0
+
     def __init__(self, half_x, half_z, radius):
         self.half_x, self.half_z, self.radius = half_x, half_z, radius
 
@@ -107,26 +111,32 @@ class Track:
         line (the outer side), as (x, z, heading yaw in degrees; 0 along +z, 90 along +x)."""
         hx, hz, r = self.half_x, self.half_z, self.radius + offset
         pieces = []
-        # Near straight, heading +x (yaw 90), then the corners and straights in turn.
         # Corner centres and the angle (x = sin, z = cos) at which each arc begins.
         corners = [((hx, -hz), 180.0), ((hx, hz), 90.0), ((-hx, hz), 0.0), ((-hx, -hz), -90.0)]
-        starts = [(-hx, -hz - r, hx, -hz - r), (hx + r, -hz, hx + r, hz), (hx, hz + r, -hx, hz + r),
-                  (-hx - r, hz, -hx - r, -hz)]
-        for (x0, z0, x1, z1), ((cx, cz), a0) in zip(starts, corners):
+        # The straights, each followed by its corner; the near one (heading +x) begins at the
+        # goal line, and its stretch before the goal closes the loop.
+        goal_x = -hx + self.GOAL_AT
+        straights = [(goal_x, -hz - r, hx, -hz - r), (hx + r, -hz, hx + r, hz), (hx, hz + r, -hx, hz + r),
+                     (-hx - r, hz, -hx - r, -hz)]
+
+        def straight(x0, z0, x1, z1):
             length = math.hypot(x1 - x0, z1 - z0)
-            count = max(1, int(length / step))
+            count = max(1, int(round(length / step)))
             yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
             for i in range(count):
                 t = i / count
                 pieces.append((x0 + (x1 - x0) * t, z0 + (z1 - z0) * t, yaw))
-            arc = math.pi / 2 * r
-            count = max(2, int(arc / step))
+
+        for (x0, z0, x1, z1), ((cx, cz), a0) in zip(straights, corners):
+            straight(x0, z0, x1, z1)
+            count = max(2, int(round(math.pi / 2 * r / step)))
             for i in range(count):
                 # A left turn: the angle round the corner centre shrinks by 90 degrees.
                 a = math.radians(a0 - 90.0 * i / count)
                 x, z = cx + r * math.sin(a), cz + r * math.cos(a)
                 yaw = math.degrees(math.atan2(-math.cos(a), math.sin(a)))
                 pieces.append((x, z, yaw))
+        straight(-hx, -hz - r, goal_x, -hz - r)
         return pieces
 
     def length(self):
@@ -135,7 +145,7 @@ class Track:
     def point_at(self, distance, lateral=0.0):
         """Position and yaw `distance` along the centre line, `lateral` units to the right."""
         points = self.centre_line(step=0.5)
-        index = int(distance / 0.5) % len(points)
+        index = int(round(distance / 0.5)) % len(points)
         x, z, yaw = points[index]
         right = math.radians(yaw + 90.0)
         return x + math.sin(right) * lateral, z + math.cos(right) * lateral, yaw
@@ -163,9 +173,13 @@ def road_strips(track, color):
     points = track.centre_line(step=3.0)
     for i, (x, z, _) in enumerate(points):
         nx, nz, _ = points[(i + 1) % len(points)]
-        length = math.hypot(nx - x, nz - z) + 0.6
+        # Long enough to close the wedge gaps on the outside of the corners; neighbours sit at
+        # slightly different heights so their overlaps do not flicker.
+        length = math.hypot(nx - x, nz - z) + 1.4
         yaw = math.degrees(math.atan2(nx - x, nz - z))
-        common = {"position": [round((x + nx) / 2, 3), 0.01, round((z + nz) / 2, 3)], "rotation": [0, round(yaw, 3), 0]}
+        height = 0.01 + 0.004 * (i % 2)
+        common = {"position": [round((x + nx) / 2, 3), height, round((z + nz) / 2, 3)],
+                  "rotation": [0, round(yaw, 3), 0]}
         objects.append(dict(mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH, 0.02, round(length, 3)), color), **common))
     return objects
 
@@ -223,8 +237,13 @@ def scene(level):
         {"template": "templates/characters/CharacterLibrary"},
         {"name": "CameraManager", "components": [{"type": "CameraManager", "m_dontDestroyOnLoad": False}]},
     ]
-    sx, sz, syaw = track.point_at(total - 9.0)
-    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [sx - 9, 5, sz], "rotation": [22, 90, 0],
+    grid = [(-6.0, 2.8), (-6.0, -2.8), (-12.0, 2.8), (-12.0, -2.8)]
+    # The player's car starts at the back of the grid, the camera behind and above it.
+    sx, sz, syaw = track.point_at(total + grid[3][0], grid[3][1])
+    heading = math.radians(syaw)
+    camera_at = (round(sx - 7 * math.sin(heading), 3), 4.2, round(sz - 7 * math.cos(heading), 3))
+    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": list(camera_at),
+                    "rotation": [20, round(syaw, 3), 0],
                     "components": [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor",
                                     "backgroundColor": level["sky"]}, {"type": "IngameCamera"},
                                    {"type": "AudioListener"}]})
@@ -237,10 +256,10 @@ def scene(level):
                                     "m_endCameraSetup": "@introEnd"}]})
     objects.append(camera_view("introWide", (0, 45, -hz - r - 40), (45, 0, 0)))
     objects.append(camera_view("introFar", (hx + r + 20, 18, hz + r + 20), (30, 225, 0)))
-    objects.append(camera_view("introStart", (sx - 9, 5, sz), (22, 90, 0)))
+    objects.append(camera_view("introStart", camera_at, (20, round(syaw, 3), 0)))
     objects.append({"name": "IntroEndSetup", "id": "introEnd",
                     "components": [{"type": "CameraSetup_ThirdPerson", "m_followTarget": "@playerCar",
-                                    "m_rotateSpeed": 3}]})
+                                    "m_rotateSpeed": 8}]})
     objects.append({"name": "Player", "position": [sx, 0, sz],
                     "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                                    {"type": "PlayerCharacter"}]})
@@ -288,10 +307,8 @@ def scene(level):
     route = [[round(x, 3), 0, round(z, 3)] for x, z, _ in track.centre_line(step=WAYPOINT_SPACING)]
     objects.append({"name": "AutopilotRoute",
                     "components": [{"type": "AutopilotPath", "m_waypoints": route + [route[0]]}]})
-    grid = [(-6.0, 2.8), (-6.0, -2.8), (-12.0, 2.8), (-12.0, -2.8)]
-    x, z, yaw = track.point_at(total + grid[3][0], grid[3][1])
     objects.append({"template": "templates/cars/PlayerCar", "id": "playerCar", "name": "PlayerCar",
-                    "position": [round(x, 3), 0.05, round(z, 3)], "rotation": [0, round(yaw, 3), 0],
+                    "position": [round(sx, 3), 0.05, round(sz, 3)], "rotation": [0, round(syaw, 3), 0],
                     "overrides": [{"path": "Car", "components": [{"type": "SplineProjector", "spline": "@track"}]},
                                   {"path": "Car/Model/Chassis", "components": [
                                       {"type": "MeshRenderer", "material": {"color": level["player"]}}]}]})
