@@ -222,6 +222,9 @@ def scene(level):
     track = level["track"]
     total = track.length()
     objects = [
+        # First, so its sound pool exists before the level start turns the cars' engines on;
+        # four looping engines hold pooled sources all race long, so the pool is larger.
+        {"template": "templates/audio/AudioSystem", "components": [{"type": "AudioManager", "m_sfxSourceCount": 16}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "m_dontDestroyOnLoad": False}]},
         {"name": "LevelData", "components": [{"type": "LevelData", "m_dontDestroyOnLoad": False, "TimeScale": 1,
                                               "RotationSpeedMinimum": 230, "StartCameraEventSequence": "@intro",
@@ -233,7 +236,6 @@ def scene(level):
         {"template": "templates/ui/LevelUI"},
         {"name": "ShareToServices", "components": [{"type": "ShareToServices", "m_dontDestroyOnLoad": False},
                                                    {"type": "CaptureScreenshot"}]},
-        {"template": "templates/audio/AudioSystem"},
         {"template": "templates/characters/CharacterLibrary"},
         {"name": "CameraManager", "components": [{"type": "CameraManager", "m_dontDestroyOnLoad": False}]},
     ]
