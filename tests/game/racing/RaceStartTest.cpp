@@ -1,5 +1,6 @@
 // A race with the real player's car on a straight road: the countdown keeps the car still, the
 // race goes live 3 s after the press, the ranking reaches the player's car, and the end stops it.
+#include "engine/core/RunReport.h"
 #include "game/racing/race/RacingLevelData.h"
 #include "tests/game/racing/CarTestSupport.h"
 
@@ -61,6 +62,25 @@ TEST_F(RaceStartTest, TheRankingReachesThePlayersCarAndTheEndStopsIt) {
     rival->Lap = 3;
     Frames(2);
     EXPECT_EQ(car->Rank, 0);  // no ranking after the end
+}
+
+TEST_F(RaceStartTest, TheRunReportNamesTheRacesLapsRankScoreAndTime) {
+    manager->StartGame();
+    Seconds(3.0f + 35.5f);  // 35.5 s of race time: 9500 time points
+    manager->Lap = 2;
+    manager->AddPoints(120);
+    rival->Lap = 5;
+    Frames(2);  // ranked after the frame's updates, copied by the car in the next
+    nlohmann::json report;
+    engine::RunReport::Fill(report);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["laps"], 2);
+    EXPECT_EQ(race["lapsOfRace"], 3);
+    EXPECT_EQ(race["rank"], 2);  // 1-based: behind the rival
+    EXPECT_EQ(race["points"], 120);
+    EXPECT_NEAR(race["time"].get<float>(), 35.5f, 0.05f);
+    EXPECT_EQ(race["score"], 9500 + 2000 + 120);
+    EXPECT_EQ(race["finished"], false);
 }
 
 }  // namespace
