@@ -36,8 +36,8 @@ def racing_hud():
         caption("名次", 28, ORANGE_TEXT, (140, 40), (0, 30)),
         caption("1st", 58, GOLD, (140, 70), (0, -18), oid="rankText", name="Value")])
     points = panel("Points", "points", (170, 80), (148, -150), (0, 1), [
-        caption("得分", 26, ORANGE_TEXT, (70, 70), (-45, 0)),
-        caption("0", 42, WHITE, (100, 70), (30, 0), oid="pointsText", name="Value")])
+        caption("得分", 24, ORANGE_TEXT, (56, 70), (-54, 0)),
+        caption("0", 38, WHITE, (112, 70), (26, 0), oid="pointsText", name="Value")])
     for group in (laps, points):
         group["components"].append({"type": "Animation", "playAutomatically": False, "clip": "clips/ui/ButtonUp",
                                     "clips": ["clips/ui/ButtonUp"]})
