@@ -25,18 +25,19 @@ def caption(value, size, color, size_rect, pos, oid=None, name="Label"):
 
 
 def racing_hud():
-    laps = panel("Laps", "laps", (220, 120), (20, -20), (0, 1), [
-        caption("圈数", 28, ORANGE_TEXT, (200, 40), (0, 30)),
-        caption("1/3", 54, WHITE, (200, 70), (0, -18), oid="lapText", name="Value")])
-    timer = panel("Timer", "timer", (300, 120), (0, -20), (0.5, 1), [
-        caption("时间", 28, ORANGE_TEXT, (280, 40), (0, 30)),
-        caption("0:00.00", 54, WHITE, (280, 70), (0, -18), oid="timerText", name="Value")])
-    rank = panel("Rank", "rank", (160, 120), (-20, -20), (1, 1), [
-        caption("名次", 28, ORANGE_TEXT, (150, 40), (0, 30)),
-        caption("1st", 58, GOLD, (150, 70), (0, -18), oid="rankText", name="Value")])
-    points = panel("Points", "points", (220, 90), (20, -152), (0, 1), [
-        caption("得分", 26, ORANGE_TEXT, (80, 80), (-60, 0)),
-        caption("0", 44, WHITE, (130, 80), (40, 0), oid="pointsText", name="Value")])
+    # Left to right beside the pause button (top left, 104 wide at x 28): laps, time, rank.
+    laps = panel("Laps", "laps", (170, 120), (148, -20), (0, 1), [
+        caption("圈数", 28, ORANGE_TEXT, (160, 40), (0, 30)),
+        caption("1/3", 54, WHITE, (160, 70), (0, -18), oid="lapText", name="Value")])
+    timer = panel("Timer", "timer", (214, 120), (330, -20), (0, 1), [
+        caption("时间", 28, ORANGE_TEXT, (200, 40), (0, 30)),
+        caption("0:00.00", 48, WHITE, (210, 70), (0, -18), oid="timerText", name="Value")])
+    rank = panel("Rank", "rank", (150, 120), (-20, -20), (1, 1), [
+        caption("名次", 28, ORANGE_TEXT, (140, 40), (0, 30)),
+        caption("1st", 58, GOLD, (140, 70), (0, -18), oid="rankText", name="Value")])
+    points = panel("Points", "points", (170, 80), (148, -150), (0, 1), [
+        caption("得分", 24, ORANGE_TEXT, (56, 70), (-54, 0)),
+        caption("0", 38, WHITE, (112, 70), (26, 0), oid="pointsText", name="Value")])
     for group in (laps, points):
         group["components"].append({"type": "Animation", "playAutomatically": False, "clip": "clips/ui/ButtonUp",
                                     "clips": ["clips/ui/ButtonUp"]})
@@ -65,7 +66,7 @@ def racing_input():
 
 
 def racing_prewarm():
-    best = node("Best", [rect((520, 200), (0, 40))], [
+    best = node("Best", [rect((520, 200), (0, 0))], [
         caption("最佳时间", 34, "#8A6A4A", (240, 60), (-130, 50)),
         caption("-", 48, BROWN, (240, 70), (-130, -20), oid="bestTime", name="BestTime"),
         caption("最高分", 34, "#8A6A4A", (240, 60), (130, 50)),
@@ -76,17 +77,18 @@ def racing_prewarm():
         node("Header", [rect((0, 110), (0, 0), (0, 1), (1, 1), (0.5, 1)),
                         {"type": "Image", "color": "#8C6BD9", "raycastTarget": False}],
              [label("准备比赛", 52)]),
-        caption("三圈定胜负，撞倒障碍物得分!", 30, "#8A6A4A", (560, 50), (0, 120), name="Goal"),
+        caption("三圈定胜负，撞倒障碍物得分!", 30, "#8A6A4A", (560, 50), (0, 135), name="Goal"),
         best, leaderboard,
         caption("点击屏幕开始", 44, GREEN, (560, 70), (0, -220), name="TapToStart")], oid="normal")
     content = node("Content", [fill()], [
         node("Shade", [fill(), {"type": "Image", "color": "#00000066", "raycastTarget": False}]), normal],
         oid="content")
-    tutorial = node("Tutorial", [rect((0, 0), (0, 0), (0, 0), (1, 0.35))], [
-        caption("按住左侧向左转", 32, WHITE, (340, 60), (-180, 40), oid="tutorialLeft", name="LeftText"),
-        caption("按住右侧向右转", 32, WHITE, (340, 60), (180, 40), oid="tutorialRight", name="RightText"),
-        caption("◀", 110, WHITE, (160, 160), (-180, -80), oid="arrowLeft", name="ArrowLeft"),
-        caption("▶", 110, WHITE, (160, 160), (180, -80), oid="arrowRight", name="ArrowRight")],
+    # Above the steering areas' own arrows at the bottom of the screen.
+    tutorial = node("Tutorial", [rect((700, 300), (0, 190), (0.5, 0), pivot=(0.5, 0))], [
+        caption("按住左侧向左转", 34, WHITE, (340, 60), (-175, 80), oid="tutorialLeft", name="LeftText"),
+        caption("按住右侧向右转", 34, WHITE, (340, 60), (175, 80), oid="tutorialRight", name="RightText"),
+        caption("◀", 110, WHITE, (160, 160), (-175, -20), oid="arrowLeft", name="ArrowLeft"),
+        caption("▶", 110, WHITE, (160, 160), (175, -20), oid="arrowRight", name="ArrowRight")],
         oid="tutorial", active=False)
     tutorial["components"].append({"type": "ColorFadeEffect", "m_texts": ["@tutorialLeft", "@tutorialRight"],
                                    "m_startColor": WHITE, "m_endColor": "#FFFFFF00", "m_fadeTime": 1.5,
@@ -94,9 +96,8 @@ def racing_prewarm():
     arrows = {"type": "ColorFadeEffect", "m_texts": ["@arrowLeft", "@arrowRight"], "m_startColor": WHITE,
               "m_endColor": "#FFFFFF00", "m_fadeTime": 2.5, "m_disableObjectsAfter": True}
     countdown = node("Countdown", [fill()], [
-        node("Shadow", [rect((600, 300), (6, -8)), text("3", 240, "#00000066")], oid="countShadow"),
-        node("Count", [rect((600, 300), (0, 0)), text("3", 240, GOLD)], oid="count")], oid="countdown", active=False)
-    return node("RacingPrewarm", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 40, "matchWidthOrHeight": 0.5},
+        node("Count", [rect((600, 300), (0, 220)), text("3", 240, GOLD)], oid="count")], oid="countdown", active=False)
+    return node("RacingPrewarm", [fill(), {"type": "Canvas", "sortingOrder": 40, "matchWidthOrHeight": 0.5},
                                   {"type": "Animation", "playAutomatically": False}, arrows,
                                   {"type": "RacingPrewarm", "m_content": "@content", "m_animator": "@prewarm",
                                    "m_appearAnimation": "clips/ui/PopupAppear",
