@@ -180,7 +180,9 @@ def road_strips(track, color):
         height = 0.01 + 0.004 * (i % 2)
         common = {"position": [round((x + nx) / 2, 3), height, round((z + nz) / 2, 3)],
                   "rotation": [0, round(yaw, 3), 0]}
-        objects.append(dict(mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH, 0.02, round(length, 3)), color), **common))
+        # A plane (10 x 10 units, facing up) has no sides to show as seams.
+        road = mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH / 10, 1, round(length / 10, 4)), color, "Plane")
+        objects.append(dict(road, **common))
     return objects
 
 
