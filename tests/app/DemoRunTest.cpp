@@ -43,12 +43,16 @@ const DemoCase kDemos[] = {
      Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
     {"Ep001Level004", "Ep001Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
+    {"Ep001Level005", "Ep001Level005-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level005", {"FinishLevel", "Defeat", "Physics"}, "Ep002Level001")},
     {"Ep002Level001", "Ep002Level001-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
     {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
     {"Ep002Level003", "Ep002Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep002Level003", {"FinishLevel", "Defeat", "Find"}, "Ep002Level004")},
+    {"Ep002Level004", "Ep002Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -108,6 +112,8 @@ std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { retur
 
 const StandStillCase kStandStill[] = {
     {"Ep002Level003", "Hit"},  // the toaster's toasts
+    {"Ep001Level005", "Hit"},  // the pot chaser
+    {"Ep002Level004", "Hit"},  // the vacuum chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
