@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -448,6 +449,14 @@ bool World::LoadSceneInternal(const std::string& sceneName) {
         Log::Error("Scene '" + sceneName + "' cannot be loaded: no scene loader is set");
         return false;
     }
+    const auto started = std::chrono::steady_clock::now();
+    const bool loaded = BuildScene(sceneName);
+    m_lastSceneLoadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++m_sceneLoadCount;
+    return loaded;
+}
+
+bool World::BuildScene(const std::string& sceneName) {
     const Busy loading(m_loadingScene);
     const int oldScene = m_activeSceneId;
     TearDownScene(oldScene);
