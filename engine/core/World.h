@@ -153,6 +153,7 @@ public:
 private:
     void RunStarts();
     void RunFixedSteps();
+    void RebuildUpdatables();
     template <class F>
     void ForEachUpdatable(F&& call);
     template <class F>
@@ -170,6 +171,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Component*> m_updatables;  // see RebuildUpdatables
+    bool m_updatablesStale = true;
+    int m_updatePasses = 0;  // passes over m_updatables under way (a listener may start another)
     std::vector<std::shared_ptr<RoutineRecord>> m_routines;
     std::uint64_t m_routineOrder = 0;
     struct TimedDestroy {
