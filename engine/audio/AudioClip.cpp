@@ -67,7 +67,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
     std::string error = "cannot open the file";
     std::optional<PcmSamples> pcm;
-    if (const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path)) pcm = DecodePcm(*bytes, error);
+    if (const std::optional<FileBytes> bytes = ReadFileBytes(path)) pcm = DecodePcm(bytes->Span(), error);
     if (!pcm) {
         LogLoadError(path.string(), error);
         return nullptr;

@@ -35,12 +35,12 @@ const std::shared_ptr<Font>& Font::Default() { return DefaultSlot(); }
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int index) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+    const std::optional<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) {
         Log::Error("Could not open font file '" + path + "'");
         return nullptr;
     }
-    return FromBytes(std::move(*bytes), index, path);
+    return FromBytes(std::vector<std::uint8_t>(bytes->Span().begin(), bytes->Span().end()), index, path);
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, int index, const std::string& name) {
