@@ -64,7 +64,7 @@ std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, cons
     const std::size_t count = (data.size() / frameBytes) * format.channels;
     std::vector<std::int16_t> samples(count);
     if (bytesPerSample == 2 && std::endian::native == std::endian::little) {
-        std::memcpy(samples.data(), data.data(), count * 2);  // the file's own layout
+        if (count > 0) std::memcpy(samples.data(), data.data(), count * 2);  // the file's own layout
         return samples;
     }
     for (std::size_t i = 0; i < count; ++i) {
