@@ -180,7 +180,9 @@ def road_strips(track, color):
         height = 0.01 + 0.004 * (i % 2)
         common = {"position": [round((x + nx) / 2, 3), height, round((z + nz) / 2, 3)],
                   "rotation": [0, round(yaw, 3), 0]}
-        objects.append(dict(mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH, 0.02, round(length, 3)), color), **common))
+        # A plane (10 x 10 units, facing up) has no sides to show as seams.
+        road = mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH / 10, 1, round(length / 10, 4)), color, "Plane")
+        objects.append(dict(road, **common))
     return objects
 
 
@@ -222,6 +224,9 @@ def scene(level):
     track = level["track"]
     total = track.length()
     objects = [
+        # First, so its sound pool exists before the level start turns the cars' engines on;
+        # four looping engines hold pooled sources all race long, so the pool is larger.
+        {"template": "templates/audio/AudioSystem", "components": [{"type": "AudioManager", "m_sfxSourceCount": 16}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "m_dontDestroyOnLoad": False}]},
         {"name": "LevelData", "components": [{"type": "LevelData", "m_dontDestroyOnLoad": False, "TimeScale": 1,
                                               "RotationSpeedMinimum": 230, "StartCameraEventSequence": "@intro",
@@ -233,7 +238,6 @@ def scene(level):
         {"template": "templates/ui/LevelUI"},
         {"name": "ShareToServices", "components": [{"type": "ShareToServices", "m_dontDestroyOnLoad": False},
                                                    {"type": "CaptureScreenshot"}]},
-        {"template": "templates/audio/AudioSystem"},
         {"template": "templates/characters/CharacterLibrary"},
         {"name": "CameraManager", "components": [{"type": "CameraManager", "m_dontDestroyOnLoad": False}]},
     ]

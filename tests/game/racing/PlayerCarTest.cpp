@@ -162,5 +162,40 @@ TEST_F(PlayerCarTest, GameOverStopsTheDrive) {
     EXPECT_LT(car->Speed, speed * 0.5f) << "the car rolls out";
 }
 
+TEST_F(PlayerCarTest, AirborneTheCarLosesItsDragAfterTheLastContactLapses) {
+    PlayerCar* car = MakeCar(engine::Vec3(0.0f, 8.0f, 0.0f));
+    car->OnGameStart();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Body(*car).drag(), 1.0f) << "the start counts as a contact for 0.7 s";
+    Seconds(0.3f);
+    ASSERT_GT(car->transform().position().y, 2.0f) << "still falling";
+    EXPECT_FLOAT_EQ(Body(*car).drag(), 0.0f);
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(Body(*car).drag(), 1.0f) << "all four wheels on the road again";
+}
+
+class SeatedFigureTest : public PlayerCarTest {
+protected:
+    void TearDown() override {
+        GameManager::GameMode = GameMode::Walking;
+        PlayerCarTest::TearDown();
+    }
+};
+
+TEST_F(SeatedFigureTest, InARaceTheFigureSitsInTheCarWithoutABodyOfItsOwn) {
+    GameManager::GameMode = GameMode::Racing;
+    PlayerCharacter* figure = MakePlayer(engine::Vec3(20.0f, 0.5f, 0.0f));
+    figure->Initialize();
+    PlayerCar* car = MakeCar(engine::Vec3(0.0f, 0.1f, 0.0f));
+    Frames(1);
+    EXPECT_EQ(figure->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_EQ(figure->GetComponentInChildren<engine::Collider>(), nullptr);
+    EXPECT_TRUE(figure->transform().IsChildOf(car->transform()));
+    car->OnGameStart();
+    Seconds(1.0f);
+    EXPECT_LT(glm::distance(figure->transform().position(), car->transform().position()), 1.0f)
+        << "the figure rides along";
+}
+
 }  // namespace
 }  // namespace tromble::testing
