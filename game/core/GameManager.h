@@ -71,7 +71,7 @@ public:
     /// Racing: adds score-object points and raises OnPointsAdded.
     void AddPoints(int points);
     /// Racing: the player's car crossed the goal line after the midpoint; a lap beyond the
-    /// race's laps completes the level.
+    /// race's laps completes the level (once).
     void AddLap();
     /// Racing: ranks the cars by their progress.
     void UpdateRankings();
