@@ -30,6 +30,8 @@ PEERS = {
     "player": {"camera"},
     "level": {"camera", "player"},
     "ui": {"services"},
+    "spinner": {"ui", "services"},
+    "crosspromotion": {"ui", "services"},
 }
 
 STANDARD_HEADERS = set("""

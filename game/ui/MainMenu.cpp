@@ -54,7 +54,6 @@ engine::Routine MainMenu::StartupSequence() {
     StartCoroutine(ZoomInOut());
     m_mainCam = GetComponent<engine::Camera>();
     m_popupManager = GetComponent<PopupManager>();
-    MenuFeatures::InitializeSpinner();
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (SaveData::GetLevelPlayCount() >= kShowRateAppAfterLevelPlays && !SaveData::GetRateThisAppShown()) {
@@ -111,7 +110,6 @@ void MainMenu::PressedBackButton() {
 bool MainMenu::CheckOpenMenus() const {
     const CharacterSelectionPage* characters = CharacterSelectionPage::Instance();
     if (characters && characters->IsOpen()) return false;
-    if (MenuFeatures::SpinnerPageOpen()) return false;
     for (const auto& extra : rectTransformExtras)
         if (extra && extra->gameObject().activeInHierarchy()) return false;
     return true;

@@ -9,8 +9,6 @@ namespace {
 void NotAvailable(const char* feature) { engine::Log::Debug(std::string(feature) + " is not available in this build"); }
 }  // namespace
 
-void MenuFeatures::InitializeSpinner() { NotAvailable("The reward spinner"); }
-bool MenuFeatures::SpinnerPageOpen() { return false; }
 void MenuFeatures::OpenRacingMenu() { NotAvailable("The racing menu"); }
 bool MenuFeatures::IsSignedIn() { return false; }
 void MenuFeatures::SignIn() { NotAvailable("Game-services sign-in"); }
