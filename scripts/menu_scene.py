@@ -259,6 +259,8 @@ def main_page():
                 label("一步一晃，走到终点!", 32, WHITE)])]),
         button("playButton", "PlayButton", (420, 150), (0, -120), GREEN, [label("开始游戏", 60)],
                calls(("@pager", "LevelSelection", "OpenEpisodes", None)), border="#3E8A2C"),
+        more_games_button(),
+        promo_square(),
         button("racingButton", "RacingButton", (300, 100), (0, -300), "#8C6BD9", [label("赛车模式", 40)],
                calls(("@menu", "MainMenu", "OpenRacingMenu", None)), active=False),
         bottom], oid="mainPage")
@@ -443,18 +445,19 @@ def toggle(oid, name, caption, kind, y):
 def settings_popup():
     close = [{"target": "@settingsClose", "component": "PopupCloseButton", "op": "Close"}]
     buttons = node("Buttons", [fill()], [
-        label("设置", 52, BROWN, (500, 80), (0, 300), "Title"),
-        toggle("sfxToggle", "Sound", "音效", "SFX", 180),
-        toggle("musicToggle", "Music", "音乐", "Music", 60),
-        button("signIn", "SignInButton", (440, 96), (0, -60), BLUE, [label("登录游戏服务", 38)],
+        label("设置", 52, BROWN, (500, 80), (0, 360), "Title"),
+        toggle("sfxToggle", "Sound", "音效", "SFX", 240),
+        toggle("musicToggle", "Music", "音乐", "Music", 120),
+        button("signIn", "SignInButton", (440, 96), (0, 0), BLUE, [label("登录游戏服务", 38)],
                calls(("@menu", "MainMenu", "SignInGooglePlay", None)), border="#3B7FA6"),
-        button("signOut", "SignOutButton", (440, 96), (0, -60), GREY, [label("退出登录", 38)],
+        button("signOut", "SignOutButton", (440, 96), (0, 0), GREY, [label("退出登录", 38)],
                calls(("@menu", "MainMenu", "SignOutGooglePlay", None)), active=False),
-        button("privacy", "PrivacyButton", (440, 84), (0, -175), "#00000000", [label("隐私政策", 34, BLUE)],
+        button("privacy", "PrivacyButton", (440, 84), (0, -260), "#00000000", [label("隐私政策", 34, BLUE)],
                calls(("@settings", "SettingsPopup", "PrivacyPolicyButton", None))),
-        button("settingsClose", "CloseButton", (260, 96), (0, -300), RED, [label("关闭", 40)], close,
-               extra=[{"type": "PopupCloseButton"}, {"type": "BackButton"}], border="#B84C3E")], oid="settingsButtons")
-    return popup("settings", "SettingsPopup", "SettingsPopup", (600, 760), [buttons],
+        button("settingsClose", "CloseButton", (260, 96), (0, -365), RED, [label("关闭", 40)], close,
+               extra=[{"type": "PopupCloseButton"}, {"type": "BackButton"}], border="#B84C3E")] + social_buttons(),
+        oid="settingsButtons")
+    return popup("settings", "SettingsPopup", "SettingsPopup", (600, 880), [buttons],
                  {"signInGoogleButton": "@signIn", "signOutGoogleButton": "@signOut",
                   "m_buttonsContent": "@settingsButtons", "m_privacyPolicyUrl": "https://www.example.com/tromble/privacy"})
 
@@ -479,7 +482,7 @@ SLOT_COLORS = [("#E86A5A", "#FFF8E7"), ("#F2B134", "#5A3A1A")]
 def spinner_open_button():
     return button("spinnerButton", "SpinnerButton", (190, 150), (0, 100), "#D96BA0", [
         node("Icon", [rect((64, 64), (0, 22))], [
-            node("Rim", [rect((64, 64)), image("#FFE066", False)]),
+            node("Rim", [rect((64, 64)), image("#FFF3C4", False)]),
             node("Hub", [rect((40, 40)), image("#E86A5A", False)]),
             node("Tip", [rect((14, 20), (0, 36)), image(BROWN, False)])]),
         label("转盘", 34, WHITE, (180, 50), (0, -42)),
@@ -632,6 +635,118 @@ def spinner_page():
          "m_minutes": "@timerMinutes", "m_seconds": "@timerSeconds"}], "children": [canvas]}
 
 
+# ---------------------------------------------------------------- game services pages
+
+ACHIEVEMENTS = [("WitnessWiener", "目击者", "亲眼看到热狗的秘密"),
+                ("ItsATrap", "这是陷阱!", "发现一个隐藏的陷阱"),
+                ("Toasty", "烤焦了", "被烧焦一次"),
+                ("ImFine", "我没事", "从边缘掉下去一次"),
+                ("Ouch", "哎哟", "被东西砸中一次"),
+                ("Splat", "啪叽", "被压扁一次"),
+                ("WhatIsThat", "那是什么?", "找到一个奇怪的东西"),
+                ("KickIt", "踢飞它", "把一个道具踢飞")]
+LEADERBOARDS = [("KitchenScore", "厨房拉力赛"), ("BackyardScore", "后院赛车"), ("GymScore", "健身房冲刺")]
+
+
+def achievement_row(i, member, title, description):
+    oid = f"ach{i}"
+    return node(member, [rect((600, 94), (0, 370 - i * 100)), image("#FFFFFFCC", False),
+                         {"type": "AchievementRow", "m_id": member, "m_unlockedContent": f"@{oid}On",
+                          "m_lockedContent": f"@{oid}Off"}], [
+        node("Unlocked", [rect((84, 84), (-250, 0)), image(GOLD, False)], [label("★", 60, WHITE)],
+             oid=f"{oid}On", active=False),
+        node("Locked", [rect((84, 84), (-250, 0)), image("#D8D0C4", False)], [padlock((0, 0), 0.6)], oid=f"{oid}Off"),
+        label(title, 36, BROWN, (460, 50), (40, 20), "Title"),
+        label(description, 26, "#8A6A4A", (460, 40), (40, -24), "Description")])
+
+
+def leaderboard_row(i, member, title):
+    oid = f"board{i}"
+    return node(member, [rect((600, 150), (0, 200 - i * 170)), image("#FFFFFFCC", False),
+                         {"type": "LeaderboardRow", "m_board": member, "m_score": f"@{oid}Score",
+                          "m_highlight": f"@{oid}Glow"}], [
+        node("Glow", [rect((612, 162)), image("#FFC83D88", False)], oid=f"{oid}Glow", active=False),
+        node("Trophy", [rect((90, 90), (-240, 0)), text("🏆" if False else "★", 70, GOLD)]),
+        label(title, 38, BROWN, (420, 56), (50, 30), "Title"),
+        label("最高分", 26, "#8A6A4A", (160, 44), (-60, -34), "Caption"),
+        node("Score", [rect((260, 50), (130, -34)), text("暂无成绩", 34, "#3E8A2C", "MiddleLeft")], oid=f"{oid}Score")])
+
+
+def services_page(oid, name, screen, title, rows, panel=(640, 1060)):
+    close = button(f"{oid}Close", "CloseButton", (260, 96), (0, -panel[1] // 2 + 70), RED, [label("关闭", 40)],
+                   [{"target": f"@{oid}", "component": "Popup", "op": "Close"}], extra=[{"type": "BackButton"}],
+                   border="#B84C3E")
+    return popup(oid, name, "GameServicesPage", panel,
+                 [label(title, 52, BROWN, (560, 80), (0, panel[1] // 2 - 60), "Title")] + rows + [close],
+                 {"m_screen": screen})
+
+
+def game_services_pages():
+    return [services_page("achievementsPage", "AchievementsPage", "Achievements", "成就",
+                          [achievement_row(i, *a) for i, a in enumerate(ACHIEVEMENTS)]),
+            services_page("leaderboardPage", "LeaderboardPage", "Leaderboards", "排行榜",
+                          [leaderboard_row(i, *b) for i, b in enumerate(LEADERBOARDS)], (640, 800))]
+
+
+def social_buttons():
+    return [button("achievementsButton", "AchievementsButton", (210, 90), (-115, -165), GOLD, [label("成就", 36, BROWN)],
+                   [], extra=[{"type": "SocialButton", "m_type": "Achievements"}], border="#C99A1E"),
+            button("leaderboardButton", "LeaderboardButton", (210, 90), (115, -165), GOLD, [label("排行榜", 36, BROWN)],
+                   [], extra=[{"type": "SocialButton", "m_type": "Leaderboards"}], border="#C99A1E")]
+
+
+# ---------------------------------------------------------------- cross-promotion
+
+def promo_link_button_template():
+    return node("LinkButton", [rect((176, 64)), image(BLUE),
+                               {"type": "Button", "onClick": calls(("@link", "CrossPromotionButton", "OnClick", None))},
+                               {"type": "ButtonClickAudio"},
+                               {"type": "CrossPromotionButton", "m_text": "@linkLabel"}],
+                [node("Label", [fill(), text("", 28, WHITE)], oid="linkLabel")], oid="link")
+
+
+def promo_item_template():
+    return node("PromoItem", [rect((620, 230), (0, 0), (0.5, 1), pivot=(0.5, 1)), image("#FFFFFFCC", False),
+                              {"type": "CrossPromotionItem", "m_imagePlaceHolder": "@picture", "m_title": "@title",
+                               "m_description": "@desc", "m_buttonPrefab": "templates/crosspromotion/LinkButton",
+                               "m_buttonContainer": "@buttons"}], [
+        node("Picture", [rect((190, 190), (-200, 0)), image("#D8D0C4", False)], oid="picture"),
+        node("Title", [rect((390, 56), (100, 72)), text("", 38, BROWN, "MiddleLeft")], oid="title"),
+        node("Description", [rect((390, 80), (100, 10)), text("", 26, "#8A6A4A", "UpperLeft")], oid="desc"),
+        node("Buttons", [rect((390, 70), (100, -70))], oid="buttons")], oid="item")
+
+
+def promo_page():
+    online = node("Online", [fill()], [node("List", [rect((620, 800), (0, 380), pivot=(0.5, 1))], oid="promoList")],
+                  oid="promoOnline", active=False)
+    offline = node("Offline", [fill()], [
+        label("暂时无法连接", 44, BROWN, (560, 70), (0, 60)),
+        label("请检查网络后再试", 30, "#8A6A4A", (560, 50), (0, -10))], oid="promoOffline", active=False)
+    close = button("promoClose", "CloseButton", (260, 96), (0, -470), RED, [label("关闭", 40)],
+                   [{"target": "@promoPage", "component": "Popup", "op": "Close"}], extra=[{"type": "BackButton"}],
+                   border="#B84C3E")
+    return popup("promoPage", "CrossPromotionPage", "CrossPromotionPage", (660, 1080),
+                 [label("更多好玩的游戏", 50, BROWN, (600, 80), (0, 460), "Title"), online, offline, close],
+                 {"m_itemPrefab": "templates/crosspromotion/PromoItem", "m_itemParent": "@promoList",
+                  "m_onlineContent": "@promoOnline", "m_offlineContent": "@promoOffline"})
+
+
+def more_games_button():
+    return button("moreGames", "MoreGamesButton", (180, 60), (105, -160), "#00000055", [label("更多游戏", 30)],
+                  [{"target": "@promoPage", "component": "Popup", "op": "Open"}], amin=(0, 1))
+
+
+def promo_square():
+    square = node("Square", [fill()], [
+        node("Frame", [fill(), image(WHITE, False)]),
+        node("Picture", [rect((150, 150), (0, 12)), image("#D8D0C4", False)], oid="squarePicture"),
+        node("Caption", [rect((170, 36), (0, -78)), image(RED, False)], [label("推荐游戏", 24)])],
+        oid="promoSquare", active=False)
+    return node("PromoSquare", [rect((170, 200), (-100, 130), (1, 0.5)), image("#00000000"), {"type": "Button"},
+                                {"type": "CrossPromotionDisplay", "m_content": "@promoSquare",
+                                 "m_image": "@squarePicture"}], [square], oid="promoSquareButton")
+
+
 def scene():
     objects = [
         {"template": "templates/audio/AudioSystem"},
@@ -644,7 +759,8 @@ def scene():
         {"id": "menu", "name": "MainMenu", "components": [
             {"type": "MainMenu", "MainPage": "@mainPage", "LevelSelection": "@pager", "CurrencyHUD": "@hud",
              "RateThisAppPage": "@rate", "settingsPopup": "@settings", "quitPopup": "@quit",
-             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent", "@spinnerContent"],
+             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent", "@spinnerContent",
+                                     "@achievementsPageContent", "@leaderboardPageContent", "@promoPageContent"],
              "m_inputDisabler": "@blocker", "m_sceneCamera": "@bgCamera", "m_menuContent": "@menuCanvas", "m_cameraPosMultiplier": 1.5,
              "m_endZPosition": -6.2, "m_bgCameraSpeed": 0.06},
             {"type": "PopupManager"}]},
@@ -657,6 +773,8 @@ def scene():
         rate_popup(),
         spinner_stage(),
         spinner_page(),
+        *game_services_pages(),
+        promo_page(),
         {"template": "templates/debug/DebugAids"},
     ]
     return {"objects": objects}
@@ -704,4 +822,8 @@ if __name__ == "__main__":
     write(os.path.join(templates, "EpisodePage.json"), {"object": episode_page_template(False)})
     write(os.path.join(templates, "BossEpisodePage.json"), {"object": episode_page_template(True)})
     write(os.path.join(templates, "CharacterDisplay.json"), {"object": character_display_template()})
+    promotion = os.path.join("content", "templates", "crosspromotion")
+    os.makedirs(promotion, exist_ok=True)
+    write(os.path.join(promotion, "PromoItem.json"), {"object": promo_item_template()})
+    write(os.path.join(promotion, "LinkButton.json"), {"object": promo_link_button_template()})
     write(os.path.join("content", "scenes", "MainMenu.json"), scene())

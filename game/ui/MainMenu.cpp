@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/progress/SaveData.h"
+#include "game/services/SocialManager.h"
 #include "game/ui/CharacterSelectionPage.h"
 #include "game/ui/EpisodePage.h"
 #include "game/ui/LevelSelection.h"
@@ -163,12 +164,14 @@ void MainMenu::PlaySCParticle() {
 }
 
 void MainMenu::SignInGooglePlay() {
-    MenuFeatures::SignIn();
-    if (MenuFeatures::IsSignedIn() && settingsPopup) settingsPopup->HideGoogleSignInButton();
+    engine::Ref<SettingsPopup> popup = settingsPopup;
+    SocialManager::SignIn([popup] {
+        if (popup) popup->HideGoogleSignInButton();
+    });
 }
 
 void MainMenu::SignOutGooglePlay() {
-    MenuFeatures::SignOut();
+    SocialManager::SignOut();
     if (settingsPopup) settingsPopup->ShowGoogleSignInButton();
 }
 

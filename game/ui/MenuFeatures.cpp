@@ -10,9 +10,6 @@ void NotAvailable(const char* feature) { engine::Log::Debug(std::string(feature)
 }  // namespace
 
 void MenuFeatures::OpenRacingMenu() { NotAvailable("The racing menu"); }
-bool MenuFeatures::IsSignedIn() { return false; }
-void MenuFeatures::SignIn() { NotAvailable("Game-services sign-in"); }
-void MenuFeatures::SignOut() { NotAvailable("Game-services sign-out"); }
 bool MenuFeatures::CrossPromotionReady() { return false; }
 
 }  // namespace tromble
