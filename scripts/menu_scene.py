@@ -747,6 +747,23 @@ def promo_square():
                                  "m_image": "@squarePicture"}], [square], oid="promoSquareButton")
 
 
+def brisko_panel():
+    """The partner reward panel: hidden until content opens it with an amount."""
+    panel = node("Panel", [rect((560, 420)), image(CREAM), {"type": "Animation", "playAutomatically": False}], [
+        label("合作伙伴奖励", 46, BROWN, (520, 70), (0, 140), "Title"),
+        sugar_icon((-60, 30), 70),
+        node("Amount", [rect((200, 90), (60, 30)), text("0", 60, ORANGE, "MiddleLeft")], oid="briskoAmount"),
+        button("briskoCollect", "CollectButton", (260, 96), (0, -120), GREEN, [label("领取", 42)],
+               calls(("@brisko", "BriskoRewardUI", "Collect", None)), border="#3E8A2C")], oid="briskoPanel")
+    content = node("Content", [fill()], [node("Shade", [fill(), image("#00000099")]), panel], oid="briskoContent",
+                   active=False)
+    return node("BriskoReward", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 60, "matchWidthOrHeight": 1},
+                                 {"type": "BriskoRewardUI", "m_sugarAmountText": "@briskoAmount",
+                                  "m_content": "@briskoContent", "m_animator": "@briskoPanel",
+                                  "m_appearClip": "clips/ui/ButtonUp", "m_disappearClip": "clips/ui/ButtonDown"}],
+                [content], oid="brisko")
+
+
 def scene():
     objects = [
         {"template": "templates/audio/AudioSystem"},
@@ -775,6 +792,7 @@ def scene():
         spinner_page(),
         *game_services_pages(),
         promo_page(),
+        brisko_panel(),
         {"template": "templates/debug/DebugAids"},
     ]
     return {"objects": objects}

@@ -43,7 +43,10 @@ void CrossPromotionDisplay::Open() {
                           engine::Application::Platform() == engine::RuntimePlatform::WindowsEditor;
     m_url = iosStore ? item->URLDownloadIOS : item->URLDownloadAndroid;
     engine::Log::Info("Showing Cross Promotion Display for item " + item->ID);
-    if (m_image && item->Sprite) m_image->sprite = item->Sprite;
+    if (m_image && item->Sprite) {
+        m_image->sprite = item->Sprite;
+        m_image->color = engine::Colors::White;
+    }
     if (m_content) m_content->SetActive(true);
     if (m_animator) m_animator->Play();
     if (m_inputImage) m_inputImage->SetEnabled(true);

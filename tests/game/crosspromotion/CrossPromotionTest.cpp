@@ -94,7 +94,7 @@ TEST_F(CrossPromotionTest, LoadsTheFeedWithItsPicturesAndAppliesTheOwnEntry) {
     EXPECT_TRUE(log.Contains("Cross promotion picture of 'broken title' could not be decoded"));
     EXPECT_EQ(items[3].Sprite, nullptr);
     EXPECT_TRUE(log.Contains("Cross promotion item 'nopic title' has no http or https picture address"));
-    EXPECT_EQ(server.Requests(), 4) << "the feed and three pictures; the file address is never fetched";
+    EXPECT_EQ(server.Requests(), 3) << "the feed and two pictures: neither the own entry nor a file address is fetched";
     EXPECT_EQ(CrossPromotion::AdInterval, 7);
     EXPECT_EQ(CrossPromotion::SquareInterval, 9);
     EXPECT_TRUE(CrossPromotion::SquareEnabled);
