@@ -599,7 +599,7 @@ def spinner_page():
         border="#3B7FA6")
     close = button("spinnerClose", "CloseButton", (150, 80), (95, -60), RED, [label("关闭", 36)],
                    calls(("@spinnerPage", "SpinnerPage", "Close", None)), amin=(0, 1), active=False,
-                   border="#B84C3E")
+                   extra=[{"type": "BackButton"}], border="#B84C3E")
     hint = node("SwipeHint", [rect((520, 150), (0, 420), (0.5, 0))], [
         node("Hand", [rect((140, 90), (0, 30))], [node("Arrow", [fill(), text("→", 90, WHITE)])], oid="swipeHand"),
         shaded_label("滑动转盘!", 40, WHITE, "#00000088", (500, 60), (0, -40), name="Caption")],

@@ -126,6 +126,10 @@ TEST_F(SpinnerSceneTest, OpeningLabelsTheRingsAndWithoutAFreeSpinShowsTheTimer) 
 
     Drag(200.0f);  // no free spin: a swipe does nothing
     EXPECT_EQ(Now(), State::Initial);
+    PressBackKey();  // the back key closes the page, not the menu
+    EXPECT_FALSE(Page().IsOpen());
+    EXPECT_FALSE(Shown(MainMenu::Instance()->quitPopup->m_content));
+    TapButton("SpinnerButton");
     TapButton("CloseButton");
     EXPECT_FALSE(Page().IsOpen());
     EXPECT_FALSE(Shown(Page().m_content));
