@@ -233,7 +233,11 @@ void SpinnerPage::Swipe(SwipeDirection direction) {
 }
 
 void SpinnerPage::Update() {
-    if (!IsOpen()) return;
+    if (!IsOpen()) {
+        // The timer runs out while the menu shows: the button's dot lights up at once.
+        if (m_openSpinnerButton && SpinnerTimer::FreeSpinActive()) m_openSpinnerButton->SetNotificationEnabled(true);
+        return;
+    }
     if (SpinnerTimer::FreeSpinActive() && !m_hadFreeSpin) {
         InitializeState(Spinner::State::Initial, 0);
         m_hadFreeSpin = true;

@@ -7,6 +7,8 @@
 /// The wheel stands in its own corner of the menu's world and is filmed by the camera on the
 /// page's object: while the page shows, the menu's cameras and screen are handed over to it.
 ///
+/// The menu's spinner button shows its dot from the frame a free spin is due.
+///
 /// A video result is taken once per request: a second success message from the host for the
 /// same request grants nothing. When no video can be requested at all the failure popup shows,
 /// so the page never waits for an answer that cannot come.

@@ -234,6 +234,9 @@ TEST_F(SpinnerSceneTest, FreeSpinDotAndOpenPageFollowTheTimer) {
     SpinnerOpenButton* button = engine::FindObjectOfType<SpinnerOpenButton>();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->m_freeSpinNotification->activeSelf());
+    Seconds(1.0f);  // the timer runs out in the menu
+    EXPECT_TRUE(button->m_freeSpinNotification->activeSelf());
+    SpinnerTimer::TimeLeftForSpinInSeconds = 1.0f;
     TapButton("SpinnerButton", 0.2f);
     EXPECT_EQ(Now(), State::Initial);
     Seconds(1.0f);  // the timer runs out while the page is open
