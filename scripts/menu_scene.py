@@ -569,7 +569,7 @@ def spinner_stage():
              "shape": {"type": "Sphere", "radius": 0.3}}]}]}
     backdrop = [mesh("Backdrop", "Cube", [0, 0, 3], [30, 30, 0.2], "#F6C667"),
                 mesh("Stand", "Cube", [0, -4.2, 2], [1.2, 3, 0.4], "#7A3E12")]
-    return {"id": "wheel", "name": "SpinnerWheel", "position": SPINNER_AT, "components": [
+    return {"id": "wheel", "name": "SpinnerWheel", "position": SPINNER_AT, "active": False, "components": [
         {"type": "Spinner", "m_topRing": "@topRing", "m_bottomRing": "@bottomRing", "m_arrow": "@arrow",
          "m_highlighters": ["@hlPrize", "@hlMultiplier", "@hlFull"]},
         {"type": "SpinnerAudio"}], "children": backdrop + top + bottom + highlighters + [arrow, effects]}

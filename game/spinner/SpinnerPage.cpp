@@ -71,6 +71,8 @@ void SpinnerPage::Open() {
         engine::Log::Error("SpinnerPage has no wheel (m_spinner): it cannot open");
         return;
     }
+    // The wheel stands only while the page shows: hidden, it costs no drawing and no physics.
+    m_spinner->gameObject().SetActive(true);
     SetSpinnerActive(true);
     m_hadFreeSpin = SpinnerTimer::FreeSpinActive();
     m_videoPending = false;
@@ -97,6 +99,7 @@ engine::Routine SpinnerPage::HideWhenStill() {
     // Opened again while the closing clip played: the page stays.
     if (IsOpen()) co_return;
     SetShown(m_content, false);
+    if (m_spinner) m_spinner->gameObject().SetActive(false);
     HandOverScreen(false);
 }
 
