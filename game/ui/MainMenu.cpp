@@ -9,7 +9,6 @@
 #include "game/ui/CharacterSelectionPage.h"
 #include "game/ui/EpisodePage.h"
 #include "game/ui/LevelSelection.h"
-#include "game/ui/MenuFeatures.h"
 #include "game/ui/PopupManager.h"
 
 namespace tromble {
@@ -136,12 +135,7 @@ void MainMenu::SetMenuCameras(bool enabled) {
     if (m_menuContent) m_menuContent->SetActive(enabled);
 }
 
-void MainMenu::OpenRacingMenu() {
-    SetMenuCameras(false);
-    MenuFeatures::OpenRacingMenu();
-    // No racing menu exists yet to hand the screen back, so the cameras come straight back.
-    CloseRacingMenu();
-}
+void MainMenu::OpenRacingMenu() { SetMenuCameras(false); }
 
 void MainMenu::CloseRacingMenu() { SetMenuCameras(true); }
 
