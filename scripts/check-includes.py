@@ -20,7 +20,7 @@ import sys
 ROWS = [
     ["core", "progress", "audio"],
     ["camera", "player", "level"],
-    ["enemies", "racing"],
+    ["enemies", "racing", "bosses", "puzzles"],
     ["ui", "spinner", "services", "crosspromotion", "debug"],
 ]
 PEERS = {
@@ -29,6 +29,7 @@ PEERS = {
     "camera": {"player"},
     "player": {"camera"},
     "level": {"camera", "player"},
+    "bosses": {"enemies", "racing"},
     "ui": {"services"},
 }
 

@@ -49,6 +49,8 @@ const DemoCase kDemos[] = {
      Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
+    {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
 };
