@@ -66,7 +66,7 @@ function(tromble_fast_build target kind)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TROMBLE_UNITY_BATCH_SIZE})
     # A batch includes the .cpp files like headers, and GCC warns about a class that holds a
     # file-local type "in a header"; within one batch that is harmless.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(TROMBLE_PCH)
     if(kind STREQUAL "TEST")
