@@ -382,6 +382,7 @@ void PlayerCharacter::Die(DeathCause cause) {
     StopForceMove();
     const GameState state = CurrentState();
     if (state == GameState::LevelEnd || state == GameState::WaitingForRevive) return;
+    engine::Log::Info("The figure dies: " + engine::EnumToString(cause));
     StopCoroutine(m_hopRoutine);
     if (GameManager* manager = GameManager::Instance()) manager->OnLevelFailed(cause);
     if (engine::Rigidbody* body = m_rb.Get()) body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);

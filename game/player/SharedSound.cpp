@@ -15,4 +15,25 @@ void SharedSound::PlayFlat(const AudioClipData* clip) {
     if (audio && clip) audio->PlaySFX(clip, false);
 }
 
+namespace {
+
+/// The audio manager when `clip` is a record with a clip to play, else null.
+AudioManager* ManagerFor(const AudioClipData* clip) {
+    return clip && clip->IsValid() ? AudioManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+engine::AudioSource* SharedSound::PlayAt(CatalogueField field, const engine::Vec3& position) {
+    const AudioClipData* clip = Get(field);
+    AudioManager* audio = ManagerFor(clip);
+    return audio ? audio->PlaySFX(clip, position, false) : nullptr;
+}
+
+engine::AudioSource* SharedSound::PlayAttached(CatalogueField field, engine::Transform& parent, bool loop) {
+    const AudioClipData* clip = Get(field);
+    AudioManager* audio = ManagerFor(clip);
+    return audio ? audio->PlaySFX(clip, parent, loop) : nullptr;
+}
+
 }  // namespace tromble

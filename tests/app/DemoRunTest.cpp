@@ -43,10 +43,14 @@ const DemoCase kDemos[] = {
      Won("Ep001Level003", {"FinishLevel", "Physics", "Collect"}, "Ep001Level004")},
     {"Ep001Level004", "Ep001Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep001Level004", {"FinishLevel", "Custom", "Physics"}, "Ep001Level005")},
+    {"Ep001Level005", "Ep001Level005-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep001Level005", {"FinishLevel", "Defeat", "Physics"}, "Ep002Level001")},
     {"Ep002Level001", "Ep002Level001-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
     {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
+    {"Ep002Level004", "Ep002Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
@@ -96,5 +100,40 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedDemos, DemoRunTest, ::testing::ValuesIn(kDemos), SceneName);
+
+/// A level whose enemy must kill a figure that stands still after the first press, and the
+/// death cause it kills with.
+struct StandStillCase {
+    const char* scene;
+    const char* cause;
+};
+
+std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
+
+const StandStillCase kStandStill[] = {
+    {"Ep001Level005", "Hit"},  // the pot chaser
+    {"Ep002Level004", "Hit"},  // the vacuum chaser
+};
+
+class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
+
+TEST_P(StandStillTest, AnEnemyKillsAFigureThatStandsStillWithinTwentySeconds) {
+    const StandStillCase& level = GetParam();
+    // One press once the introduction is over, then nothing for 20 s.
+    constexpr double kPress = 5.0;
+    std::ofstream(dir / "press.txt") << kPress << " down 0.50 0.40\n" << kPress + 0.034 << " up\n";
+    const apptest::RunResult run = apptest::RunTromble(
+        "--headless --scene " + std::string(level.scene) + " --script " + (dir / "press.txt").string() + " --seconds " +
+        std::to_string(static_cast<int>(kPress) + 20) + " --data-dir " + dir.string() + " --report " +
+        (dir / "report.json").string() + " --log-level info");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "WaitingForRevive");
+    EXPECT_NE(run.output.find(std::string("The figure dies: ") + level.cause), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyLevels, StandStillTest, ::testing::ValuesIn(kStandStill),
+                         [](const ::testing::TestParamInfo<StandStillCase>& info) { return info.param.scene; });
 
 }  // namespace
