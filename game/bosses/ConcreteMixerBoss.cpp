@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/anim/AnimContent.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
