@@ -1,10 +1,8 @@
 #include "game/bosses/BossFinish.h"
 
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MyAudioManager.h"
-#include "game/enemies/EnemyFollower.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/VariateAnimationSpeed.h"
 #include "game/player/SharedSound.h"
@@ -34,15 +32,6 @@ void BossFinish::ReportBossMission(const std::string& reporter) {
 
 void BossFinish::DetachGoal(engine::GameObject* goal) {
     if (goal) goal->transform().SetParent(nullptr, true);
-}
-
-void BossFinish::PlaceBoss(EnemyFollower& boss, const engine::Vec3& position) {
-    auto* agent = boss.GetComponent<engine::NavMeshAgent>();
-    if (agent && agent->enabled()) {
-        agent->Warp(position);
-        return;
-    }
-    boss.transform().SetPosition(position);
 }
 
 }  // namespace tromble

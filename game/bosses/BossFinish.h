@@ -8,11 +8,9 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/Math.h"
 
 namespace tromble {
 
-class EnemyFollower;
 class VariateAnimationSpeed;
 
 class BossFinish {
@@ -27,9 +25,6 @@ public:
     static void ReportBossMission(const std::string& reporter);
     /// Detaches the goal from its parent, keeping its world pose.
     static void DetachGoal(engine::GameObject* goal);
-    /// Puts the boss's body at `position`: through its navigation agent when it has one (the
-    /// agent owns its object's position), else directly.
-    static void PlaceBoss(EnemyFollower& boss, const engine::Vec3& position);
 };
 
 }  // namespace tromble

@@ -148,7 +148,8 @@ engine::Routine PuzzleBoss001Manager::BossReset() {
     for (float t = 0.0f; t <= 1.0f; t += engine::Time::DeltaTime() / CarryBackSeconds) {
         EnemyFollower* boss = m_bossAI.Get();
         const engine::Transform* home = m_startPos.Get();
-        if (boss && home) BossFinish::PlaceBoss(*boss, engine::Lerp(boss->transform().position(), home->position(), t));
+        if (boss && home)
+            boss->transform().SetPosition(engine::Lerp(boss->transform().position(), home->position(), t));
         co_await engine::NextFrame();
     }
     --m_hitsNeeded;

@@ -70,7 +70,7 @@ engine::Routine PuzzleBoss002Manager::LerpBossToOrigin() {
     co_await engine::WaitForSeconds(HomePauseSeconds);
     for (float t = 0.0f; t < 1.0f; t += engine::Time::DeltaTime() / HomeGlideSeconds) {
         if (EnemyFollower* boss = m_bossAI.Get()) {
-            BossFinish::PlaceBoss(*boss, engine::Lerp(boss->transform().position(), m_origPosition, t));
+            boss->transform().SetPosition(engine::Lerp(boss->transform().position(), m_origPosition, t));
             boss->transform().SetRotation(engine::Slerp(boss->transform().rotation(), m_origRotation, t));
         }
         if (engine::Transform* model = m_animParent.Get())
