@@ -103,6 +103,29 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedDemos, DemoRunTest, ::testing::ValuesIn(kDemos), SceneName);
 
+// Race demos drive the player's car with the arrow keys; the car drives on its own, so random
+// taps would finish a race too and are not a counter-test here.
+const char* const kRaceDemos[] = {"Racing001", "Racing002", "Racing003"};
+
+class RaceDemoRunTest : public apptest::LevelPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RaceDemoRunTest, TheDemoWinsTheRaceAndKeepsItsBestResult) {
+    const std::string scene = GetParam();
+    const nlohmann::json report = PlayLevel(scene, TROMBLE_SOURCE_DIR "/content/demos/" + scene + "-goal.txt", 45);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["errors"], 0);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["finished"], true);
+    EXPECT_EQ(race["rank"], 1) << "first place";
+    EXPECT_EQ(race["laps"], race["lapsOfRace"].get<int>() + 1);
+    EXPECT_GT(Stored("LevelData" + scene + "BestScore"), 0);
+    EXPECT_GT(StoredFloat("LevelData" + scene + "BestTime"), 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedDemos, RaceDemoRunTest, ::testing::ValuesIn(kRaceDemos),
+                         [](const auto& info) { return std::string(info.param); });
+
 /// A level whose enemy must kill a figure that stands still after the first press, and the
 /// death cause it kills with.
 struct StandStillCase {
