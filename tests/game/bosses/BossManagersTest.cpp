@@ -6,18 +6,22 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWalkable.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/bosses/EnemyBossController.h"
 #include "game/bosses/PuzzleBoss001Manager.h"
 #include "game/bosses/PuzzleBoss002Manager.h"
 #include "game/bosses/PuzzleBoss003Manager.h"
+#include "game/bosses/PuzzleBoss004Manager.h"
 #include "game/enemies/EnemyFollower.h"
 #include "game/hazards/ProjectileSpawner.h"
 #include "game/level/CarriableObject.h"
 #include "game/level/OnCollisionProxy.h"
+#include "game/level/TriggerEventSimple.h"
 #include "game/player/GenericAnimationProxy.h"
 #include "game/player/HitpointData.h"
 #include "game/player/UserInput.h"
+#include "game/racing/Car.h"
 #include "tests/game/bosses/ClipSupport.h"
 #include "tests/game/level/LevelObjectTestSupport.h"
 
@@ -384,6 +388,86 @@ TEST_F(ShooterBossTest, TheFinishLowersTheGoalAndReportsOnce) {
     EXPECT_FALSE(rope->activeSelf());
     EXPECT_TRUE(GoalDetached());
     EXPECT_EQ(BossReports(), 1);
+}
+
+// ----- boss 4: the car -----
+
+class CarBossTest : public BossManagerTest {
+protected:
+    void SetUp() override {
+        BossManagerTest::SetUp();
+        MakeGoal();
+        engine::GameObject* object = world.CreateGameObject("CarBoss", false);
+        object->transform().SetPosition(Vec3(0.0f, 0.0f, -8.0f));
+        object->AddComponent<engine::NavMeshAgent>();
+        auto* body = object->AddComponent<engine::SphereCollider>();
+        body->SetRadius(0.8f);
+        body->SetIsTrigger(true);
+        follower = object->AddComponent<EnemyFollower>();
+        follower->m_chaseDistance = 30.0f;
+        carBoss = object->AddComponent<PuzzleBoss004Manager>();
+        carModel = Object("CarModel");
+        carModel->transform().SetParent(&object->transform(), false);
+        carBoss->m_bossCar = engine::Ref<Car>(carModel->AddComponent<Car>());
+        rope = Object("Rope");
+        ending = TriggerVolume("EndTrigger", Vec3(0.0f, 0.0f, 20.0f));
+        auto* endEvent = ending->AddComponent<TriggerEventSimple>();
+        endFired = endEvent->m_customEvents.Subscribe([this] { ++endings; });
+        ending->SetActive(true);
+        carBoss->m_endTrigger = engine::Ref<TriggerEventSimple>(endEvent);
+        carBoss->m_rope = engine::Ref<engine::GameObject>(rope);
+        carBoss->m_goalAnimator = engine::Ref<engine::Animation>(goalClips);
+        carBoss->m_goalLowerClip = NamedClip("GoalLower", 2.0f);
+        object->SetActive(true);
+        Frames(1);
+    }
+    engine::Collider& Nail(const Vec3& position) {
+        engine::GameObject* nail = Object("Nail", position);
+        nail->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        auto* collider = nail->AddComponent<engine::BoxCollider>();
+        collider->SetSize(Vec3(0.1f, 0.1f, 0.5f));
+        return *collider;
+    }
+
+    EnemyFollower* follower = nullptr;
+    PuzzleBoss004Manager* carBoss = nullptr;
+    engine::GameObject* carModel = nullptr;
+    engine::GameObject* rope = nullptr;
+    engine::GameObject* ending = nullptr;
+    engine::Subscription endFired;
+    int endings = 0;
+};
+
+TEST_F(CarBossTest, EverySpilledNailStaysAnObstacleOfTheBoss) {
+    carBoss->AddObstacle(Nail(Vec3(1.0f, 0.0f, 0.0f)));
+    carBoss->AddObstacle(Nail(Vec3(2.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(follower->m_obstacles.size(), 2u);
+    carBoss->AddObstacle(Nail(Vec3(3.0f, 0.0f, 0.0f)));
+    ASSERT_EQ(follower->m_obstacles.size(), 3u);
+    EXPECT_EQ(follower->m_obstacles[0].Get(), carBoss->m_obstacles[0].Get());
+}
+
+TEST_F(CarBossTest, TheBossDrivingIntoANailDiesAndTheEndRunsOnce) {
+    Seconds(1.0f);
+    EXPECT_GT(carBoss->m_speed, 0.1f) << "the car drives after the player";
+    engine::Collider& nail = Nail(follower->transform().position());
+    carBoss->AddObstacle(nail);
+    Frames(3);
+    EXPECT_TRUE(follower->IsDead()) << "a follower without hit points dies at its first hit";
+    EXPECT_FALSE(carModel->activeSelf());
+    EXPECT_EQ(BossReports(), 1);
+    Seconds(0.9f);
+    EXPECT_EQ(endings, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(endings, 1);
+    Seconds(0.5f);
+    EXPECT_TRUE(GoalLowering());
+    Seconds(3.0f);
+    EXPECT_FALSE(rope->activeSelf());
+    carBoss->OnDeath();
+    Seconds(5.0f);
+    EXPECT_EQ(BossReports(), 1);
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace
