@@ -203,7 +203,7 @@ def episode_page_template(boss):
             node("Price", [rect((200, 100), (40, 0)), text("0", 50, WHITE)], oid="price")],
             calls(("@page", "EpisodePage", "UnlockViaSC", None)), border="#C97F1A")],
         oid="unlockable", active=False)
-    locked = node("Locked", [rect((620, 420), (0, -60))], [
+    locked = node("Locked", [rect((620, 420), (0, -110))], [
         node("Panel", [fill(), image("#FFF8E7DD")]),
         padlock((0, 90), 1.6),
         label("先解锁前一章", 44, BROWN, (580, 70), (0, -60)),
@@ -322,17 +322,19 @@ def racing_page(p, episode):
         label(f"赛车 {p + 1}", 30, "#FFFFFFDD", (600, 50), (0, 48), "Chapter"),
         shaded_label("", 56, WHITE, "#00000055", (620, 90), (0, -14), oid=f"{pid}Title", name="Title")],
         oid=f"{pid}Header")
-    level_button = instance("templates/ui/LevelButton", "LevelButton", (0, 120), (1.5, 1.5, 1), oid=f"{pid}Button",
-                            components=[{"type": "Button", "onClick": calls((f"@{pid}", "RacingEpisodePage", "Play", None))}])
-    open_look = node("Open", [rect((660, 760), (0, -60))], [
+    # A race has no missions: its button shows no stars.
+    level_button = instance("templates/ui/LevelButton", "LevelButton", (0, 90), (1.5, 1.5, 1), oid=f"{pid}Button",
+                            components=[{"type": "Button", "onClick": calls((f"@{pid}", "RacingEpisodePage", "Play", None))}],
+                            overrides=[{"path": f"Star{s + 1}", "active": False} for s in range(3)])
+    open_look = node("Open", [rect((660, 640), (0, -120))], [
         node("Panel", [fill(), image("#FFF8E7E6", False)]),
         node("PanelEdge", [rect((0, 14), (0, 0), (0, 0), (1, 0), (0.5, 1)), image("#E5D6B8", False)]),
-        label("三圈比赛", 40, BROWN, (600, 60), (0, 320), "Heading"),
+        label("三圈比赛", 40, BROWN, (600, 60), (0, 250), "Heading"),
         level_button,
-        label("撞倒障碍物可以得分", 32, "#8A6A4A", (600, 50), (0, -110), "Hint"),
-        button(f"{pid}Play", "PlayButton", (360, 120), (0, -250), GREEN, [label("开始比赛", 52)],
+        label("撞倒障碍物可以得分", 32, "#8A6A4A", (600, 50), (0, -90), "Hint"),
+        button(f"{pid}Play", "PlayButton", (360, 120), (0, -220), GREEN, [label("开始比赛", 52)],
                calls((f"@{pid}", "RacingEpisodePage", "Play", None)), border="#3E8A2C")], oid=f"{pid}Open")
-    buyable = node("Unlockable", [rect((620, 600), (0, -60))], [
+    buyable = node("Unlockable", [rect((620, 600), (0, -110))], [
         node("Panel", [fill(), image(CREAM)]),
         padlock((0, 200), 1.4),
         label("需要更多星星", 44, BROWN, (580, 70), (0, 90)),
@@ -347,7 +349,7 @@ def racing_page(p, episode):
             node("Price", [rect((200, 100), (40, 0)), text("0", 50, WHITE)], oid=f"{pid}Price")],
             calls((f"@{pid}", "RacingEpisodePage", "UnlockViaSC", None)), border="#C97F1A")],
         oid=f"{pid}Buyable", active=False)
-    locked = node("Locked", [rect((620, 420), (0, -60))], [
+    locked = node("Locked", [rect((620, 420), (0, -110))], [
         node("Panel", [fill(), image("#FFF8E7DD")]),
         padlock((0, 90), 1.6),
         label("先解锁前一个赛道", 44, BROWN, (580, 70), (0, -60)),

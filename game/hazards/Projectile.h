@@ -55,7 +55,6 @@ public:
 
     void ShootDefault();
     void ShootWithForce(const engine::Vec3& force);
-    bool Launched() const { return m_launched; }
 
     static void Reflect(engine::TypeBuilder<Projectile>& type);
 

@@ -35,7 +35,9 @@ void ToasterRailsEnemy::Reflect(engine::TypeBuilder<ToasterRailsEnemy>& type) {
 }
 TROMBLE_COMPONENT(ToasterRailsEnemy);
 
-void ToasterRailsEnemy::Start() { PlayClip(toasterSleeping); }
+void ToasterRailsEnemy::Start() {
+    if (!m_switchedOn) PlayClip(toasterSleeping);
+}
 
 void ToasterRailsEnemy::OnEnable() {
     m_reviveSubscription = GameManager::OnRevive.Subscribe([this] { time = 0.0f; });
@@ -57,9 +59,13 @@ void ToasterRailsEnemy::OnDisable() {
     m_reviveSubscription.Reset();
 }
 
-void ToasterRailsEnemy::InitializeToaster() { PlayClip(toasterTurnOn); }
+void ToasterRailsEnemy::InitializeToaster() {
+    m_switchedOn = true;
+    PlayClip(toasterTurnOn);
+}
 
 void ToasterRailsEnemy::ShutdownToaster() {
+    m_switchedOn = false;
     hasBeenInitialized = false;
     PlayClip(toasterTurnOff);
 }

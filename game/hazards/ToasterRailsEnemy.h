@@ -1,7 +1,8 @@
 #pragma once
 /// A toaster sliding on rails that follows the player along x and shoots toasts at it.
 ///
-/// - At start it plays `toasterSleeping`. `InitializeToaster` plays `toasterTurnOn`;
+/// - At start it plays `toasterSleeping`, unless it was switched on before it started. `InitializeToaster` plays
+/// `toasterTurnOn`;
 ///   `ShutdownToaster` stops it (`hasBeenInitialized` := false) and plays `toasterTurnOff`.
 ///   Its `ToasterInitializer` calls both.
 /// - While enabled it listens to the animation proxy in its children: action 1 (end of the
@@ -73,6 +74,7 @@ private:
     void PlayClip(const std::shared_ptr<engine::AnimationClip>& clip);
     void PlayShotSound();
 
+    bool m_switchedOn = false;
     engine::Subscription m_turnedOn;
     engine::Subscription m_shotMoment;
     engine::Subscription m_soundMoment;

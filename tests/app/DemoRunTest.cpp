@@ -49,6 +49,8 @@ const DemoCase kDemos[] = {
      Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
     {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
+    {"Ep002Level003", "Ep002Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep002Level003", {"FinishLevel", "Defeat", "Find"}, "Ep002Level004")},
     {"Ep002Level004", "Ep002Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
@@ -136,6 +138,7 @@ struct StandStillCase {
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
+    {"Ep002Level003", "Hit"},  // the toaster's toasts
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
 };

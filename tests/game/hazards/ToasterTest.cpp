@@ -91,6 +91,18 @@ TEST_F(ToasterTest, ItSleepsUntilItsInitializerTurnsItOnAndStopsWhenThatIsDisabl
     EXPECT_TRUE(Clips().IsPlaying("TurnOff"));
 }
 
+TEST_F(ToasterTest, ASwitchOnBeforeItStartsIsNotOverriddenBySleep) {
+    engine::GameObject* late = world.CreateGameObject("LateToaster", false);
+    auto* other = late->AddComponent<ToasterRailsEnemy>();
+    other->toasterAnimation = toaster->toasterAnimation;
+    other->toasterSleeping = toaster->toasterSleeping;
+    other->toasterTurnOn = toaster->toasterTurnOn;
+    late->SetActive(true);
+    other->InitializeToaster();
+    Frames(1);
+    EXPECT_TRUE(Clips().IsPlaying("TurnOn"));
+}
+
 TEST_F(ToasterTest, ItFollowsThePlayersXClampedByItsStoppers) {
     WakeUp();
     MovePlayer(engine::Vec3(2.0f, 0.5f, 10.0f));

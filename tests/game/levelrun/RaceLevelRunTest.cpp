@@ -88,4 +88,23 @@ TEST_F(RaceLevelRunTest, PopupCountdownHudAndScorePage) {
     EXPECT_TRUE(page.m_buttonMenu->activeSelf());
 }
 
+TEST_F(RaceLevelRunTest, TheScreenHalvesSteerAndAFingerSlidingAcrossSwitchesTheSteering) {
+    PlayIntroduction();
+    Tap();
+    Seconds(3.5f);
+    PlayerCar& car = *PlayerCar::Instance();
+    ASSERT_TRUE(car.Driving);
+    Press({180.0f, 400.0f});
+    EXPECT_TRUE(car.SteeringLeft());
+    EXPECT_FALSE(car.SteeringRight());
+    MoveTo({540.0f, 400.0f});
+    Frame();
+    EXPECT_FALSE(car.SteeringLeft());
+    EXPECT_TRUE(car.SteeringRight());
+    Release();
+    Frame();
+    EXPECT_FALSE(car.SteeringLeft());
+    EXPECT_FALSE(car.SteeringRight());
+}
+
 }  // namespace
