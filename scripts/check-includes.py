@@ -19,7 +19,7 @@ import sys
 # within a row only what PEERS lists.
 ROWS = [
     ["core", "progress", "audio"],
-    ["camera", "player", "level"],
+    ["camera", "player", "level", "hazards"],
     ["enemies", "racing"],
     ["ui", "spinner", "services", "crosspromotion", "debug"],
 ]
@@ -29,6 +29,7 @@ PEERS = {
     "camera": {"player"},
     "player": {"camera"},
     "level": {"camera", "player"},
+    "hazards": {"level", "player"},
     "ui": {"services"},
 }
 

@@ -13,6 +13,8 @@ SETTING_COLORS = ["#F2994A", "#6FBF4A", "#6FA8DC", "#B07CC6"]
 CREAM, BROWN, ORANGE, GREEN, RED, BLUE, GOLD, GREY = (
     "#FFF8E7", "#5A3A1A", "#F2B134", "#5DB043", "#E86A5A", "#4FA3D1", "#FFC83D", "#B8B0A6")
 WHITE = "#FFFFFF"
+PURPLE = "#8C6BD9"
+RACING_EPISODES = ["RacingKitchen", "RacingYard", "RacingGym"]
 
 
 def rect(size=(100, 100), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
@@ -201,7 +203,7 @@ def episode_page_template(boss):
             node("Price", [rect((200, 100), (40, 0)), text("0", 50, WHITE)], oid="price")],
             calls(("@page", "EpisodePage", "UnlockViaSC", None)), border="#C97F1A")],
         oid="unlockable", active=False)
-    locked = node("Locked", [rect((620, 420), (0, -60))], [
+    locked = node("Locked", [rect((620, 420), (0, -110))], [
         node("Panel", [fill(), image("#FFF8E7DD")]),
         padlock((0, 90), 1.6),
         label("先解锁前一章", 44, BROWN, (580, 70), (0, -60)),
@@ -260,8 +262,6 @@ def main_page():
                 label("一步一晃，走到终点!", 32, WHITE)])]),
         button("playButton", "PlayButton", (420, 150), (0, -120), GREEN, [label("开始游戏", 60)],
                calls(("@pager", "LevelSelection", "OpenEpisodes", None)), border="#3E8A2C"),
-        button("racingButton", "RacingButton", (300, 100), (0, -300), "#8C6BD9", [label("赛车模式", 40)],
-               calls(("@menu", "MainMenu", "OpenRacingMenu", None)), active=False),
         bottom], oid="mainPage")
 
 
@@ -297,8 +297,11 @@ def menu_canvas():
                                 {"type": "HorizontalPager"},
                                 {"type": "LevelSelection", "m_arrowLeft": "@arrowLeft", "m_arrowRight": "@arrowRight"}],
                  [node("PagerContent", [fill()], pages, oid="pagerContent")], oid="pager")
+    # The racing button stays on screen over the episode pages (the pager shows it off the main page).
+    racing = button("racingButton", "RacingButton", (320, 104), (0, 110), PURPLE, [label("赛车模式", 42)],
+                    calls(("@racingMenu", "RacingMenu", "Open", None)), amin=(0.5, 0), active=False, border="#6A4DB0")
     return node("MenuCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "matchWidthOrHeight": 1}], oid="menuCanvas", children=[
-        pager, top_bar(),
+        pager, top_bar(), racing,
         arrow("arrowLeft", "ArrowLeft", 0, "〈", "PreviousPage"),
         arrow("arrowRight", "ArrowRight", 1, "〉", "NextPage")])
 
@@ -306,6 +309,86 @@ def menu_canvas():
 def blocker():
     return node("InputBlocker", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 90}], [
         node("Blocker", [fill(), image("#00000000")])], oid="blocker", active=False)
+
+
+# ---------------------------------------------------------------- racing menu
+
+def racing_page(p, episode):
+    pid = f"race{p}"
+    header = node("Header", [rect((640, 170), (0, -235), (0.5, 1)), {"type": "Animation", "playAutomatically": False,
+                                                                      "clips": ["clips/ui/EpisodeIdle01"]}], [
+        node("Plate", [fill(), image(SETTING_COLORS[p], False)]),
+        node("PlateEdge", [rect((0, 12), (0, 0), (0, 0), (1, 0), (0.5, 1)), image("#00000030", False)]),
+        label(f"赛车 {p + 1}", 30, "#FFFFFFDD", (600, 50), (0, 48), "Chapter"),
+        shaded_label("", 56, WHITE, "#00000055", (620, 90), (0, -14), oid=f"{pid}Title", name="Title")],
+        oid=f"{pid}Header")
+    # A race has no missions: its button shows no stars.
+    level_button = instance("templates/ui/LevelButton", "LevelButton", (0, 90), (1.5, 1.5, 1), oid=f"{pid}Button",
+                            components=[{"type": "Button", "onClick": calls((f"@{pid}", "RacingEpisodePage", "Play", None))}],
+                            overrides=[{"path": f"Star{s + 1}", "active": False} for s in range(3)])
+    open_look = node("Open", [rect((660, 640), (0, -120))], [
+        node("Panel", [fill(), image("#FFF8E7E6", False)]),
+        node("PanelEdge", [rect((0, 14), (0, 0), (0, 0), (1, 0), (0.5, 1)), image("#E5D6B8", False)]),
+        label("三圈比赛", 40, BROWN, (600, 60), (0, 250), "Heading"),
+        level_button,
+        label("撞倒障碍物可以得分", 32, "#8A6A4A", (600, 50), (0, -90), "Hint"),
+        button(f"{pid}Play", "PlayButton", (360, 120), (0, -220), GREEN, [label("开始比赛", 52)],
+               calls((f"@{pid}", "RacingEpisodePage", "Play", None)), border="#3E8A2C")], oid=f"{pid}Open")
+    buyable = node("Unlockable", [rect((620, 600), (0, -110))], [
+        node("Panel", [fill(), image(CREAM)]),
+        padlock((0, 200), 1.4),
+        label("需要更多星星", 44, BROWN, (580, 70), (0, 90)),
+        node("Stars", [rect((580, 80), (0, 10))], [
+            node("Star", [rect((70, 70), (-150, 0)), text("★", 64, GOLD)]),
+            node("Have", [rect((140, 80), (-50, 0)), text("0", 52, BROWN, "MiddleRight")], oid=f"{pid}Have"),
+            node("Slash", [rect((40, 80), (40, 0)), text("/", 52, BROWN)]),
+            node("Need", [rect((140, 80), (120, 0)), text("0", 52, BROWN, "MiddleLeft")], oid=f"{pid}Need")]),
+        label("或者现在解锁", 32, "#8A6A4A", (580, 50), (0, -70)),
+        button(f"{pid}Unlock", "UnlockButton", (360, 120), (0, -180), ORANGE, [
+            sugar_icon((-100, 0), 54),
+            node("Price", [rect((200, 100), (40, 0)), text("0", 50, WHITE)], oid=f"{pid}Price")],
+            calls((f"@{pid}", "RacingEpisodePage", "UnlockViaSC", None)), border="#C97F1A")],
+        oid=f"{pid}Buyable", active=False)
+    locked = node("Locked", [rect((620, 420), (0, -110))], [
+        node("Panel", [fill(), image("#FFF8E7DD")]),
+        padlock((0, 90), 1.6),
+        label("先解锁前一个赛道", 44, BROWN, (580, 70), (0, -60)),
+        label("收集星星解锁更多赛道", 30, "#8A6A4A", (580, 50), (0, -130))], oid=f"{pid}Locked", active=False)
+    page = {"type": "RacingEpisodePage", "m_episode": episode, "m_levelContent": f"@{pid}Open",
+            "m_unlockableContent": f"@{pid}Buyable", "m_lockedContent": f"@{pid}Locked",
+            "m_idleAnimator": f"@{pid}Header", "m_episodeTopics": [f"@{pid}Title"], "m_lvlBtn": f"@{pid}Button",
+            "m_currentStarsText": f"@{pid}Have", "m_requiredStarsText": f"@{pid}Need", "m_priceText": f"@{pid}Price"}
+    return node(f"RacingPage_{episode}", [rect(), page], [header, open_look, buyable, locked], oid=pid)
+
+
+def racing_menu():
+    pages = [racing_page(i, ep) for i, ep in enumerate(RACING_EPISODES)]
+    pager = node("RacingPager", [fill(), image("#00000000"), {"type": "RectMask"},
+                                 {"type": "ScrollRect", "content": "@racingPages", "horizontal": True, "vertical": False},
+                                 {"type": "HorizontalPager"}],
+                 [node("Pages", [fill()], pages, oid="racingPages")], oid="racingPager")
+    arrows = [button("racingLeft", "ArrowLeft", (84, 150), (50, -40), "#00000055", [label("〈", 64)],
+                     calls(("@racingMenu", "RacingMenu", "PreviousPage", None)), amin=(0, 0.5), active=False),
+              button("racingRight", "ArrowRight", (84, 150), (-50, -40), "#00000055", [label("〉", 64)],
+                     calls(("@racingMenu", "RacingMenu", "NextPage", None)), amin=(1, 0.5), active=False)]
+    bar = node("TitleBar", [rect((720, 120), (0, 0), (0.5, 1), pivot=(0.5, 1)), image("#00000044", False)], [
+        label("赛车模式", 46, WHITE, (280, 100), (-40, -5))])
+    sugar = node("Sugar", [rect((230, 70), (-135, -60), (1, 1)), image("#00000055", False),
+                           {"type": "ResourceIndicator", "m_text": "@racingScAmount"}], [
+        sugar_icon((-75, 0), 48),
+        node("Amount", [rect((150, 64), (30, 0)), text("200", 40, WHITE)], oid="racingScAmount")])
+    back = button("racingBack", "BackButton", (150, 80), (95, -60), RED, [label("返回", 36)],
+                  calls(("@racingMenu", "RacingMenu", "Close", None)), amin=(0, 1), extra=[{"type": "BackButton"}])
+    canvas = node("RacingCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20,
+                                                                "matchWidthOrHeight": 1}],
+                  [pager, bar, sugar, back] + arrows, oid="racingCanvas")
+    content = node("Content", [], [canvas], oid="racingContent", active=False)
+    return {"id": "racingMenu", "name": "RacingMenu", "position": [-200, 2.4, -7.5], "rotation": [10, 0, 0],
+            "components": [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                            "backgroundColor": "#C9B8F0"},
+                           {"type": "RacingMenu", "m_camera": "@racingMenu", "m_content": "@racingContent",
+                            "m_arrowLeft": "@racingLeft", "m_arrowRight": "@racingRight"}],
+            "children": [content]}
 
 
 # ---------------------------------------------------------------- character selection
@@ -483,13 +566,14 @@ def scene():
         {"id": "menu", "name": "MainMenu", "components": [
             {"type": "MainMenu", "MainPage": "@mainPage", "LevelSelection": "@pager", "CurrencyHUD": "@hud",
              "RateThisAppPage": "@rate", "settingsPopup": "@settings", "quitPopup": "@quit",
-             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent"],
+             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent", "@racingCanvas"],
              "m_inputDisabler": "@blocker", "m_sceneCamera": "@bgCamera", "m_menuContent": "@menuCanvas", "m_cameraPosMultiplier": 1.5,
              "m_endZPosition": -6.2, "m_bgCameraSpeed": 0.06},
             {"type": "PopupManager"}]},
         menu_canvas(),
         character_page(),
         character_studio(),
+        racing_menu(),
         blocker(),
         {"id": "quit", "template": "templates/ui/QuitPopup"},
         settings_popup(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "AutopilotDriver.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "game/level/AutopilotPath.h"
 #include "game/player/LegPivotPoint.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/racing/PlayerCar.h"
 
 namespace tromble::app {
 namespace {
@@ -46,7 +48,7 @@ Autopilot::Autopilot(std::string scriptFile) : m_scriptFile(std::move(scriptFile
 
 Autopilot::~Autopilot() {
     std::ofstream out(m_scriptFile);
-    out << "# Recorded by the autopilot: taps and one-finger swipes only.\n";
+    out << "# Recorded by the autopilot: taps, one-finger swipes and arrow keys only.\n";
     for (const std::string& line : m_lines) out << line << '\n';
     if (!out) engine::Log::Error("Autopilot: cannot write the script '" + m_scriptFile + "'");
 }
@@ -95,6 +97,7 @@ void Autopilot::Decide(std::int64_t frame) {
         Tap(frame);
         return;
     }
+    if (PlayerCar::Instance()) return;  // a race is driven with the keys (Drive)
     if (manager->GameState != GameState::Ingame || player->InSpecial) return;
     const engine::Vec3 position = player->transform().position();
     const AutopilotPath* path = engine::FindObjectOfType<AutopilotPath>();
@@ -114,8 +117,33 @@ void Autopilot::Decide(std::int64_t frame) {
     if (turning * AngleBetween(predicted, steer) >= kSwing / 2.0f) Tap(frame);
 }
 
+void Autopilot::HoldKey(double realTime, const char* key) {
+    if (key == m_heldKey) return;
+    char line[64];
+    if (m_heldKey) {
+        engine::Input::FeedKeyUp(m_heldKey);
+        std::snprintf(line, sizeof line, "%.6f keyup %s", realTime, m_heldKey);
+        m_lines.emplace_back(line);
+    }
+    if (key) {
+        engine::Input::FeedKeyDown(key);
+        std::snprintf(line, sizeof line, "%.6f keydown %s", realTime, key);
+        m_lines.emplace_back(line);
+    }
+    m_heldKey = key;
+}
+
+void Autopilot::Drive(double realTime) {
+    const PlayerCar* car = PlayerCar::Instance();
+    if (!car) return;
+    const Direction steer = car->Driving ? AutopilotDriver::Steer(*car, engine::FindObjectOfType<AutopilotPath>())
+                                         : Direction::Straight;
+    HoldKey(realTime, steer == Direction::Left ? "Left" : steer == Direction::Right ? "Right" : nullptr);
+}
+
 void Autopilot::ApplyFrame(double realTime, std::int64_t frame) {
     Decide(frame);
+    Drive(realTime);
     for (const Planned& planned : m_planned)
         if (planned.frame == frame) Emit(realTime, planned);
     std::erase_if(m_planned, [frame](const Planned& planned) { return planned.frame <= frame; });

@@ -4,6 +4,8 @@
 // waypoints in the scene), or along +Z through x = 0 when the scene has none: it taps when the
 // swing reaches the mirrored side of the path's heading (steering back onto the path), dashes
 // with an upward swipe when the ground ahead ends, and starts and restarts the run with a tap.
+// In a race it holds the Left / Right arrow keys to drive the player's car round the path
+// (see AutopilotDriver).
 // Runs are deterministic, so the written script replays the same run with --script.
 #include <cstdint>
 #include <fstream>
@@ -31,6 +33,9 @@ private:
     void Tap(std::int64_t frame);
     void Swipe(std::int64_t frame);
     void Decide(std::int64_t frame);
+    /// Racing: presses and releases the arrow keys so the held one is the driver's choice.
+    void Drive(double realTime);
+    void HoldKey(double realTime, const char* key);
     void Emit(double realTime, const Planned& planned);
 
     static constexpr float kTapX = 0.5f;
@@ -41,6 +46,7 @@ private:
     std::vector<Planned> m_planned;
     std::int64_t m_busyUntil = 0;
     bool m_seenIntroduction = false;
+    const char* m_heldKey = nullptr;
 };
 
 }  // namespace tromble::app

@@ -55,12 +55,21 @@ TROMBLE_COMPONENT(GameManager);
 
 void GameManager::Awake() {
     if (!RegisterSingleton()) return;
-    GameMode = tromble::GameMode::Walking;
+    // Found among inactive objects too: the scene's objects may not be awake yet.
+    RaceRun* race = engine::FindObjectOfType<RaceRun>(true);
+    const bool racing = race && race->HasPlayerCar();
+    m_race = racing ? engine::Ref<RaceRun>(race, dynamic_cast<engine::Component*>(race)->LifetimeToken()) : nullptr;
+    GameMode = racing ? tromble::GameMode::Racing : tromble::GameMode::Walking;
 }
 
 void GameManager::Start() {
     AnalyticsManager::ReportCustomEvent("LevelStart" + engine::SceneManager::ActiveSceneName());
     TryCount = 1;
+    if (RaceRun* race = Race()) {
+        engine::Input::SetMultiTouchEnabled(true);
+        race->OnLevelStart();
+        Lap = 0;
+    }
     if (PlayerCharacter* player = PlayerCharacter::Instance()) player->Initialize();
     SaveData::SaveLevelPlayCount();
     OnIntroStarted.Invoke();
@@ -83,10 +92,21 @@ void GameManager::Update() {
 }
 
 void GameManager::StartGame() {
-    StartCoroutine(DelayedSwitchToIngame(0.06f));
-    if (PlayerCharacter* player = PlayerCharacter::Instance()) player->OnGameStart();
+    if (Race()) {
+        if (GameStarted) return;
+        StartRace();
+    } else {
+        StartCoroutine(DelayedSwitchToIngame(0.06f));
+        if (PlayerCharacter* player = PlayerCharacter::Instance()) player->OnGameStart();
+    }
     OnRunStarted.Invoke();
     GameStarted = true;
+}
+
+void GameManager::StartRace() {
+    StartCoroutine(RaceGoesLiveRoutine());
+    m_race->OnStartPressed();
+    m_rankUpdateRoutine = StartCoroutine(UpdateRanksRoutine());
 }
 
 engine::Routine GameManager::DelayedSwitchToIngame(float delay) {
@@ -94,9 +114,43 @@ engine::Routine GameManager::DelayedSwitchToIngame(float delay) {
     GameState = tromble::GameState::Ingame;
 }
 
+engine::Routine GameManager::RaceGoesLiveRoutine() {
+    co_await DelayedSwitchToIngame(RaceCountdownSeconds);
+    if (RaceRun* race = Race()) race->OnRaceLive();
+}
+
+engine::Routine GameManager::UpdateRanksRoutine() {
+    while (true) {
+        UpdateRankings();
+        co_await engine::NextFrame();
+    }
+}
+
+void GameManager::UpdateRankings() {
+    if (RaceRun* race = Race()) race->UpdateRankings();
+}
+
+void GameManager::AddPoints(int points) {
+    Points += points;
+    OnPointsAdded.Invoke();
+}
+
+void GameManager::AddLap() {
+    ++Lap;
+    OnLapAdded.Invoke();
+    const RaceRun* race = Race();
+    if (race && Lap > race->LapCount()) OnLevelCompleted();
+}
+
 void GameManager::OnLevelCompleted() {
     if (ShareToServices* share = ShareToServices::Instance()) share->TakeScreenshot();
     GameState = tromble::GameState::LevelEnd;
+    if (RaceRun* race = Race()) {
+        race->OnRaceOver();
+        StopCoroutine(m_rankUpdateRoutine);
+        OnCompleted.Invoke();
+        return;
+    }
     const LevelDefinition* next = LevelDefinitions::GetNextLevel(CurrentLevel);
     if (next) {
         LevelSelection::NextLevelWasUnlockedAlready = !SaveData::GetLevelSaveData(*next).Locked;

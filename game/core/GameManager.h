@@ -4,6 +4,7 @@
 /// completed or failed.
 #include "engine/core/Event.h"
 #include "game/core/GameState.h"
+#include "game/core/RaceRun.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/player/DeathCause.h"
 #include "game/progress/LevelDefinition.h"
@@ -30,8 +31,11 @@ public:
     /// The level was completed (progress saved) / failed (waiting for the revive decision).
     inline static engine::Event<GameManager> OnCompleted;
     inline static engine::Event<GameManager, DeathCause> OnFailed;
+    /// Racing: raised by AddPoints and AddLap.
     inline static engine::Event<GameManager> OnPointsAdded;
     inline static engine::Event<GameManager> OnLapAdded;
+    /// Racing: seconds from the start press until the race goes live.
+    static constexpr float RaceCountdownSeconds = 3.0f;
 
     // Per level.
     tromble::GameState GameState = tromble::GameState::WaitingForStart;
@@ -39,6 +43,10 @@ public:
     /// Real seconds spent in Ingame while not paused.
     float PlayTimer = 0.0f;
     bool GameStarted = false;
+    /// Racing: the player's laps (the first crossing of the goal line makes it 1) and the
+    /// points of the score objects the player's car hit.
+    int Lap = 0;
+    int Points = 0;
 
     void Awake() override;
     void Start() override;
@@ -55,13 +63,28 @@ public:
     void EndCutscene();
     engine::Routine WalkingChallengeFail();
 
+    /// Racing: adds score-object points and raises OnPointsAdded.
+    void AddPoints(int points);
+    /// Racing: the player's car crossed the goal line after the midpoint; a lap beyond the
+    /// race's laps completes the level.
+    void AddLap();
+    /// Racing: ranks the cars by their progress.
+    void UpdateRankings();
+    /// The race's side of the run; none in a walking level.
+    RaceRun* Race() const { return m_race.Get(); }
+
     static void Reflect(engine::TypeBuilder<GameManager>& type);
 
 private:
     engine::Routine DelayedSwitchToIngame(float delay);
+    engine::Routine RaceGoesLiveRoutine();
+    engine::Routine UpdateRanksRoutine();
+    void StartRace();
     void OnInputDown();
 
     engine::Subscription m_downSubscription;
+    engine::Ref<RaceRun> m_race;
+    engine::RoutineHandle m_rankUpdateRoutine;
 };
 
 }  // namespace tromble

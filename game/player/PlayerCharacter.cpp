@@ -70,6 +70,18 @@ void PlayerCharacter::Initialize() {
     SpecialCooldownTimer = std::numeric_limits<float>::infinity();
     InitializeBaseSpeed();
     SaveRevivePoint(false);
+    if (IsRacing()) SitInCar();
+}
+
+bool PlayerCharacter::IsRacing() { return GameManager::GameMode == GameMode::Racing; }
+
+void PlayerCharacter::SitInCar() {
+    // The car carries the figure: its own body and colliders would fight the car's.
+    for (const auto& collider : m_colliders)
+        if (collider) engine::Destroy(collider.Get());
+    m_colliders.clear();
+    if (m_rb) engine::Destroy(m_rb.Get());
+    m_rb.Reset();
 }
 
 void PlayerCharacter::BuildModel() {
@@ -136,13 +148,13 @@ void PlayerCharacter::OnDisable() {
 }
 
 void PlayerCharacter::OnInputStep() {
-    if (InSpecial) return;
+    if (InSpecial || IsRacing()) return;
     SwitchLeg(false);
     RunTapCheck();
 }
 
 void PlayerCharacter::OnInputSwipe(engine::Vec3 input) {
-    if (CurrentState() != GameState::Ingame || !m_canDoSpecial) return;
+    if (CurrentState() != GameState::Ingame || !m_canDoSpecial || IsRacing()) return;
     // `input` points from the finger back to where the press began: its negation is the
     // finger's direction; 0 degrees is straight up the screen, 90 to the right.
     float heading = std::atan2(-input.x, -input.y) * engine::kRad2Deg;
@@ -176,6 +188,10 @@ void PlayerCharacter::Update() {
     SpecialCooldownTimer += dt;
     m_canDoSpecial = m_specialCooldown <= SpecialCooldownTimer;
     CharacterAnimController* anim = m_animController.Get();
+    if (IsRacing()) {
+        if (anim) anim->PlayIdle();
+        return;
+    }
     switch (CurrentState()) {
         case GameState::InCutscene:
         case GameState::WaitingForStart:

@@ -127,6 +127,7 @@ public:
     // ----- called by the game manager -----
     /// Level start: builds the chosen character's model under the player object, finds its
     /// legs, colliders and voice, sets the base swing speed and saves the first revive point.
+    /// In a race the body and colliders are removed: the figure sits in the car.
     void Initialize();
     /// The run was started by a press: the initial foot placement (refused unless Ingame)
     /// and the base swing speed.
@@ -181,6 +182,10 @@ private:
     void AssignLegs();
     void InitializeBaseSpeed();
     void SetCollidersEnabled(bool enabled);
+    /// In a race the figure sits in the car and neither walks nor takes taps and swipes.
+    static bool IsRacing();
+    /// Racing: the figure's body and colliders are removed; the car carries it.
+    void SitInCar();
     void Walk();
     void UpdateTimers();
     void SwitchLeg(bool initial);

@@ -4,10 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/ui/GameOverRacingPage.h"
 #include "game/ui/IngameCurrencyHUD.h"
 #include "game/ui/IngameMissionsPage.h"
 #include "game/ui/IngameUIManager.h"
 #include "game/ui/ShowObject.h"
+#include "game/ui/UiClips.h"
 
 namespace tromble {
 namespace {
@@ -20,6 +23,10 @@ void GameOverPage::Reflect(engine::TypeBuilder<GameOverPage>& type) {
     ReflectPopup(type);
     type.Field("m_endContent", &GameOverPage::m_endContent)
         .Field("m_racingContent", &GameOverPage::m_racingContent)
+        .Field("m_racingAnimator", &GameOverPage::m_racingAnimator)
+        .Field("m_racingAppear", &GameOverPage::m_racingAppear)
+        .Field("m_racingDisappear", &GameOverPage::m_racingDisappear)
+        .Field("m_racingPage", &GameOverPage::m_racingPage)
         .Field("m_nextLevelButton", &GameOverPage::m_nextLevelButton)
         .Field("m_restartButtonBig", &GameOverPage::m_restartButtonBig)
         .Field("m_restartButtonSmall", &GameOverPage::m_restartButtonSmall)
@@ -28,29 +35,64 @@ void GameOverPage::Reflect(engine::TypeBuilder<GameOverPage>& type) {
         .Field("m_completedTextColor", &GameOverPage::m_completedTextColor)
         .Field("m_failedTextColor", &GameOverPage::m_failedTextColor)
         .Field("m_screenshotImage", &GameOverPage::m_screenshotImage);
+    type.Operation("OpenRacingEnd", &GameOverPage::OpenRacingEnd);
 }
 TROMBLE_COMPONENT(GameOverPage);
 
 void GameOverPage::Start() {
     Popup::Start();
     m_ingameMissionsPage = engine::World::Get().FindObjectOfType<IngameMissionsPage>(true);
+    RegisterClip(m_racingAnimator.Get(), m_racingAppear);
+    RegisterClip(m_racingAnimator.Get(), m_racingDisappear);
 }
 
 void GameOverPage::Open() {
     Popup::Open();
     engine::Time::SetTimeScale(1.0f);
-    SetShown(m_racingContent, false);
-    SetShown(m_endContent, true);
+    if (GameManager::GameMode == GameMode::Racing) {
+        SetShown(m_racingContent, true);
+        SetShown(m_endContent, false);
+        PlayClip(m_racingAnimator.Get(), m_racingAppear);
+        if (GameOverRacingPage* page = m_racingPage.Get()) page->Activate();
+        return;
+    }
     for (const auto* button :
          {&m_buttonMenu, &m_nextLevelButton, &m_restartButtonBig, &m_restartButtonSmall, &m_rewardedAdButton})
         SetShown(*button, false);
+    ShowEndLayout();
+}
+
+void GameOverPage::ShowEndLayout() {
+    SetShown(m_racingContent, false);
+    SetShown(m_endContent, true);
     if (IngameUIManager* ui = IngameUIManager::Instance())
         if (IngameCurrencyHUD* counter = ui->IngameCurrencyHUD.Get()) counter->Show();
+}
+
+void GameOverPage::OpenRacingEnd() {
+    engine::Time::SetTimeScale(1.0f);
+    SetShown(m_buttonMenu, true);
+    SetShown(m_nextLevelButton, false);
+    SetShown(m_restartButtonBig, true);
+    SetShown(m_restartButtonSmall, false);
+    SetShown(m_rewardedAdButton, false);
+    PlayClip(m_racingAnimator.Get(), m_racingDisappear);
+    StartCoroutine(RacingEndRoutine());
+}
+
+engine::Routine GameOverPage::RacingEndRoutine() {
+    co_await engine::WaitForSeconds(0.1f);
+    ShowEndLayout();
+}
+
+void GameOverPage::SetFinalRacingStats(float time, int rank, int pScore) {
+    if (GameOverRacingPage* page = m_racingPage.Get()) page->SetFinalStats(time, rank, pScore);
 }
 
 void GameOverPage::OnLevelCompleted() {
     Open();
     SetTopic(CompletedTopic, m_completedTextColor);
+    if (GameManager::GameMode == GameMode::Racing) return;  // the score panel's button sets the buttons
     SetShown(m_nextLevelButton, true);
     SetShown(m_restartButtonSmall, true);
     SetShown(m_buttonMenu, true);  // a way back that does not depend on there being a next level

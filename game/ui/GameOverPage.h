@@ -18,6 +18,7 @@ class Image;
 
 namespace tromble {
 
+class GameOverRacingPage;
 class IngameMissionsPage;
 
 class GameOverPage : public Popup {
@@ -26,7 +27,12 @@ public:
     inline static const std::string FailedTopic = "关卡失败!";
 
     engine::Ref<engine::GameObject> m_endContent;
+    /// The racing score panel, shown first after a race; its button calls OpenRacingEnd.
     engine::Ref<engine::GameObject> m_racingContent;
+    engine::Ref<engine::Animation> m_racingAnimator;
+    std::shared_ptr<engine::AnimationClip> m_racingAppear;
+    std::shared_ptr<engine::AnimationClip> m_racingDisappear;
+    engine::Ref<GameOverRacingPage> m_racingPage;
     engine::Ref<engine::GameObject> m_nextLevelButton;
     engine::Ref<engine::GameObject> m_restartButtonBig;
     engine::Ref<engine::GameObject> m_restartButtonSmall;
@@ -39,8 +45,13 @@ public:
 
     void Start() override;
     void Update() override;
-    /// Opens with the walking end layout: time scale 1, every button hidden, the counter shown.
+    /// Opens at time scale 1. Walking: the end layout, every button hidden, the counter shown.
+    /// Racing: the score panel instead, and its count starts.
     void Open() override;
+    /// From the racing score panel to the end layout with the menu and big restart buttons.
+    void OpenRacingEnd();
+    /// Passes a race's result to the score panel (rank 0-based).
+    void SetFinalRacingStats(float time, int rank, int pScore);
     void OnLevelCompleted();
     void OnLevelFailed();
     /// Shows the level's screenshot.
@@ -51,6 +62,8 @@ public:
 
 private:
     void SetTopic(const std::string& topic, const engine::Color& color);
+    void ShowEndLayout();
+    engine::Routine RacingEndRoutine();
 
     engine::Ref<IngameMissionsPage> m_ingameMissionsPage;
 };

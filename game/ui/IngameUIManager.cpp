@@ -9,6 +9,7 @@
 #include "game/player/PlayerCharacter.h"
 #include "game/player/UserInput.h"
 #include "game/progress/LevelDefinitions.h"
+#include "game/racing/race/RacingScoreObject.h"
 #include "game/services/CaptureScreenshot.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/CutsceneUI.h"
@@ -17,6 +18,8 @@
 #include "game/ui/IngameMissionsPage.h"
 #include "game/ui/LevelSelection.h"
 #include "game/ui/PausePage.h"
+#include "game/ui/RacingHUD.h"
+#include "game/ui/RacingPrewarm.h"
 #include "game/ui/RevivePage.h"
 #include "game/ui/ShowObject.h"
 #include "game/ui/WalkChallengeHUD.h"
@@ -47,6 +50,8 @@ void IngameUIManager::Reflect(engine::TypeBuilder<IngameUIManager>& type) {
         .Field("IngameMissionsPage", &IngameUIManager::IngameMissionsPage)
         .Field("PausePage", &IngameUIManager::PausePage)
         .Field("WalkChallengeHUD", &IngameUIManager::WalkChallengeHUD)
+        .Field("RacingHUD", &IngameUIManager::RacingHUD)
+        .Field("RacingPrewarm", &IngameUIManager::RacingPrewarm)
         .Field("m_dashTutorial", &IngameUIManager::m_dashTutorial)
         .Field("m_dashMeterContent", &IngameUIManager::m_dashMeterContent)
         .Field("m_racingInput", &IngameUIManager::m_racingInput)
@@ -69,6 +74,9 @@ void IngameUIManager::OnEnable() {
     m_subscriptions.push_back(GameManager::OnFailed.Subscribe([this](DeathCause cause) { OnLevelFailed(cause); }));
     m_subscriptions.push_back(PlayerCharacter::OnDashed.Subscribe([this] { SetDashTutorial(false); }));
     m_subscriptions.push_back(Collectible::OnSugarCubeCollected.Subscribe([this] { CollectSC(); }));
+    m_subscriptions.push_back(RacingScoreObject::OnScored.Subscribe([this](int points) {
+        if (tromble::DeathCauseEffect* caption = DeathCauseEffect.Get()) caption->AnimateRacingObject(points);
+    }));
     m_subscriptions.push_back(CaptureScreenshot::OnCapturing.Subscribe([this](bool capturing) {
         if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>()) canvas->SetEnabled(!capturing);
     }));
@@ -90,6 +98,7 @@ engine::Routine IngameUIManager::StartupRoutine() {
     co_await engine::NextFrame();
     LevelSelection::ReturningWithoutCompletion = false;
     LevelDefinitions::Initialize();
+    if (tromble::RacingHUD* hud = RacingHUD.Get(); hud && Walking()) hud->gameObject().SetActive(false);
 }
 
 void IngameUIManager::Update() {
@@ -103,19 +112,31 @@ void IngameUIManager::OnStartIntro() { SetShown(m_tapToStart, false); }
 
 void IngameUIManager::OnStartPrewarm() {
     if (Walking()) SetShown(m_tapToStart, true);
+    else if (tromble::RacingPrewarm* prewarm = RacingPrewarm.Get()) prewarm->Initialize();
 }
 
 void IngameUIManager::OnStartGame() {
     if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->Close();
     SetShown(m_tapToStart, false);
-    if (!Walking()) SetShown(m_racingInput, true);
+    if (Walking()) return;
+    SetShown(m_racingInput, true);
+    if (tromble::RacingPrewarm* prewarm = RacingPrewarm.Get()) prewarm->StartGame();
+    if (tromble::RacingHUD* hud = RacingHUD.Get()) hud->SetActive(true);
+}
+
+void IngameUIManager::SetFinalRacingStats(float time, int rank, int pScore) {
+    if (tromble::GameOverPage* page = GameOverPage.Get()) page->SetFinalRacingStats(time, rank, pScore);
 }
 
 void IngameUIManager::OnLevelCompleted() {
     RequestNativeAd();
     HideDashMeter();
-    if (!Walking()) SetShown(m_racingInput, false);
-    else if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->ShowAllMissionItems();
+    if (!Walking()) {
+        if (const GameManager* manager = GameManager::Instance(); manager && manager->Race())
+            SetFinalRacingStats(manager->PlayTimer, manager->Race()->PlayerRank(), manager->Points);
+        SetShown(m_racingInput, false);
+        if (tromble::RacingHUD* hud = RacingHUD.Get()) hud->OnGameOver();
+    } else if (tromble::IngameMissionsPage* missions = IngameMissionsPage.Get()) missions->ShowAllMissionItems();
     if (tromble::GameOverPage* page = GameOverPage.Get()) page->OnLevelCompleted();
     if (tromble::IngameCurrencyHUD* counter = IngameCurrencyHUD.Get()) counter->OnGameOver();
 }

@@ -20,6 +20,8 @@ class GameOverPage;
 class IngameCurrencyHUD;
 class IngameMissionsPage;
 class PausePage;
+class RacingHUD;
+class RacingPrewarm;
 class RevivePage;
 class WalkChallengeHUD;
 
@@ -42,6 +44,9 @@ public:
     engine::Ref<tromble::IngameMissionsPage> IngameMissionsPage;
     engine::Ref<tromble::PausePage> PausePage;
     engine::Ref<tromble::WalkChallengeHUD> WalkChallengeHUD;
+    /// Racing levels only: the HUD (switched off in walking levels) and the pre-race popup.
+    engine::Ref<tromble::RacingHUD> RacingHUD;
+    engine::Ref<tromble::RacingPrewarm> RacingPrewarm;
     engine::Ref<engine::GameObject> m_dashTutorial;
     engine::Ref<engine::GameObject> m_dashMeterContent;
     engine::Ref<engine::GameObject> m_racingInput;
@@ -52,12 +57,16 @@ public:
 
     /// The level's introduction starts: the tap-to-start prompt is hidden.
     void OnStartIntro();
-    /// The introduction ended: the tap-to-start prompt is shown.
+    /// The introduction ended: the tap-to-start prompt is shown; in a race the pre-race popup.
     void OnStartPrewarm();
-    /// The run was started by a press: the missions panel closes, the prompt hides.
+    /// The run was started by a press: the missions panel closes, the prompt hides; in a race
+    /// the steering areas show, the countdown runs and the racing HUD comes on.
     void OnStartGame();
-    /// The goal was reached: every mission row and the completed level-end page.
+    /// The goal was reached: every mission row and the completed level-end page; in a race the
+    /// result (time, rank, points) goes to the score page first.
     void OnLevelCompleted();
+    /// Hands the race's result to the level-end page's score page (rank 0-based).
+    void SetFinalRacingStats(float time, int rank, int pScore);
     /// A death: the caption, then the revive offer while tries remain, else the failed page.
     void OnLevelFailed(DeathCause cause);
     /// The failed level-end page (the game state is left as it is).

@@ -137,12 +137,7 @@ void MainMenu::SetMenuCameras(bool enabled) {
     if (m_menuContent) m_menuContent->SetActive(enabled);
 }
 
-void MainMenu::OpenRacingMenu() {
-    SetMenuCameras(false);
-    MenuFeatures::OpenRacingMenu();
-    // No racing menu exists yet to hand the screen back, so the cameras come straight back.
-    CloseRacingMenu();
-}
+void MainMenu::OpenRacingMenu() { SetMenuCameras(false); }
 
 void MainMenu::CloseRacingMenu() { SetMenuCameras(true); }
 

@@ -8,8 +8,7 @@ void MainPage::Reflect(engine::TypeBuilder<MainPage>& type) {
     type.Field("m_bottomButtonsAnimator", &MainPage::m_bottomButtonsAnimator)
         .Field("m_animBottomButtonsAppear", &MainPage::m_animBottomButtonsAppear)
         .Field("m_animBottomButtonsDisappear", &MainPage::m_animBottomButtonsDisappear)
-        .Field("m_buttonRacing", &MainPage::m_buttonRacing)
-        .Field("m_racingAvailable", &MainPage::m_racingAvailable);
+        .Field("m_buttonRacing", &MainPage::m_buttonRacing);
     type.Operation("ShowButtons", &MainPage::ShowButtons).Operation("HideButtons", &MainPage::HideButtons);
 }
 TROMBLE_COMPONENT(MainPage);
@@ -20,7 +19,7 @@ void MainPage::Start() {
 }
 
 void MainPage::SetRacingButton(bool enabled) {
-    if (m_buttonRacing) m_buttonRacing->SetActive(enabled && m_racingAvailable);
+    if (m_buttonRacing) m_buttonRacing->SetActive(enabled);
 }
 
 void MainPage::ShowButtons() { PlayClip(m_bottomButtonsAnimator.Get(), m_animBottomButtonsAppear); }

@@ -11,7 +11,6 @@ void NotAvailable(const char* feature) { engine::Log::Debug(std::string(feature)
 
 void MenuFeatures::InitializeSpinner() { NotAvailable("The reward spinner"); }
 bool MenuFeatures::SpinnerPageOpen() { return false; }
-void MenuFeatures::OpenRacingMenu() { NotAvailable("The racing menu"); }
 bool MenuFeatures::IsSignedIn() { return false; }
 void MenuFeatures::SignIn() { NotAvailable("Game-services sign-in"); }
 void MenuFeatures::SignOut() { NotAvailable("Game-services sign-out"); }

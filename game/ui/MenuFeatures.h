@@ -1,6 +1,6 @@
 #pragma once
 /// The menu's calls into features that are not part of the game yet: the reward spinner, the
-/// racing menu, the game-services sign-in, and the cross-promotion feed. Each call does nothing
+/// game-services sign-in, and the cross-promotion feed. Each call does nothing
 /// today (a debug line says so); the menus call them where those features hook in, so building a
 /// feature means filling in its call here.
 namespace tromble {
@@ -11,8 +11,6 @@ public:
     static void InitializeSpinner();
     /// Whether the spinner page is showing (it keeps the back key from the main menu).
     static bool SpinnerPageOpen();
-    /// Opens the racing episodes' menu.
-    static void OpenRacingMenu();
     /// Whether the player is signed in to the game services.
     static bool IsSignedIn();
     static void SignIn();

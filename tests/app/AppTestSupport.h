@@ -68,6 +68,11 @@ protected:
         store.Open(dir);
         return store.GetInt(key, -1);
     }
+    float StoredFloat(const std::string& key) {
+        engine::KeyValueStore store;
+        store.Open(dir);
+        return store.GetFloat(key, -1.0f);
+    }
 };
 
 }  // namespace apptest

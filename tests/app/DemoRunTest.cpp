@@ -49,6 +49,8 @@ const DemoCase kDemos[] = {
      Won("Ep002Level001", {"FinishLevel", "Custom", "Dash"}, "Ep002Level002")},
     {"Ep002Level002", "Ep002Level002-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level002", {"FinishLevel", "Custom", "Find"}, "Ep002Level003")},
+    {"Ep002Level003", "Ep002Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep002Level003", {"FinishLevel", "Defeat", "Find"}, "Ep002Level004")},
     {"Ep002Level004", "Ep002Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
@@ -99,6 +101,29 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedDemos, DemoRunTest, ::testing::ValuesIn(kDemos), SceneName);
 
+// Race demos drive the player's car with the arrow keys; the car drives on its own, so random
+// taps would finish a race too and are not a counter-test here.
+const char* const kRaceDemos[] = {"Racing001", "Racing002", "Racing003"};
+
+class RaceDemoRunTest : public apptest::LevelPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RaceDemoRunTest, TheDemoWinsTheRaceAndKeepsItsBestResult) {
+    const std::string scene = GetParam();
+    const nlohmann::json report = PlayLevel(scene, TROMBLE_SOURCE_DIR "/content/demos/" + scene + "-goal.txt", 45);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "LevelEnd");
+    EXPECT_EQ(report["errors"], 0);
+    const nlohmann::json& race = report["race"];
+    EXPECT_EQ(race["finished"], true);
+    EXPECT_EQ(race["rank"], 1) << "first place";
+    EXPECT_EQ(race["laps"], race["lapsOfRace"].get<int>() + 1);
+    EXPECT_GT(Stored("LevelData" + scene + "BestScore"), 0);
+    EXPECT_GT(StoredFloat("LevelData" + scene + "BestTime"), 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedDemos, RaceDemoRunTest, ::testing::ValuesIn(kRaceDemos),
+                         [](const auto& info) { return std::string(info.param); });
+
 /// A level whose enemy must kill a figure that stands still after the first press, and the
 /// death cause it kills with.
 struct StandStillCase {
@@ -109,6 +134,7 @@ struct StandStillCase {
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
+    {"Ep002Level003", "Hit"},  // the toaster's toasts
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
 };

@@ -10,6 +10,7 @@
 #include "game/ui/RateThisAppPage.h"
 
 using namespace tromble;
+using tromble::testing::EarnStars;
 using tromble::testing::MenuSceneTest;
 
 namespace {
@@ -18,13 +19,6 @@ EpisodePage* PageOf(EpisodeDefinitions::StoryEpisodeID id) {
     for (EpisodePage* page : engine::FindObjectsOfType<EpisodePage>(true))
         if (page->m_episode == id) return page;
     return nullptr;
-}
-
-/// Marks the first `stars` missions of the story levels completed, in level order.
-void EarnStars(int stars) {
-    for (const LevelDefinition& level : LevelDefinitions::StoryLevelDefinitions())
-        for (const MissionDefinition& mission : level.Missions)
-            if (stars-- > 0) SaveData::SaveLevelMissionCompleted(level, mission);
 }
 
 TEST_F(MenuSceneTest, FreshStartListsTheFirstLevelAsTheOnlyOpenButtonOfItsEpisode) {

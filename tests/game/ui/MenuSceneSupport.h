@@ -21,6 +21,13 @@
 
 namespace tromble::testing {
 
+/// Marks the first `stars` missions of the story levels completed, in level order.
+inline void EarnStars(int stars) {
+    for (const LevelDefinition& level : LevelDefinitions::StoryLevelDefinitions())
+        for (const MissionDefinition& mission : level.Missions)
+            if (stars-- > 0) SaveData::SaveLevelMissionCompleted(level, mission);
+}
+
 class MenuSceneTest : public InputWorldTest {
 protected:
     void SetUp() override {

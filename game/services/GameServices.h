@@ -1,0 +1,23 @@
+#pragma once
+/// The game-services client that racing scores go to. The game reports through `Current()`;
+/// until a real client is installed, a local stand-in only logs each score (the desktop build
+/// has no game service yet). Deliberately small: the leaderboard score is the one report made.
+#include <memory>
+#include <string>
+
+namespace tromble {
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    /// Posts `score` to the leaderboard with the service's identifier `leaderboardId`.
+    virtual void ReportScore(const std::string& leaderboardId, long score) = 0;
+
+    /// The installed client, or the logging stand-in.
+    static GameServices& Current();
+    /// Installs `client`; null puts the stand-in back.
+    static void Install(std::unique_ptr<GameServices> client);
+};
+
+}  // namespace tromble
