@@ -31,6 +31,8 @@ PEERS = {
     "level": {"camera", "player"},
     "hazards": {"level", "player"},
     "ui": {"services"},
+    "spinner": {"ui", "services"},
+    "crosspromotion": {"ui", "services"},
 }
 
 STANDARD_HEADERS = set("""
