@@ -55,6 +55,12 @@ const DemoCase kDemos[] = {
      Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
+    {"Ep003Level001", "Ep003Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level001", {"FinishLevel", "Collect", "Dash"}, "Ep003Level002")},
+    {"Ep003Level002", "Ep003Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep003Level002", {"FinishLevel", "Physics", "Custom"}, "Ep003Level003")},
+    {"Ep003Level003", "Ep003Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level003", {"FinishLevel", "Defeat", "Dash"}, "Ep003Level004")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
 };
@@ -137,6 +143,7 @@ const StandStillCase kStandStill[] = {
     {"Ep002Level003", "Hit"},  // the toaster's toasts
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
+    {"Ep003Level003", "Hit"},  // the lawn mower chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
