@@ -6,9 +6,11 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
@@ -125,13 +128,49 @@ private:
     struct sigaction m_previousTerminate {};
 };
 
-bool WriteReport(const std::string& file, const engine::World& world, long long frames) {
+/// Runs one frame, hands its saves to the store's writer and adds the frame's own cost to
+/// `times`: a scene load inside it counts as a load, and a scene's first frame (its Start pass)
+/// is kept apart.
+class TimedFrames {
+public:
+    explicit TimedFrames(const engine::World& world) : m_loadsSeen(world.SceneLoadCount()) {
+        m_times.AddSceneLoad(world.LastSceneLoadSeconds());
+    }
+    void Step(engine::World& world, float seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        world.Step(seconds);
+        engine::Store().CommitChanges();
+        double cost = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const bool firstOfScene = m_firstOfScene;
+        m_firstOfScene = world.SceneLoadCount() != m_loadsSeen;
+        if (m_firstOfScene) {
+            m_loadsSeen = world.SceneLoadCount();
+            m_times.AddSceneLoad(world.LastSceneLoadSeconds());
+            cost = std::max(0.0, cost - world.LastSceneLoadSeconds());
+        }
+        if (firstOfScene) {
+            m_times.AddFirstFrame(cost);
+        } else {
+            m_times.AddFrame(cost);
+        }
+    }
+    const engine::FrameTimes& Times() const { return m_times; }
+
+private:
+    engine::FrameTimes m_times;
+    std::uint64_t m_loadsSeen;
+    bool m_firstOfScene = true;
+};
+
+bool WriteReport(const std::string& file, const engine::World& world, long long frames,
+                 const engine::FrameTimes& times) {
     nlohmann::json report;
     report["scene"] = world.ActiveSceneName();
     report["frames"] = frames;
     report["seconds"] = world.Time().unscaledTime;
     report["errors"] = engine::Log::Count(engine::LogLevel::Error);
     report["warnings"] = engine::Log::Count(engine::LogLevel::Warning);
+    report["frameTimes"] = times.ToJson();
     engine::RunReport::Fill(report);
     std::ofstream out(file);
     out << report.dump(2) << '\n';
@@ -179,12 +218,13 @@ int Run(const Options& options) {
         return 1;
     }
 
+    TimedFrames timed(world);
     const RunLimit limit(options);
     const bool fixedFrames = StepsFixedFrames(options);
     const auto start = std::chrono::steady_clock::now();
     while (!limit.Reached(frames, start) && !StopSignals::Received()) {
         if (!frontEnd->BeginFrame()) break;
-        world.Step(fixedFrames ? kFixedFrameSeconds : frontEnd->FrameSeconds());
+        timed.Step(world, fixedFrames ? kFixedFrameSeconds : frontEnd->FrameSeconds());
         ++frames;
         frontEnd->EndFrame();
         if (engine::Application::QuitRequested()) break;
@@ -192,13 +232,14 @@ int Run(const Options& options) {
     // Leaving the game counts as a suspension, so timers keep counting while it is closed.
     world.SetApplicationPaused(true);
     engine::Input::SetSource(nullptr);  // ends the input source (an autopilot writes its script)
+    engine::Store().Flush();            // the saves of the last frame, and the pause's
 
     int status = 0;
     if (!options.screenshotFile.empty() && !frontEnd->SaveScreenshot(options.screenshotFile.c_str())) {
         std::fprintf(stderr, "tromble: no frame to write to '%s'\n", options.screenshotFile.c_str());
         status = 1;
     }
-    if (!options.reportFile.empty() && !WriteReport(options.reportFile, world, frames)) status = 1;
+    if (!options.reportFile.empty() && !WriteReport(options.reportFile, world, frames, timed.Times())) status = 1;
     return status;
 }
 

@@ -1,9 +1,7 @@
 #include "engine/anim/AnimJson.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace engine::animjson {
 
@@ -54,14 +52,12 @@ nlohmann::json Parse(const std::string& text, const std::string& context) {
 }
 
 nlohmann::json ParseFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = ReadFileText(path);
+    if (!text) {
         Error(path, "cannot open the file");
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 }  // namespace engine::animjson

@@ -2,11 +2,10 @@
 
 #include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace engine {
@@ -66,13 +65,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
     std::string error = "cannot open the file";
     std::optional<PcmSamples> pcm;
-    if (file) {
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        pcm = DecodePcm(bytes, error);
-    }
+    if (const std::optional<FileBytes> bytes = ReadFileBytes(path)) pcm = DecodePcm(bytes->Span(), error);
     if (!pcm) {
         LogLoadError(path.string(), error);
         return nullptr;

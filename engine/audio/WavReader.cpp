@@ -1,5 +1,6 @@
 #include "engine/audio/WavReader.h"
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -62,6 +63,10 @@ std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, cons
     const std::size_t frameBytes = bytesPerSample * format.channels;
     const std::size_t count = (data.size() / frameBytes) * format.channels;
     std::vector<std::int16_t> samples(count);
+    if (bytesPerSample == 2 && std::endian::native == std::endian::little) {
+        if (count > 0) std::memcpy(samples.data(), data.data(), count * 2);  // the file's own layout
+        return samples;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         samples[i] = bytesPerSample == 1 ? static_cast<std::int16_t>((data[i] - 128) * 256)
                                          : static_cast<std::int16_t>(ReadU16(data, i * 2));

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -72,14 +72,9 @@ std::optional<std::string> Assets::Resolve(const std::string& assetPath, const s
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        Log::Error("Cannot read file '" + filePath + "'");
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    std::optional<std::string> text = ReadFileText(filePath);
+    if (!text) Log::Error("Cannot read file '" + filePath + "'");
+    return text;
 }
 
 std::unordered_map<std::type_index, Assets::Entry>& Assets::Registry() {

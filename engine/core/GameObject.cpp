@@ -22,7 +22,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("GameObject '" + m_name + "': layer " + std::to_string(layer) + " is out of range 0-31");
         return;
     }
+    if (layer == m_layer) return;
     m_layer = layer;
+    ++Transform::s_changeEpoch;  // physics picks layer changes up at its next sync
 }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {

@@ -8,6 +8,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    ++s_changeEpoch;
     ++m_changeCount;
     m_worldDirty = true;
     for (Transform* child : m_children) child->MarkDirty();
@@ -122,6 +123,8 @@ void Transform::DetachFromParent() {
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    ++s_hierarchyEpoch;
+    ++s_changeEpoch;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -136,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    ++s_hierarchyEpoch;
     if (worldPositionStays) {
         m_localPosition = parent ? Vec3(parent->worldToLocalMatrix() * Vec4(worldPosition, 1.0f)) : worldPosition;
         m_localRotation = parent ? glm::normalize(glm::inverse(parent->rotation()) * worldRotation) : worldRotation;

@@ -70,6 +70,11 @@ public:
 
     /// Counts pose writes; physics and rendering use it to notice moved transforms.
     std::uint64_t changeCount() const { return m_changeCount; }
+    /// Counts every pose write, re-parenting and layer change of any object in the process, so a
+    /// system can tell at a glance that nothing it follows moved since it last looked.
+    static std::uint64_t ChangeEpoch() { return s_changeEpoch; }
+    /// Counts every re-parenting in the process (a subset of ChangeEpoch()).
+    static std::uint64_t HierarchyEpoch() { return s_hierarchyEpoch; }
 
 private:
     friend class GameObject;
@@ -86,6 +91,8 @@ private:
     mutable Quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_worldDirty = true;
     std::uint64_t m_changeCount = 0;
+    static inline std::uint64_t s_changeEpoch = 0;
+    static inline std::uint64_t s_hierarchyEpoch = 0;
 };
 
 }  // namespace engine

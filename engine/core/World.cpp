@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,18 @@ std::vector<World*>& LiveWorlds() {
     static std::vector<World*> worlds;
     return worlds;
 }
+
+/// Counts nested spans (passes over the updatable components) for as long as it lives.
+class Depth {
+public:
+    explicit Depth(int& depth) : m_depth(depth) { ++depth; }
+    ~Depth() { --m_depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+
+private:
+    int& m_depth;
+};
 
 /// Marks a span of the frame (or of a scene load) for as long as it lives.
 class Busy {
@@ -159,23 +172,34 @@ void World::RunStarts() {
             }
         }
         component->m_started = true;
+        m_updatablesStale = true;
         component->Start();
     }
     m_pendingStart = std::move(waiting);
 }
 
+// The started components that want updates, in object order and then component order. The set
+// changes only when a component starts (start passes) or is deleted (deferred destruction), never
+// during a pass, so each pass walks the list as it is; what can change during a pass (enabled,
+// active, destruction requested) is checked at each call.
+void World::RebuildUpdatables() {
+    m_updatables.clear();
+    for (const auto& object : m_objects) {
+        for (const auto& component : object->m_components)
+            if (component->m_updates && component->m_started) m_updatables.push_back(component.get());
+    }
+    m_updatablesStale = false;
+}
+
 template <class F>
 void World::ForEachUpdatable(F&& call) {
-    const std::size_t objectCount = m_objects.size();
-    for (std::size_t i = 0; i < objectCount; ++i) {
-        GameObject& object = *m_objects[i];
-        if (!object.activeInHierarchy()) continue;
-        const std::size_t componentCount = object.m_components.size();
-        for (std::size_t c = 0; c < componentCount && object.activeInHierarchy(); ++c) {
-            Component& component = *object.m_components[c];
-            if (component.m_updates && component.m_started && component.m_enabled && !component.m_destroyRequested)
-                call(component);
-        }
+    if (m_updatablesStale && m_updatePasses == 0) RebuildUpdatables();
+    const Depth pass(m_updatePasses);
+    const std::size_t count = m_updatables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_updatables[i];
+        if (component.m_enabled && !component.m_destroyRequested && component.gameObject().activeInHierarchy())
+            call(component);
     }
 }
 
@@ -376,6 +400,7 @@ void World::ProcessDestruction() {
         }
         for (GameObject* root : roots) DestroyNow(*root);
         std::erase_if(m_objects, [](const auto& object) { return !object->m_lifetime->alive; });
+        m_updatablesStale = true;
     }
 }
 
@@ -448,6 +473,14 @@ bool World::LoadSceneInternal(const std::string& sceneName) {
         Log::Error("Scene '" + sceneName + "' cannot be loaded: no scene loader is set");
         return false;
     }
+    const auto started = std::chrono::steady_clock::now();
+    const bool loaded = BuildScene(sceneName);
+    m_lastSceneLoadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++m_sceneLoadCount;
+    return loaded;
+}
+
+bool World::BuildScene(const std::string& sceneName) {
     const Busy loading(m_loadingScene);
     const int oldScene = m_activeSceneId;
     TearDownScene(oldScene);

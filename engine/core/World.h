@@ -17,6 +17,7 @@
 ///  9. a requested scene load: the old scene's objects are torn down, the new one is loaded;
 /// 10. systems' Render;
 /// 11. routines waiting for the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +104,10 @@ public:
     bool SceneLoadPending() const { return !m_pendingScene.empty(); }
     /// Called after each scene became active, with its name.
     std::function<void(const std::string&)> onSceneLoaded;
+    /// How many scene loads ran (also failed ones) and the real seconds the latest one took
+    /// (tearing the old scene down, building and awakening the new one).
+    std::uint64_t SceneLoadCount() const { return m_sceneLoadCount; }
+    double LastSceneLoadSeconds() const { return m_lastSceneLoadSeconds; }
 
     // ----- frame loop -----
     /// Runs one frame that took `unscaledDeltaTime` real seconds.
@@ -148,6 +153,7 @@ public:
 private:
     void RunStarts();
     void RunFixedSteps();
+    void RebuildUpdatables();
     template <class F>
     void ForEachUpdatable(F&& call);
     template <class F>
@@ -161,9 +167,13 @@ private:
     void DestroyComponentNow(Component& component);
     void TearDownScene(int sceneId);
     bool LoadSceneInternal(const std::string& sceneName);
+    bool BuildScene(const std::string& sceneName);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Component*> m_updatables;  // see RebuildUpdatables
+    bool m_updatablesStale = true;
+    int m_updatePasses = 0;  // passes over m_updatables under way (a listener may start another)
     std::vector<std::shared_ptr<RoutineRecord>> m_routines;
     std::uint64_t m_routineOrder = 0;
     struct TimedDestroy {
@@ -182,6 +192,8 @@ private:
     std::string m_pendingScene;
     int m_activeSceneId = 0;
     int m_nextSceneId = 1;
+    std::uint64_t m_sceneLoadCount = 0;
+    double m_lastSceneLoadSeconds = 0.0;
 
     TimeState m_time;
     std::uint64_t m_lastInstanceId = 0;

@@ -8,7 +8,9 @@
 //   before contacts reach this tracker.
 // - Each step compares the pairs touching now with those touching after the previous step:
 //   new pairs enter, kept pairs stay, missing pairs exit. A kept pair whose kind changed (a
-//   collider became a trigger) exits as the old kind and enters as the new one.
+//   collider became a trigger) exits as the old kind and enters as the new one. A kept pair at
+//   rest (both sides asleep or static) stays touching without a stay event: nothing about it
+//   changed, and sleeping piles would otherwise report every step.
 // - Disabling or removing a collider ends its pairs at once (EndPairsOf): their exits come first
 //   in the next step's events, and the pair is forgotten, so a collider re-enabled inside a
 //   volume, even before the next step, enters again.
@@ -88,7 +90,7 @@ void ContactTracker::Update(std::vector<ObservedContact>& observed, std::vector<
             events.push_back(MakeEvent(*current++, Phase::Enter));
         } else {
             if (previous->trigger == current->trigger) {
-                events.push_back(MakeEvent(*current, Phase::Stay));
+                if (!current->resting) events.push_back(MakeEvent(*current, Phase::Stay));
             } else {
                 events.push_back(MakeEvent(*previous, Phase::Exit));
                 events.push_back(MakeEvent(*current, Phase::Enter));

@@ -12,6 +12,7 @@ struct ObservedContact {
     ColliderId a;
     ColliderId b;
     bool trigger = false;
+    bool resting = false;  ///< Neither side can move this step (asleep or static): no stay event.
     std::uint64_t userDataA = 0;
     std::uint64_t userDataB = 0;
     Vec3 point{0.0f};

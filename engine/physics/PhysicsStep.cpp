@@ -26,6 +26,11 @@ void ClampAngularSpeed(BodyRecord& body) {
     }
 }
 
+// Asleep or static: the object did not move in this step.
+bool AtRest(const btCollisionObject* object) {
+    return object->isStaticObject() || object->getActivationState() == ISLAND_SLEEPING;
+}
+
 btVector3 PreStepVelocityAt(const BodyRecord* body, const btVector3& point) {
     if (!body || !body->rigid) {
         return btVector3(0, 0, 0);
@@ -94,7 +99,8 @@ void PhysicsWorld::Impl::CollectContacts() {
                 normalOnFirst = -normalOnFirst;
             }
             const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5);
-            observed.push_back(ObservedContact{first->id, second->id, trigger, first->desc.userData,
+            const bool resting = AtRest(manifold->getBody0()) && AtRest(manifold->getBody1());
+            observed.push_back(ObservedContact{first->id, second->id, trigger, resting, first->desc.userData,
                                                second->desc.userData, FromBt(where), normalOnFirst,
                                                RelativeVelocity(*first, *second, where)});
             break;  // a manifold holds one collider pair (compound children get their own)

@@ -71,6 +71,12 @@ Rigidbody* PhysicsSystem::BodyFor(const Collider& collider) const {
     return nullptr;
 }
 
+// The collider's attached body holds while no transform changed parent since the last sync.
+Rigidbody* PhysicsSystem::CurrentBodyOf(const Collider& collider) const {
+    if (Transform::HierarchyEpoch() != m_syncedHierarchy || !collider.m_id.IsValid()) return BodyFor(collider);
+    return collider.m_rigidbody.Get();
+}
+
 void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
     if (collider.m_id.IsValid() && m_world.IsValid(collider.m_id)) m_world.DestroyCollider(collider.m_id);
     const Transform& transform = collider.transform();
@@ -95,7 +101,7 @@ void PhysicsSystem::SyncCollider(Collider& collider, bool force) {
     const Transform& transform = collider.transform();
     const int layer = collider.gameObject().layer();
     if (!force && transform.changeCount() == collider.m_syncedChange && layer == collider.m_syncedLayer) return;
-    Rigidbody* body = BodyFor(collider);
+    Rigidbody* body = CurrentBodyOf(collider);
     const BodyId bodyId = body ? body->m_body : BodyId{};
     if (!collider.m_id.IsValid() || bodyId != collider.m_body) {
         Attach(collider, body);
@@ -159,8 +165,12 @@ void PhysicsSystem::SyncBody(Rigidbody& body) {
 // ---------------------------------------------------------------- frame loop
 
 void PhysicsSystem::SyncTransforms() {
+    const std::uint64_t epoch = Transform::ChangeEpoch();
+    if (epoch == m_syncedEpoch) return;
     for (Rigidbody* body : m_bodies) SyncBody(*body);
     for (std::size_t i = 0; i < m_colliders.size(); ++i) SyncCollider(*m_colliders[i]);
+    m_syncedEpoch = epoch;
+    m_syncedHierarchy = Transform::HierarchyEpoch();
 }
 
 void PhysicsSystem::FixedStep(float fixedDeltaTime) {

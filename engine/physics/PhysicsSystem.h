@@ -52,7 +52,8 @@ public:
     void AfterRoutines(float deltaTime) override;
 
     /// Copies transforms moved since the last sync to the physics world now. Steps and the
-    /// Physics queries call it themselves.
+    /// Physics queries call it themselves; when no transform or layer changed anywhere since the
+    /// last sync it costs nothing.
     void SyncTransforms();
 
     /// The component of a collider id of this world, or null.
@@ -65,6 +66,8 @@ public:
     void RemoveCollider(Collider& collider);
     /// Attaches `collider` to the nearest body up its parents (or makes it static) if that
     /// changed, and copies its shape, centre and layer when they changed (always with `force`).
+    /// The body is looked up again only after a re-parenting; bodies that come and go re-attach
+    /// their colliders themselves.
     void SyncCollider(Collider& collider, bool force = false);
     /// A Rigidbody became enabled: its body is made and the colliders below it join it.
     void AddBody(Rigidbody& body);
@@ -76,6 +79,7 @@ public:
 
 private:
     Rigidbody* BodyFor(const Collider& collider) const;
+    Rigidbody* CurrentBodyOf(const Collider& collider) const;
     void Attach(Collider& collider, Rigidbody* body);
     void WriteBack(bool interpolated, float alpha);
     void DispatchEvents();
@@ -89,6 +93,8 @@ private:
     std::vector<ContactEvent> m_events;  // copy of the step's events while dispatching
     std::vector<Ref<Component>> m_receivers;
     Collision m_collision;
+    std::uint64_t m_syncedEpoch = ~0ull;      // Transform::ChangeEpoch() at the last full sync
+    std::uint64_t m_syncedHierarchy = ~0ull;  // Transform::HierarchyEpoch() at the last full sync
 };
 
 }  // namespace engine

@@ -111,6 +111,16 @@ std::optional<PhysicMaterial> Clamped(std::optional<PhysicMaterial> material, co
     return material;
 }
 
+// Bullet's pools of contact manifolds and pair algorithms. Its defaults (4096 each) take a few
+// megabytes to set up when the first scene loads; a level uses a few hundred, and a pool that
+// runs out takes more from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 bool IsIdentity(const Quat& q) { return std::fabs(std::fabs(q.w) - 1.0f) < 1e-6f; }
 
 // Diagonal inertia of the solids about the centre of mass: each child's own inertia turned into
@@ -144,7 +154,7 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& initial) : settings(initial) {
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
     InstallMaterialCallback();
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     dispatcher = std::make_unique<Dispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

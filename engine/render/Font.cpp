@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Utf8.h"
 
@@ -35,13 +35,12 @@ const std::shared_ptr<Font>& Font::Default() { return DefaultSlot(); }
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int index) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<FileBytes> bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error("Could not open font file '" + path + "'");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes), index, path);
+    return FromBytes(std::vector<std::uint8_t>(bytes->Span().begin(), bytes->Span().end()), index, path);
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, int index, const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolderLock.h"
+#include "engine/store/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -52,12 +53,18 @@ std::string Article(const std::string& type) { return (type == "int" ? "an " : "
 
 KeyValueStore::KeyValueStore() = default;
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() { Flush(); }
 
 bool KeyValueStore::Open(const std::filesystem::path& dataDir) {
+    Flush();  // the writes meant for the file in use so far
+    m_writer.reset();
     m_file.reset();
     m_rows.clear();
     m_pending = {};
+    m_failing = false;
+    m_writable = false;
+    m_reportedFailure = false;
+    m_writerTries = 0;
     m_wantsFile = true;
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -74,7 +81,15 @@ bool KeyValueStore::Open(const std::filesystem::path& dataDir) {
                    "data folder)");
         return false;
     }
-    return OpenFile(dataDir / kFileName);
+    const bool writable = OpenFile(dataDir / kFileName);
+    if (m_file) StartWriter();
+    return writable;
+}
+
+void KeyValueStore::StartWriter() {
+    m_writable = !m_file->IsReadOnly();
+    m_writer = std::make_unique<StoreWriter>(*m_file);
+    Flush();  // the rows salvaged from a damaged file
 }
 
 bool KeyValueStore::OpenFile(const std::filesystem::path& path) {
@@ -128,23 +143,37 @@ void KeyValueStore::Change(const std::string& key, std::optional<StoreRow> row) 
         m_rows.erase(key);
     }
     m_pending.rows[key] = std::move(row);
-    WritePending();
 }
 
-void KeyValueStore::WritePending() {
-    if (!m_file || m_pending.Empty()) return;
-    std::string error;
-    const bool writable = !m_file->IsReadOnly() || m_file->ReopenWritable();
-    if (writable && m_file->Commit(m_pending, error)) {
-        m_pending = {};
+void KeyValueStore::CommitChanges() {
+    if (!m_writer) return;
+    if (!m_pending.Empty()) m_writer->Submit(std::move(m_pending));
+    m_pending = {};
+    ReportWriterOutcome();
+}
+
+void KeyValueStore::Flush() {
+    if (!m_writer) return;
+    if (!m_pending.Empty()) m_writer->Submit(std::move(m_pending));
+    m_pending = {};
+    m_writer->Wait();
+    ReportWriterOutcome();
+}
+
+void KeyValueStore::ReportWriterOutcome() {
+    const StoreWriter::Outcome outcome = m_writer->LastOutcome();
+    if (outcome.tries == m_writerTries) return;
+    m_writerTries = outcome.tries;
+    m_failing = outcome.failing;
+    m_writable = outcome.writable;
+    if (!outcome.failing) {
         if (m_reportedFailure) Log::Info("Saved data file '" + m_file->Path().string() + "' is written again");
         m_reportedFailure = false;
         return;
     }
-    if (!writable) error = "the file or its disk is read-only";
     // Logged once per failing spell, not at every write; the changes are tried again next time.
     if (!m_reportedFailure) {
-        Log::Error("Progress could not be saved to '" + m_file->Path().string() + "' (" + error +
+        Log::Error("Progress could not be saved to '" + m_file->Path().string() + "' (" + outcome.error +
                    "); it is kept in memory and saving is tried again at the next change");
     }
     m_reportedFailure = true;
@@ -230,7 +259,6 @@ void KeyValueStore::DeleteAll() {
     m_rows.clear();
     m_pending = {};
     m_pending.clearAll = true;
-    WritePending();
 }
 
 namespace {

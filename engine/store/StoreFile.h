@@ -6,9 +6,11 @@
 /// when its only table is `prefs` with our three columns, or when it is empty. Any other SQLite
 /// file is foreign and is never written: not even the id or the journal mode is changed.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/store/StoreRow.h"
 
@@ -22,6 +24,14 @@ struct StoreChanges {
     std::map<std::string, std::optional<StoreRow>> rows;
 
     bool Empty() const { return !clearAll && rows.empty(); }
+    /// Adds changes made after these: a later clear replaces them all, a later row its key's.
+    void Merge(StoreChanges&& later) {
+        if (later.clearAll) {
+            *this = std::move(later);
+            return;
+        }
+        for (auto& [key, row] : later.rows) rows[key] = std::move(row);
+    }
 };
 
 class StoreFile {

@@ -135,6 +135,29 @@ TEST_F(Lifecycle, ActiveSelfAndActiveInHierarchyDiffer) {
     parent->enabled();
 }
 
+TEST_F(Lifecycle, UpdatesFollowObjectOrderWhateverTheOrderComponentsStartedIn) {
+    Recorder* first = MakeRecorder("a");
+    first->SetEnabled(false);
+    Recorder* second = MakeRecorder("b");
+    Recorder* third = MakeRecorder("c");
+    Frames(1);  // b and c start; a waits
+    first->SetEnabled(true);
+    third->gameObject().SetActive(false);
+    Frames(1);  // a starts, after b and c
+    world.Destroy(&second->gameObject());
+    third->gameObject().SetActive(true);
+    Journal().clear();
+    Frames(1);  // b is still updated in the frame it is destroyed in, and gone after it
+    Frames(1);
+    const auto updates = [] {
+        Strings found;
+        for (const std::string& line : Journal())
+            if (line.ends_with(".Update")) found.push_back(line);
+        return found;
+    };
+    EXPECT_EQ(updates(), (Strings{"a.Update", "b.Update", "c.Update", "a.Update", "c.Update"}));
+}
+
 TEST_F(Lifecycle, ComponentDestroyedBeforeStartNeverStarts) {
     Recorder* recorder = MakeRecorder("x");
     world.Destroy(recorder);

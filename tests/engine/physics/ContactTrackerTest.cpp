@@ -58,6 +58,18 @@ TEST_F(TrackerTest, PairsEnterStayAndExitOnce) {
     EXPECT_EQ(tracker.PairCount(), 0u);
 }
 
+TEST_F(TrackerTest, PairsAtRestStayTouchingWithoutStayEvents) {
+    ObservedContact resting = Contact(1, 2);
+    resting.resting = true;
+    // Entering at rest is still an enter (a body woken and asleep again within the step).
+    EXPECT_EQ(Update({resting}), (std::vector<Summary>{{T::CollisionEnter, 1, 2}}));
+    EXPECT_TRUE(Update({resting}).empty());
+    EXPECT_EQ(tracker.PairCount(), 1u);
+    EXPECT_EQ(Update({Contact(1, 2)}), (std::vector<Summary>{{T::CollisionStay, 1, 2}}));  // woken
+    EXPECT_TRUE(Update({resting}).empty());
+    EXPECT_EQ(Update({}), (std::vector<Summary>{{T::CollisionExit, 1, 2}}));
+}
+
 TEST_F(TrackerTest, EventsFollowPairIdsWhateverTheInputOrder) {
     Update({Contact(3, 9), Contact(1, 5, true)});
     const auto events = Update({Contact(2, 4), Contact(1, 5, true), Contact(1, 2)});

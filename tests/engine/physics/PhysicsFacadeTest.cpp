@@ -83,6 +83,13 @@ TEST_F(QuerySceneTest, QueriesSeeTransformsMovedSinceTheLastStep) {
                                  QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.collider->name(), "Crate");
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+
+    // Queries in a row sync only when something moved in between, and then they see the move.
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    crate->transform().SetPosition(Vec3(0, 1, 4));
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vectors::Forward, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
 TEST_F(SceneTest, OverlapsListCollidersInCreationOrder) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,45 @@ TEST_F(KeyValueStoreTest, IntsFloatsAndStringsRoundTripExactlyAcrossReopen) {
     }
 }
 
+/// The keys and integer values another connection reads from the file now.
+std::map<std::string, int> FileRows(const fs::path& file) {
+    std::map<std::string, int> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] = sqlite3_column_int(statement,
+                                                                                                            1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(KeyValueStoreTest, WritesReachTheFileAtTheHandOverAndReadsSeeThemAtOnce) {
+    auto store = OpenInFolder();
+    store->SetInt("StarCount", 3);
+    store->SetInt("CoinAmount", 250);
+    store->DeleteKey("StarCount");
+    store->SetInt("Locked", 0);
+    // Not handed over yet: the store reads its own writes, the file has none of them.
+    EXPECT_FALSE(store->HasKey("StarCount"));
+    EXPECT_EQ(store->GetInt("CoinAmount"), 250);
+    EXPECT_TRUE(FileRows(File()).empty());
+
+    store->CommitChanges();  // the end of a frame: returns without waiting for the disk
+    store->SetInt("CoinAmount", 260);
+    store->Flush();
+    EXPECT_EQ(FileRows(File()), (std::map<std::string, int>{{"CoinAmount", 260}, {"Locked", 0}}));
+    EXPECT_TRUE(store->Saving());
+
+    store->SetInt("Locked", 1);
+    store.reset();  // closing the store commits what is left
+    EXPECT_EQ(FileRows(File()).at("Locked"), 1);
+}
+
 TEST_F(KeyValueStoreTest, NaNReadsBackAsNaN) {
     auto store = OpenInFolder();
     store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
@@ -196,6 +236,7 @@ TEST_F(KeyValueStoreTest, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_FALSE(store->HasKey("b"));
     EXPECT_FALSE(store->HasKey("c"));
     store->SetInt("a", 4);  // still usable after wiping
+    store->Flush();
     auto reopened = OpenInFolder();
     EXPECT_EQ(reopened->GetInt("a"), 4);
     EXPECT_FALSE(reopened->HasKey("c"));
@@ -243,6 +284,7 @@ TEST_F(KeyValueStoreTest, GarbageFileIsMovedAsideWithItsWalAndAFreshStoreStarts)
     EXPECT_EQ(ReadFile(damaged[0].string() + "-wal"), "stale wal");
 
     store->SetInt("fresh", 1);
+    store->Flush();
     auto reopened = OpenInFolder();
     EXPECT_EQ(reopened->GetInt("fresh"), 1);
 }
@@ -289,6 +331,7 @@ TEST_F(KeyValueStoreTest, SqliteCommandReadsNaturalTypesWhileTheStoreIsOpen) {
     store->SetInt("Neg", -7);
     store->SetFloat("F", 1.5f);
     store->SetString("S", "提示");
+    store->Flush();
     auto query = [&](const std::string& key) {
         const std::string command = "sqlite3 '" + File().string() +
                                     "' \"select type, value, typeof(value) from prefs where key='" + key + "'\"";
@@ -581,11 +624,13 @@ TEST_F(KeyValueStoreTest, ReadOnlyDiskKeepsSavedProgressAndRetriesWrites) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be written"));
         EXPECT_EQ(store.GetInt("CoinAmount"), 321);  // saved progress is read
         store.SetInt("LevelPlayCount", 4);
+        store.Flush();
         EXPECT_EQ(store.GetInt("LevelPlayCount"), 4);  // and play goes on in memory
         EXPECT_FALSE(store.Saving());
 
         ASSERT_TRUE(disk.Remount("rw"));
         store.SetInt("CoinAmount", 322);  // the next write takes the pending one with it
+        store.Flush();
         EXPECT_TRUE(store.Saving());
         EXPECT_TRUE(log.Contains(LogLevel::Info, "is written again"));
     }
@@ -606,7 +651,11 @@ TEST_F(KeyValueStoreTest, FullDiskKeepsProgressInMemoryAndWritesItWhenThereIsRoo
         }
     }
     ScopedLogCapture log;
-    for (int i = 0; i < 50; ++i) store->SetString("Big" + std::to_string(i), std::string(8000, 'b'));
+    // Frame by frame: each hand-over is refused, and the refused changes ride along with the next.
+    for (int i = 0; i < 50; ++i) {
+        store->SetString("Big" + std::to_string(i), std::string(8000, 'b'));
+        store->Flush();
+    }
     EXPECT_FALSE(store->Saving());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Progress could not be saved"));
     EXPECT_EQ(log.CountAt(LogLevel::Error), 1);  // one line per failing spell, not per write
@@ -614,6 +663,7 @@ TEST_F(KeyValueStoreTest, FullDiskKeepsProgressInMemoryAndWritesItWhenThereIsRoo
 
     fs::remove(m_dir / "filler");
     store->SetInt("CoinAmount", 101);
+    store->Flush();
     EXPECT_TRUE(store->Saving());
     store.reset();
     auto reopened = OpenInFolder();

@@ -23,8 +23,9 @@ namespace {
 constexpr int kKills = 60;
 constexpr unsigned kSeed = 20261225;
 
-/// Writes progress until killed: a note and a float, then "Counter", each in its own commit; each
-/// counter is acknowledged on `ack` once its Set returned.
+/// Writes progress until killed, as the game does in frames: a note, a float and "Counter" are set,
+/// then handed to the store's writer thread at the frame's end; each counter is acknowledged on
+/// `ack` once the writer has committed it.
 [[noreturn]] void WriteProgressForever(const fs::path& dir, int ack) {
     engine::Log::SetPrintToStderr(false);
     engine::KeyValueStore store;
@@ -34,6 +35,8 @@ constexpr unsigned kSeed = 20261225;
         store.SetString("Note" + std::to_string(counter % 8), "note " + std::to_string(counter));
         store.SetFloat("Speed", static_cast<float>(counter) * 0.5f);
         store.SetInt("Counter", counter);
+        store.CommitChanges();
+        store.Flush();
         if (write(ack, &counter, sizeof counter) != sizeof counter) _exit(4);
     }
 }
@@ -99,10 +102,10 @@ TEST(StoreCrashTest, KilledWritersLoseNothingCommitted) {
         ASSERT_TRUE(store.Open(dir));
         EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
         const int counter = store.GetInt("Counter");
-        // Everything acknowledged is there; at most the one write under way when killed is more.
+        // Everything acknowledged is there; at most the one frame under way when killed is more.
         EXPECT_GE(counter, committed);
         EXPECT_LE(counter, committed + 1);
-        // Writes land in order: the note written before a counter is there with it.
+        // A frame's writes land together: the note written before a counter is there with it.
         if (counter > 0)
             EXPECT_EQ(store.GetString("Note" + std::to_string(counter % 8)), "note " + std::to_string(counter));
         committed = counter;
