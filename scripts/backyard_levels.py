@@ -127,7 +127,6 @@ def garden_table(name, z0, z1, width):
         for lz in (z0 + 0.5, z1 - 0.5):
             parts.append(box(f"{name}Leg{len(parts)}", (lx, -2.2, lz), (0.3, 3.6, 0.3), "#8C5A31"))
     parts.append(box(name + "Rail", (0, -1.0, cz), (width - 0.8, 0.15, 0.15), "#8C5A31"))
-    parts.append(box(name + "Parasol", (0, 2.0, cz), (0.12, 4.4, 0.12), "#EDEDED"))
     return parts
 
 
@@ -313,7 +312,7 @@ def paper_roll(i, x, z):
 
 
 def garden_tv(pos):
-    """An old television on a crate by the fence; the remote switches its screen on."""
+    """An old television on a crate beside the patio wall; the remote switches its screen on."""
     x, z = pos
     return group("GardenTv", (x, LAWN_Y, z), [
         box("Crate", (0, 2.0, 0), (2.2, 4.0, 2.6), "#A9804F"),
@@ -352,7 +351,7 @@ def level2():
                 mesh("WallPlant", "Sphere", (-1.0, 0.95, 12.0), (0.8, 0.7, 0.8), "#4E8C3F"),
                 box("BenchCushion", (30.0, 0.06, 17.3), (1.4, 0.12, 0.5), "#E8475A")]
     objects += garden(18.0, fence_x=48.0, pool=(17.25, 18.5), pool_radius=2.6)
-    objects.append(garden_tv((43.5, 16.5)))
+    objects.append(garden_tv((21.8, 20.4)))
     objects += [paper_roll(1, 0.0, 5.0), paper_roll(2, 0.0, 10.5), paper_roll(3, 6.0, 16.5),
                 paper_roll(4, 24.0, 16.5), paper_roll(5, 29.0, 16.5)]
     objects.append({"template": "templates/props/TvRemote", "name": "TvRemote", "id": "tvRemote",
