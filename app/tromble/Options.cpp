@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "engine/core/Printable.h"
+#include "engine/net/HttpRequest.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,8 +37,11 @@ const char* UsageText() {
            "  --screenshot FILE     write the last frame as a PNG\n"
            "  --report FILE         write a JSON summary of the run\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --quality full|light  draw with the scene's full or light quality setting\n"
+           "                        (default: light on a software renderer, full on a GPU)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --feed-url URL        load the cross-promotion feed from the server at URL (default: none)\n"
            "  --check-content       read all content without playing, print every fault, exit 1 on any\n"
            "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
@@ -100,6 +104,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;
             options.scriptFile = text;
+        } else if (arg == "--feed-url") {
+            if (!value(text)) return std::nullopt;
+            if (!engine::HttpRequest::IsWebAddress(std::string(text))) {
+                error = "--feed-url needs an http:// or https:// address, got '" + Printable(text) + "'";
+                return std::nullopt;
+            }
+            options.feedUrl = text;
         } else if (arg == "--record-autopilot") {
             if (!value(text)) return std::nullopt;
             options.autopilotFile = text;
@@ -120,6 +131,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(text)) return std::nullopt;
             if (!engine::ParseLogLevel(text, options.logLevel)) {
                 error = "--log-level must be debug, info, warning or error, got '" + Printable(text) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--quality") {
+            if (!value(text)) return std::nullopt;
+            if (text == "full") {
+                options.quality = engine::QualityLevel::Full;
+            } else if (text == "light") {
+                options.quality = engine::QualityLevel::Light;
+            } else {
+                error = "--quality must be full or light, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
         } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQuality.h"
 
 namespace tromble::app {
 
@@ -18,12 +19,16 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string scriptFile;
+    /// Address of the cross-promotion feed server (empty: no feed is loaded).
+    std::string feedUrl;
     std::string autopilotFile;
     std::optional<unsigned long long> seed;
     std::string dataDir;
     std::string screenshotFile;
     std::string reportFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    /// The render quality setting to draw with; none: chosen by the GPU.
+    std::optional<engine::QualityLevel> quality;
 };
 
 /// Parses argv; on a bad option returns nothing and sets `error` to a one-line message.

@@ -27,8 +27,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
+#include "game/crosspromotion/CrossPromotion.h"
 #include "game/progress/LevelDefinitions.h"
 
 namespace tromble::app {
@@ -186,6 +188,7 @@ bool WriteReport(const std::string& file, const engine::World& world, long long 
 int Run(const Options& options) {
     engine::Log::SetMinimumLevel(options.logLevel);
     engine::Application::SetDevelopmentBuild(options.development);
+    Quillfen::CrossPromotion::CrossPromotion::FeedBaseUrl = options.feedUrl;
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir()
                                                                   : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);
@@ -210,6 +213,7 @@ int Run(const Options& options) {
 
     engine::World world;
     frontEnd->Attach(world);
+    world.GetSystem<engine::RenderSystem>().ForceQuality(options.quality);
     engine::SceneLoader::Install(world);
     long long frames = 0;
     world.inputHook = [&world, &frames] { engine::Input::BeginFrame(world.Time().unscaledTime, frames); };
