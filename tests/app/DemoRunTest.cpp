@@ -55,6 +55,12 @@ const DemoCase kDemos[] = {
      Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
+    {"Ep003Level001", "Ep003Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level001", {"FinishLevel", "Collect", "Dash"}, "Ep003Level002")},
+    {"Ep003Level002", "Ep003Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep003Level002", {"FinishLevel", "Physics", "Custom"}, "Ep003Level003")},
+    {"Ep003Level003", "Ep003Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level003", {"FinishLevel", "Defeat", "Dash"}, "Ep003Level004")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
@@ -142,6 +148,7 @@ const StandStillCase kStandStill[] = {
     {"Ep002Level003", "Hit"},  // the toaster's toasts
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
+    {"Ep003Level003", "Hit"},  // the lawn mower chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};

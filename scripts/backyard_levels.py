@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Writes the first backyard levels (content/scenes/Ep003Level00[1-3].json).
+
+Each level walks along the tops of garden things (a brick wall, the garden table, a bench)
+four units above a mown lawn, with the house wall, its windows and the patio on the left and
+the fence, hedge, flower beds, shed and paddling pool around. Edit the layouts here and run
+the script again rather than editing the scene files:
+
+    python3 scripts/backyard_levels.py
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAWN_Y = -4.0
+SKY = "#BFE3F5"
+
+
+def box(name, pos, scale, color, ground=False, rot=None):
+    obj = {"name": name, "position": list(pos), "scale": list(scale),
+           "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": color}}]}
+    if rot:
+        obj["rotation"] = list(rot)
+    if ground:
+        obj["components"].insert(0, {"type": "BoxCollider"})
+        obj["tag"] = "Ground"
+        obj["layer"] = "Ground"
+    return obj
+
+
+def mesh(name, kind, pos, scale, color, rot=None):
+    obj = box(name, pos, scale, color, rot=rot)
+    obj["components"][0]["mesh"] = kind
+    return obj
+
+
+def group(name, pos, children):
+    return {"name": name, "position": list(pos), "children": children}
+
+
+def view(vid, pos, rot, duration=1.0):
+    return {"name": "IntroView_" + vid, "id": vid, "position": list(pos), "rotation": list(rot),
+            "components": [{"type": "Camera", "enabled": False, "fieldOfView": 55},
+                           {"type": "CameraEvent", "m_camera": "@" + vid, "m_duration": duration,
+                            "m_speed": 30}]}
+
+
+def manager(kind, extra=(), **fields):
+    """A scene-wide object of one component that lives only as long as the level."""
+    return {"name": kind, "components": [{"type": kind, "m_dontDestroyOnLoad": False, **fields}, *extra]}
+
+
+def level_head(fog, sun, views):
+    """The objects every walking level needs, the introduction ending behind the start."""
+    sequence = ["@" + v["id"] for v in views]
+    views = views + [view("introStart", (0, 4.5, -6.5), (28, 0, 0))]
+    sequence.append("@introStart")
+    objects = [
+        manager("GameManager"),
+        manager("LevelData", TimeScale=1.0, RotationSpeedMinimum=230, StartCameraEventSequence="@intro",
+                StartCameraSpeed=0.8),
+        manager("UserInput"),
+        manager("MissionManager", m_missionStarPrefab="templates/progress/MissionStar"),
+        {"template": "templates/ui/LevelUI"},
+        manager("ShareToServices", extra=[{"type": "CaptureScreenshot"}]),
+        {"template": "templates/audio/AudioSystem"},
+        {"template": "templates/characters/CharacterLibrary"},
+        manager("CameraManager"),
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4.5, -6.5], "rotation": [28, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
+                         "backgroundColor": fog},
+                        {"type": "IngameCamera"}, {"type": "AudioListener"}]},
+        {"name": "Sun", "rotation": [48, -35, 0],
+         "components": [{"type": "Light", "color": sun, "intensity": 0.95}]},
+        {"name": "IntroSequence", "id": "intro",
+         "components": [{"type": "CameraEventSequence", "m_skippable": True, "m_letterbox": True,
+                         "m_sequence": sequence, "m_endCameraSetup": "@introEnd"}]},
+    ]
+    objects += views
+    objects.append({"name": "IntroEndSetup", "id": "introEnd",
+                    "components": [{"type": "CameraSetup_Default"}]})
+    objects.append({"name": "Player", "position": [0, 0, 0], "components": [
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "PlayerCharacter", "m_rotationSpeedAddPerQuickTap": 30, "m_maxRotationSpeed": 360,
+         "m_bumpCurve": {"keys": [[0, 0], [0.6, 0.85], [1, 1]], "tangents": "smooth"}}]})
+    return objects
+
+
+# ---------------------------------------------------------------- walkways
+
+def brick_wall(name, x0, x1, z0, z1):
+    """A garden wall whose coping stones are the walkway."""
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    parts = [box(name, (cx, -0.25, cz), (sx, 0.5, sz), "#C9C1B3", ground=True),
+             box(name + "Bricks", (cx, -2.25, cz), (sx - 0.3, 3.5, sz - 0.3), "#B0573C")]
+    long_x = sx > sz
+    length = sx if long_x else sz
+    for i in range(int(length // 1.2)):
+        offset = -length / 2 + 0.6 + i * 1.2
+        for row, y in enumerate((-1.2, -2.4, -3.4)):
+            shift = 0.3 if row % 2 else 0.0
+            if long_x:
+                parts.append(box(f"{name}Mortar{i}_{row}", (cx + offset + shift, y, z0 + 0.14),
+                                 (0.06, 0.5, 0.02), "#D8CFC2"))
+            else:
+                parts.append(box(f"{name}Mortar{i}_{row}", (x1 - 0.14, y, cz + offset + shift),
+                                 (0.02, 0.5, 0.06), "#D8CFC2"))
+    for row, y in enumerate((-0.9, -1.5, -2.1, -2.7, -3.3)):
+        if long_x:
+            parts.append(box(f"{name}Course{row}", (cx, y, z0 + 0.14), (sx - 0.3, 0.05, 0.02), "#D8CFC2"))
+        else:
+            parts.append(box(f"{name}Course{row}", (x1 - 0.14, y, cz), (0.02, 0.05, sz - 0.3), "#D8CFC2"))
+    return parts
+
+
+def garden_table(name, z0, z1, width):
+    """The slatted wooden garden table; the walk runs along its top."""
+    cz, sz = (z0 + z1) / 2, z1 - z0
+    parts = [box(name, (0, -0.2, cz), (width, 0.4, sz), "#B27B4A", ground=True)]
+    slats = int(width / 0.5)
+    for i in range(1, slats):
+        parts.append(box(f"{name}Slat{i}", (-width / 2 + i * width / slats, 0.003, cz),
+                         (0.04, 0.01, sz - 0.1), "#8C5A31"))
+    for lx in (-width / 2 + 0.3, width / 2 - 0.3):
+        for lz in (z0 + 0.5, z1 - 0.5):
+            parts.append(box(f"{name}Leg{len(parts)}", (lx, -2.2, lz), (0.3, 3.6, 0.3), "#8C5A31"))
+    parts.append(box(name + "Rail", (0, -1.0, cz), (width - 0.8, 0.15, 0.15), "#8C5A31"))
+    return parts
+
+
+def bench(name, x0, x1, z0, z1):
+    """A painted wooden bench: seat to walk on, legs and a back rest."""
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    parts = [box(name, (cx, -0.2, cz), (sx, 0.4, sz), "#3E7FA8", ground=True)]
+    long_x = sx > sz
+    length = sx if long_x else sz
+    for i in range(int(length // 4) + 1):
+        t = -length / 2 + 0.4 + i * (length - 0.8) / max(1, int(length // 4))
+        pos = (cx + t, -2.2, cz) if long_x else (cx, -2.2, cz + t)
+        parts.append(box(f"{name}Leg{i}", pos, (0.35, 3.6, sz - 0.4) if long_x else (sx - 0.4, 3.6, 0.35),
+                         "#2F6284"))
+    return parts
+
+
+# ---------------------------------------------------------------- the garden
+
+def lawn(z_far, fence_x):
+    width = fence_x + 40
+    parts = [box("Lawn", (fence_x / 2 - 2, LAWN_Y - 0.1, z_far / 2), (width, 0.2, z_far + 50), "#6FA84A")]
+    for i in range(-7, int(fence_x / 3) + 1, 2):
+        parts.append(box(f"MowStripe{i}", (i * 3.0, LAWN_Y + 0.005, z_far / 2), (3.0, 0.01, z_far + 50),
+                         "#7DB956"))
+    return parts
+
+
+def house(z_far):
+    """The house wall on the left, white render with windows, a door and the patio in front."""
+    parts = [box("HouseWall", (-8.0, 4.0, z_far / 2), (0.4, 16.0, z_far + 50), "#EFE4CF"),
+             box("HousePlinth", (-7.75, LAWN_Y + 0.5, z_far / 2), (0.2, 1.0, z_far + 50), "#9C9388"),
+             box("Gutter", (-7.6, 11.9, z_far / 2), (0.4, 0.3, z_far + 50), "#5A5A5A")]
+    for i, z in enumerate(range(-6, int(z_far) + 10, 14)):
+        kids = [box("Frame", (0, 0, 0), (0.12, 3.0, 2.6), "#FFFFFF"),
+                box("Glass", (0.05, 0, 0), (0.04, 2.6, 2.2), "#8FBFD9"),
+                box("Bar", (0.09, 0, 0), (0.04, 2.6, 0.1), "#FFFFFF"),
+                box("Sill", (0.25, -1.6, 0), (0.5, 0.15, 2.9), "#D8D2C6"),
+                box("ShutterL", (0.05, 0, -1.65), (0.08, 3.0, 0.6), "#4C7A5B"),
+                box("ShutterR", (0.05, 0, 1.65), (0.08, 3.0, 0.6), "#4C7A5B")]
+        parts.append(group(f"Window{i}", (-7.75, 4.5, z), kids))
+    parts.append(group("BackDoor", (-7.75, LAWN_Y, z_far * 0.5 + 7), [
+        box("Door", (0, 2.5, 0), (0.12, 5.0, 2.4), "#7A4E2E"),
+        box("Knob", (0.12, 2.4, 0.9), (0.12, 0.15, 0.15), "#D9B44A"),
+        box("Step", (0.6, 0.15, 0), (1.2, 0.3, 3.0), "#A9A196")]))
+    for ix in range(3):
+        for iz in range(-4, int(z_far / 2.5) + 4):
+            shade = "#B9B2A6" if (ix + iz) % 2 else "#ABA397"
+            parts.append(box(f"PatioSlab{ix}_{iz}", (-6.6 + ix * 1.25, LAWN_Y + 0.02, iz * 2.5),
+                             (1.2, 0.04, 2.4), shade))
+    return parts
+
+
+def fence(x, z_far):
+    """Wooden fence on the right and across the far end, a hedge in front of it."""
+    parts = [box("FenceRail", (x, LAWN_Y + 3.5, z_far / 2), (0.15, 0.2, z_far + 50), "#A9804F"),
+             box("FenceFar", (x / 2 - 4, LAWN_Y + 2.0, z_far + 24), (x + 8, 4.0, 0.2), "#B88D5A"),
+             box("HedgeFar", (x / 2 - 4, LAWN_Y + 1.2, z_far + 22.8), (x + 6, 2.4, 1.6), "#3F7A3A")]
+    for i, z in enumerate(range(-24, int(z_far) + 24, 1)):
+        parts.append(box(f"FenceBoard{i}", (x, LAWN_Y + 2.0, z + 0.5), (0.1, 4.0, 0.9),
+                         "#B88D5A" if i % 2 else "#AF8452"))
+    parts.append(box("Hedge", (x - 1.0, LAWN_Y + 1.3, z_far / 2 + 6), (1.8, 2.6, z_far * 0.6), "#3F7A3A"))
+    return parts
+
+
+def flower_bed(name, pos, length, colors):
+    x, z = pos
+    kids = [box("Soil", (0, 0.15, 0), (1.6, 0.3, length), "#6B4A2F"),
+            box("Edge", (0.85, 0.2, 0), (0.1, 0.4, length + 0.2), "#C9C1B3")]
+    for i in range(int(length / 0.8)):
+        c = colors[i % len(colors)]
+        off = -length / 2 + 0.4 + i * 0.8
+        kids.append(box(f"Stem{i}", (0.3 * (i % 2) - 0.15, 0.55, off), (0.05, 0.6, 0.05), "#3C7A33"))
+        kids.append(mesh(f"Flower{i}", "Sphere", (0.3 * (i % 2) - 0.15, 0.9, off), (0.35, 0.35, 0.35), c))
+    return group(name, (x, LAWN_Y, z), kids)
+
+
+def shed(pos):
+    x, z = pos
+    return group("Shed", (x, LAWN_Y, z), [
+        box("Walls", (0, 2.5, 0), (6, 5, 5), "#8A6A48"),
+        box("RoofL", (0, 5.6, -1.4), (6.6, 0.25, 3.4), "#5B4636", rot=(-28, 0, 0)),
+        box("RoofR", (0, 5.6, 1.4), (6.6, 0.25, 3.4), "#5B4636", rot=(28, 0, 0)),
+        box("Door", (-3.02, 2.0, 0), (0.1, 4.0, 1.8), "#6E5238"),
+        box("Window", (-3.02, 3.0, 1.6), (0.1, 1.0, 1.0), "#8FBFD9")])
+
+
+def paddling_pool(pos, radius=3.0):
+    x, z = pos
+    return group("PaddlingPool", (x, LAWN_Y, z), [
+        mesh("Ring", "Cylinder", (0, 0.35, 0), (radius * 2, 0.35, radius * 2), "#E85D75"),
+        mesh("Water", "Cylinder", (0, 0.45, 0), (radius * 2 - 0.5, 0.3, radius * 2 - 0.5), "#5EC4E8"),
+        mesh("Ball", "Sphere", (0.8, 0.95, 0.5), (0.7, 0.7, 0.7), "#F5D33B")])
+
+
+def barbecue(pos):
+    x, z = pos
+    return group("Barbecue", (x, LAWN_Y, z), [
+        mesh("Kettle", "Sphere", (0, 2.6, 0), (1.6, 1.2, 1.6), "#2B2B2B"),
+        mesh("Lid", "Sphere", (0, 3.0, 0), (1.5, 0.9, 1.5), "#343434"),
+        box("Handle", (0, 3.5, 0), (0.5, 0.1, 0.1), "#7A4E2E"),
+        box("LegA", (0.5, 1.1, 0.5), (0.1, 2.2, 0.1), "#555555"),
+        box("LegB", (-0.5, 1.1, 0.5), (0.1, 2.2, 0.1), "#555555"),
+        box("LegC", (0, 1.1, -0.6), (0.1, 2.2, 0.1), "#555555")])
+
+
+def tree(name, pos, size=1.0):
+    x, z = pos
+    return group(name, (x, LAWN_Y, z), [
+        mesh("Trunk", "Cylinder", (0, 3.0 * size, 0), (0.8 * size, 3.0 * size, 0.8 * size), "#6B4A2F"),
+        mesh("Crown", "Sphere", (0, 7.0 * size, 0), (5.0 * size, 4.5 * size, 5.0 * size), "#4E8C3F"),
+        mesh("CrownTop", "Sphere", (0.8, 8.6 * size, 0.5), (3.2 * size, 3.0 * size, 3.2 * size), "#5A9A48")])
+
+
+def garden(z_far, fence_x=22.0, pool=(9.0, 10.0), pool_radius=3.0):
+    """The garden around a route that ends near z_far, fenced at fence_x on the right."""
+    objects = lawn(z_far, fence_x) + house(z_far) + fence(fence_x, z_far)
+    objects += [flower_bed("FlowerBedA", (-4.0, 4.0), 10, ["#E8475A", "#F5D33B", "#F29BC1"]),
+                flower_bed("FlowerBedB", (-4.0, z_far - 8), 12, ["#9B6FD9", "#FFFFFF", "#E8475A"]),
+                flower_bed("FlowerBedC", (fence_x - 2.5, 18.0), 14, ["#F5A623", "#F5D33B"]),
+                shed((fence_x - 6.0, z_far + 12)), paddling_pool(pool, pool_radius),
+                barbecue((-4.5, z_far * 0.5 + 14)),
+                tree("AppleTree", (fence_x - 8.0, z_far * 0.55 + 8)), tree("SmallTree", (-3.0, z_far + 14), 0.8)]
+    return objects
+
+
+# ---------------------------------------------------------------- pick-ups and props
+
+def sugar(i, x, z):
+    return {"template": "templates/collectibles/SugarCube", "name": f"SugarCube ({i})", "position": [x, 0, z]}
+
+
+def bottle(i, x, z):
+    """A wine bottle on a landing: the dash that lands on it breaks it."""
+    return {"template": "templates/props/WineBottleBreakable", "name": f"WineBottleBreakable ({i})",
+            "position": [x, 0.45, z], "components": [{"type": "BoxCollider", "size": [1.4, 1.2, 1.0]}]}
+
+
+def goal(x, z, rot=None):
+    obj = {"template": "templates/goal/GoalCage", "name": "GoalCage", "position": [x, 0, z]}
+    if rot:
+        obj["rotation"] = list(rot)
+    return obj
+
+
+def path(points):
+    return {"name": "AutopilotPath", "components": [{"type": "AutopilotPath", "m_waypoints": points}]}
+
+
+def write(name, fog, ambient, objects):
+    scene = {"settings": {"render": {"fog": True, "fogColor": fog, "fogStartDistance": 30,
+                                     "fogEndDistance": 90, "ambientLight": ambient}},
+             "objects": objects + [{"template": "templates/debug/DebugAids"}]}
+    with open(os.path.join(ROOT, "content", "scenes", name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- the levels
+
+def level1():
+    """Along the garden wall, over the table and onto the bench: two dashes, each breaking a bottle."""
+    objects = level_head(SKY, "#FFF1D6", [view("introGoal", (3.0, 5.5, 41), (30, -25, 0)),
+                                          view("introMiddle", (5.5, 6.5, 18), (35, -40, 0))])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 12.0)
+    objects += garden_table("GardenTable", 14.5, 26.0, 3.2)
+    objects += bench("Bench", -1.4, 1.4, 28.5, 48.0)
+    objects += [box("WallPlantPot", (-1.0, 0.35, 6.5), (0.6, 0.7, 0.6), "#C4673E"),
+                mesh("WallPlant", "Sphere", (-1.0, 0.95, 6.5), (0.8, 0.7, 0.8), "#4E8C3F"),
+                box("TableCloth", (0.0, 0.01, 20.25), (2.4, 0.01, 1.4), "#E8475A"),
+                box("BenchCushion", (0.9, 0.06, 40.0), (0.5, 0.12, 1.4), "#F5D33B")]
+    objects += garden(48.0)
+    cubes = [(0, 2.0), (0, 5.0), (0, 8.5), (0, 11.0), (0, 17.5), (0, 20.5), (0, 23.5),
+             (0, 31.5), (0, 35.0), (0, 38.5), (0, 41.5)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
+    objects += [bottle(1, 0, 15.6), bottle(2, 0, 29.6)]
+    objects.append(goal(0, 45.0))
+    write("Ep003Level001", SKY, "#707078", objects)
+
+
+def paper_roll(i, x, z):
+    return {"template": "templates/props/PaperRoll", "name": f"PaperRoll ({i})", "position": [x, 0.45, z]}
+
+
+def garden_tv(pos):
+    """An old television on a crate beside the patio wall; the remote switches its screen on."""
+    x, z = pos
+    return group("GardenTv", (x, LAWN_Y, z), [
+        box("Crate", (0, 2.0, 0), (2.2, 4.0, 2.6), "#A9804F"),
+        box("Cabinet", (0, 5.3, 0), (1.6, 2.6, 3.4), "#4A3A2E"),
+        box("ScreenOff", (-0.82, 5.3, 0), (0.04, 2.0, 2.7), "#1C2326", ),
+        {"name": "ScreenOn", "id": "tvScreenOn", "active": False, "position": [-0.84, 5.3, 0],
+         "scale": [0.04, 2.0, 2.7],
+         "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#7FE0F5"}}]},
+        box("Antenna", (0, 7.0, 0.5), (0.05, 1.2, 0.05), "#8A8A90", rot=(25, 0, 0))])
+
+
+def camera_turn(name, pos, size, yaw):
+    """A trigger at a corner that turns the camera to look along the next stretch."""
+    rid, sid, qid = name[0].lower() + name[1:] + "Yaw", name[0].lower() + name[1:] + "Setup", \
+        name[0].lower() + name[1:] + "Sequence"
+    return [{"name": name + "Yaw", "id": rid, "rotation": [0, yaw, 0]},
+            {"name": name + "Setup", "id": sid,
+             "components": [{"type": "CameraSetup_NewYRotation", "m_takeRotationFrom": "@" + rid}]},
+            {"name": name + "Sequence", "id": qid,
+             "components": [{"type": "CameraEventSequence", "m_skippable": False, "m_letterbox": False,
+                             "m_sequence": [], "m_endCameraSetup": "@" + sid}]},
+            {"name": name + "Trigger", "position": list(pos),
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)},
+                            {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False,
+                             "m_cameraSequence": "@" + qid}]}]
+
+
+def level2():
+    """A turn along the wall, kicking paper rolls, the remote, a dash over the paddling pool."""
+    objects = level_head(SKY, "#FFF4E0", [view("introGoal", (30.0, 5.5, 10.0), (30, 40, 0)),
+                                          view("introMiddle", (6.0, 6.5, 6.0), (35, -20, 0))])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 18.0)
+    objects += brick_wall("PatioWall", 1.5, 16.0, 15.0, 18.0)
+    objects += bench("Bench", 18.5, 40.0, 15.1, 17.9)
+    objects += [box("WallPlantPot", (-1.0, 0.35, 12.0), (0.6, 0.7, 0.6), "#C4673E"),
+                mesh("WallPlant", "Sphere", (-1.0, 0.95, 12.0), (0.8, 0.7, 0.8), "#4E8C3F"),
+                box("BenchCushion", (30.0, 0.06, 17.3), (1.4, 0.12, 0.5), "#E8475A")]
+    objects += garden(18.0, fence_x=48.0, pool=(17.25, 18.5), pool_radius=2.6)
+    objects.append(garden_tv((21.8, 20.4)))
+    objects += [paper_roll(1, 0.0, 5.0), paper_roll(2, 0.0, 10.5), paper_roll(3, 6.0, 16.5),
+                paper_roll(4, 24.0, 16.5), paper_roll(5, 29.0, 16.5)]
+    objects.append({"template": "templates/props/TvRemote", "name": "TvRemote", "id": "tvRemote",
+                    "position": [10.5, 0, 16.5], "rotation": [0, 90, 0],
+                    "components": [{"type": "TriggerEvent", "m_showObjects": ["@tvScreenOn"],
+                                    "m_customEvents": [[{"target": "@tvRemote", "component": "ReportMission",
+                                                         "op": "ReportProgress"}]]}]})
+    objects += camera_turn("CornerCamera", (0, 0.5, 15.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 2.5), sugar(2, 4.0, 16.5), sugar(3, 21.5, 16.5), sugar(4, 32.5, 16.5)]
+    objects.append(goal(36.0, 16.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 16.5], [8.0, 0, 16.5], [15.0, 0, 16.5], [36.0, 0, 16.5]]))
+    write("Ep003Level002", SKY, "#707078", objects)
+
+
+def without_ids(obj):
+    """A copy of a template's object tree with its ids removed, so it does not clash with it."""
+    copy = {k: v for k, v in obj.items() if k not in ("id", "children")}
+    if "children" in obj:
+        copy["children"] = [without_ids(child) for child in obj["children"]]
+    return copy
+
+
+def mower_resting(pos):
+    """The mower asleep on the wall behind the start: its look without the chasing parts."""
+    with open(os.path.join(ROOT, "content", "templates", "enemies", "LawnMowerChaser.json"), encoding="utf-8") as f:
+        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
+    model = without_ids(model)
+    return {"name": "MowerResting", "id": "mowerResting", "position": list(pos),
+            "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@mowerChaser"}],
+            "children": [model]}
+
+
+def level3():
+    """The lawn mower wakes behind the start, chases over the first gap and ends in the pool."""
+    objects = level_head(SKY, "#FFE8C8", [view("introGoal", (3.0, 5.5, 41), (30, -25, 0)),
+                                          view("introMiddle", (5.5, 6.5, 18), (35, -40, 0)),
+                                          view("introMower", (3.8, 3.2, -9.5), (24, -32, 0), 1.3)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 12.0)
+    objects += bench("Bench", -0.9, 0.9, 14.5, 26.0)
+    objects += garden_table("GardenTable", 28.5, 48.0, 3.2)
+    objects += [box("TableCloth", (0.0, 0.01, 38.0), (2.4, 0.01, 1.4), "#3E7FA8"),
+                box("GrassBox", (-1.0, 0.3, 4.0), (0.7, 0.6, 0.9), "#5C8F3A")]
+    objects += garden(48.0, pool=(0.0, 27.25), pool_radius=2.2)
+    objects.append({"name": "MowerPath", "id": "mowerPath", "components": [{"type": "Spline", "points": [
+        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 26.45]]}]})
+    objects.append({"template": "templates/enemies/LawnMowerChaser", "name": "LawnMowerChaser", "id": "mowerChaser",
+                    "active": False, "position": [0, 0, -3.5],
+                    "components": [{"type": "SplineFollower", "spline": "@mowerPath"}]})
+    objects.append(mower_resting((0, 0, -3.5)))
+    objects.append({"name": "MowerWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@mowerResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
+                             {"target": "@mowerResting", "component": "ChaserCustomEvent",
+                              "op": "InitializeChaser"}]]}]})
+    objects += [bottle(1, 0, 15.6), bottle(2, 0, 29.6)]
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 9.0), sugar(3, 0, 20.0), sugar(4, 0, 34.0), sugar(5, 0, 40.0)]
+    objects.append(goal(0, 45.0))
+    write("Ep003Level003", SKY, "#707078", objects)
+
+
+def main():
+    level1()
+    level2()
+    level3()
+
+
+if __name__ == "__main__":
+    main()
