@@ -1,5 +1,5 @@
 # The build folder beside the executable looks like the installed game: content/ (a link to the
-# source's) and generated/ (sounds, sprites), so the game finds its content relative to itself.
+# source's) and generated/ (sounds, sprites, textures), so the game finds its content relative to itself.
 # `cmake --install build --prefix P` gives P/bin/tromble, the content merged with the generated
 # files in P/share/tromble, a desktop entry and its icon.
 if(NOT CMAKE_BINARY_DIR STREQUAL CMAKE_SOURCE_DIR)

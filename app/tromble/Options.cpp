@@ -37,6 +37,8 @@ const char* UsageText() {
            "  --screenshot FILE     write the last frame as a PNG\n"
            "  --report FILE         write a JSON summary of the run\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --quality full|light  draw with the scene's full or light quality setting\n"
+           "                        (default: light on a software renderer, full on a GPU)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
            "  --check-content       read all content without playing, print every fault, exit 1 on any\n"
@@ -129,6 +131,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(text)) return std::nullopt;
             if (!engine::ParseLogLevel(text, options.logLevel)) {
                 error = "--log-level must be debug, info, warning or error, got '" + Printable(text) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--quality") {
+            if (!value(text)) return std::nullopt;
+            if (text == "full") {
+                options.quality = engine::QualityLevel::Full;
+            } else if (text == "light") {
+                options.quality = engine::QualityLevel::Light;
+            } else {
+                error = "--quality must be full or light, got '" + Printable(text) + "'";
                 return std::nullopt;
             }
         } else {

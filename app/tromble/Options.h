@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQuality.h"
 
 namespace tromble::app {
 
@@ -25,6 +26,8 @@ struct Options {
     std::string screenshotFile;
     std::string reportFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    /// The render quality setting to draw with; none: chosen by the GPU.
+    std::optional<engine::QualityLevel> quality;
 };
 
 /// Parses argv; on a bad option returns nothing and sets `error` to a one-line message.

@@ -28,6 +28,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
 #include "game/progress/LevelDefinitions.h"
@@ -213,6 +214,7 @@ int Run(const Options& options) {
 
     engine::World world;
     frontEnd->Attach(world);
+    world.GetSystem<engine::RenderSystem>().ForceQuality(options.quality);
     engine::SceneLoader::Install(world);
     long long frames = 0;
     world.inputHook = [&world, &frames] { engine::Input::BeginFrame(world.Time().unscaledTime, frames); };

@@ -1,43 +1,114 @@
 #include "engine/render/GlRenderDevice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorSpace.h"
 #include "engine/render/Font.h"
+#include "engine/render/ShadowFrustum.h"
 
 namespace engine {
 namespace {
 
-// Meshes are lit per vertex (one directional light plus ambient), which is exact for the flat
-// faces of our primitives and cheap everywhere. Bitmap rows are uploaded top row first, so GL's
-// t = 0 is the image's top: mesh UVs (V up) are flipped here, quad UVs are already image space.
-const char* kMeshVertex = R"(#version 330 core
+// Meshes are lit per pixel in linear light: a hemisphere ambient term, the directional light
+// (dimmed where the shadow map says something stands between the surface and the light) and a
+// Blinn-Phong highlight. Material and vertex colours arrive in sRGB and are decoded here;
+// textures are sRGB textures, decoded by the sampler; the sRGB target encodes what is written.
+// Bitmap rows are uploaded top row first, so GL's t = 0 is the image's top: mesh UVs (V up)
+// are flipped here, quad UVs are already image space.
+#define TROMBLE_SRGB_FUNCTIONS                                                                                  \
+    "vec3 ToLinear(vec3 c) { return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c)); }\n" \
+    "vec3 ToSrgb(vec3 c) { return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c)); }\n"
+
+const char* kMeshVertex = "#version 330 core\n" TROMBLE_SRGB_FUNCTIONS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel, uView, uProjection;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel, uView, uProjection, uShadowMatrix;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform vec4 uUvTransform;
-uniform int uLit;
-uniform vec3 uLightDirection, uLightColor, uAmbient;
+uniform int uWorldUv;
+uniform float uShadowNormalOffset;
 out vec2 vUv;
 out vec4 vColor;
 out float vDepth;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec3 vShadow;
 void main() {
-    vec4 view = uView * uModel * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
     gl_Position = uProjection * view;
     vDepth = view.z;
-    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vUv = vec2(uv.x, 1.0 - uv.y);
-    vColor = uColor;
-    if (uLit != 0) {
-        float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uLightDirection), 0.0);
-        vColor.rgb *= uAmbient + uLightColor * diffuse;
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Looked up a little off the surface, so that a face does not shadow itself.
+    vec3 offset = normalize(vNormal) * uShadowNormalOffset;
+    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+    vec2 uv = aUv;
+    if (uWorldUv != 0) {
+        vec3 a = abs(vNormal);
+        uv = a.y >= max(a.x, a.z) ? world.xz : (a.x >= a.z ? world.zy : world.xy);
     }
+    uv = uv * uUvTransform.xy + uUvTransform.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
+    vColor = uColor * vec4(ToLinear(aColor.rgb), aColor.a);
+}
+)";
+
+// uShadowSamples: 0 no shadow, 1 one filtered lookup, 4 four (a softer edge).
+const char* kMeshFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec3 vShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uTextureMode;
+uniform int uLit;
+uniform vec3 uLightDirection, uLightColor, uSkyAmbient, uGroundAmbient, uCameraPosition;
+uniform float uSpecular, uShininess;
+uniform int uShadowSamples;
+uniform float uShadowTexel;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+float Unshadowed() {
+    if (uShadowSamples == 0 || vShadow.z >= 1.0) return 1.0;
+    if (uShadowSamples == 1) return texture(uShadowMap, vShadow);
+    float d = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, vShadow + vec3(-d, -d, 0.0)) + texture(uShadowMap, vShadow + vec3(d, -d, 0.0)) +
+                   texture(uShadowMap, vShadow + vec3(-d, d, 0.0)) + texture(uShadowMap, vShadow + vec3(d, d, 0.0)));
+}
+void main() {
+    vec4 c = vColor;
+    if (uTextureMode == 1) c *= texture(uTexture, vUv);
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float facing = dot(n, uLightDirection);
+        float unshadowed = facing > 0.0 ? Unshadowed() : 0.0;
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        c.rgb *= ambient + uLightColor * (max(facing, 0.0) * unshadowed);
+        if (uSpecular > 0.0 && unshadowed > 0.0) {
+            vec3 halfway = normalize(uLightDirection + normalize(uCameraPosition - vWorld));
+            c.rgb += uLightColor * (uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * unshadowed);
+        }
+    }
+    if (uFog != 0) {
+        float keep = clamp((uFogRange.y - vDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, keep);
+    }
+    fragColor = c;
 }
 )";
 
@@ -60,20 +131,29 @@ void main() {
 )";
 
 // Texture modes: 0 plain colour, 1 colour texture, 2 coverage (glyph atlas, red channel).
-const char* kFragment = R"(#version 330 core
+// In the world (uLinearOutput 1) quads are blended in linear light like meshes; the overlay is
+// written to the target as sRGB values, blended as the UI was authored.
+const char* kQuadFragment = "#version 330 core\n" TROMBLE_SRGB_FUNCTIONS R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
 uniform sampler2D uTexture;
 uniform int uTextureMode;
+uniform int uLinearOutput;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uTextureMode == 1) c *= texture(uTexture, vUv);
-    else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
+    if (uLinearOutput != 0) c.rgb = ToLinear(c.rgb);
+    if (uTextureMode == 1) {
+        vec4 t = texture(uTexture, vUv);
+        if (uLinearOutput == 0) t.rgb = ToSrgb(t.rgb);
+        c *= t;
+    } else if (uTextureMode == 2) {
+        c.a *= texture(uTexture, vUv).r;
+    }
     if (uFog != 0) {
         float keep = clamp((uFogRange.y - vDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         c.rgb = mix(uFogColor, c.rgb, keep);
@@ -81,6 +161,25 @@ void main() {
     fragColor = c;
 }
 )";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel, uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+/// Mesa's and others' software rasterisers, by the names they give as GL_RENDERER.
+bool IsSoftwareRenderer(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swiftshader", "software", "swrast"}) {
+        if (name.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
 
 constexpr int kWorldTextPixels = 48;  // raster size of 3D text glyphs
 enum BlendedKind { kMesh, kBillboards, kLine, kText };
@@ -121,7 +220,9 @@ bool GlRenderDevice::Init(std::string* error) {
         if (error) *error = message;
         return false;
     }
-    if (!m_meshProgram.Build("mesh", kMeshVertex, kFragment) || !m_quadProgram.Build("quad", kQuadVertex, kFragment)) {
+    if (!m_meshProgram.Build("mesh", kMeshVertex, kMeshFragment) ||
+        !m_quadProgram.Build("quad", kQuadVertex, kQuadFragment) ||
+        !m_shadowProgram.Build("shadow", kShadowVertex, kShadowFragment)) {
         if (error) *error = "the renderer's shaders do not build (see the log)";
         return false;
     }
@@ -131,12 +232,26 @@ bool GlRenderDevice::Init(std::string* error) {
     m_meshUniforms.normalMatrix = mesh("uNormalMatrix");
     m_meshUniforms.color = mesh("uColor");
     m_meshUniforms.uvTransform = mesh("uUvTransform");
+    m_meshUniforms.worldUv = mesh("uWorldUv");
     m_meshUniforms.lit = mesh("uLit");
     m_meshUniforms.lightDirection = mesh("uLightDirection");
     m_meshUniforms.lightColor = mesh("uLightColor");
-    m_meshUniforms.ambient = mesh("uAmbient");
+    m_meshUniforms.skyAmbient = mesh("uSkyAmbient");
+    m_meshUniforms.groundAmbient = mesh("uGroundAmbient");
+    m_meshUniforms.cameraPosition = mesh("uCameraPosition");
+    m_meshUniforms.specular = mesh("uSpecular");
+    m_meshUniforms.shininess = mesh("uShininess");
+    m_meshUniforms.shadowMatrix = mesh("uShadowMatrix");
+    m_meshUniforms.shadowMap = mesh("uShadowMap");
+    m_meshUniforms.shadowSamples = mesh("uShadowSamples");
+    m_meshUniforms.shadowTexel = mesh("uShadowTexel");
+    m_meshUniforms.shadowNormalOffset = mesh("uShadowNormalOffset");
     m_quadUniforms.Resolve(m_quadProgram);
     m_quadUniforms.uvScale = m_quadProgram.Location("uUvScale");
+    m_quadUniforms.linearOutput = m_quadProgram.Location("uLinearOutput");
+    m_shadowUniforms.model = m_shadowProgram.Location("uModel");
+    m_shadowUniforms.lightViewProjection = m_shadowProgram.Location("uLightViewProjection");
+    glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
 
     glGenVertexArrays(1, &m_quadVao);
     glGenBuffers(1, &m_quadVbo);
@@ -159,8 +274,10 @@ bool GlRenderDevice::Init(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Log::Info(std::string("OpenGL renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_software = IsSoftwareRenderer(renderer);
+    Log::Info("OpenGL renderer: " + renderer + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              (m_software ? " (software: the lighter quality setting)" : ""));
     return true;
 }
 
@@ -175,9 +292,9 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteVertexArrays(1, &m_quadVao);
     glDeleteBuffers(1, &m_quadVbo);
     glDeleteBuffers(1, &m_quadEbo);
-    glDeleteFramebuffers(1, &m_framebuffer);
-    glDeleteRenderbuffers(1, &m_colorBuffer);
-    glDeleteRenderbuffers(1, &m_depthBuffer);
+    ReleaseTarget();
+    glDeleteFramebuffers(1, &m_shadowFramebuffer);
+    glDeleteTextures(1, &m_shadowTexture);
 }
 
 void GlRenderDevice::UploadMesh(MeshId id, const MeshData& mesh) {
@@ -201,6 +318,8 @@ void GlRenderDevice::UploadMesh(MeshId id, const MeshData& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, normal));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, uv));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, color));
     glBindVertexArray(0);
     gl.indexCount = GLsizei(mesh.indices.size());
 }
@@ -220,7 +339,7 @@ void GlRenderDevice::UploadTexture(TextureId id, const Bitmap& image, const Text
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -241,39 +360,139 @@ GLuint GlRenderDevice::TextureHandle(TextureId texture) const {
     return index < m_textures.size() ? m_textures[index] : 0;
 }
 
-void GlRenderDevice::EnsureTarget(IVec2 size) {
-    if (size == m_targetSize && m_framebuffer) return;
-    if (!m_framebuffer) {
-        glGenFramebuffers(1, &m_framebuffer);
-        glGenRenderbuffers(1, &m_colorBuffer);
-        glGenRenderbuffers(1, &m_depthBuffer);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+namespace {
+
+// A framebuffer of an sRGB colour and a depth-stencil renderbuffer, multisampled when `samples` > 1.
+void MakeTarget(GLuint& framebuffer, GLuint& color, GLuint& depth, IVec2 size, int samples) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_SRGB8_ALPHA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("The offscreen render target of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                   " pixels is incomplete");
+                   " pixels and " + std::to_string(samples) + " samples is incomplete");
     }
+}
+
+void DeleteTarget(GLuint& framebuffer, GLuint& color, GLuint& depth) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    framebuffer = color = depth = 0;
+}
+
+}  // namespace
+
+void GlRenderDevice::ReleaseTarget() {
+    DeleteTarget(m_framebuffer, m_colorBuffer, m_depthBuffer);
+    DeleteTarget(m_msFramebuffer, m_msColorBuffer, m_msDepthBuffer);
+}
+
+void GlRenderDevice::EnsureTarget(IVec2 size, int samples) {
+    samples = samples > 1 ? std::min(samples, m_maxSamples) : 0;
+    if (samples < 2) samples = 0;
+    if (size == m_targetSize && samples == m_targetSamples && m_framebuffer) return;
+    ReleaseTarget();
+    MakeTarget(m_framebuffer, m_colorBuffer, m_depthBuffer, size, 0);
+    if (samples > 0) MakeTarget(m_msFramebuffer, m_msColorBuffer, m_msDepthBuffer, size, samples);
+    m_drawFramebuffer = samples > 0 ? m_msFramebuffer : m_framebuffer;
     m_targetSize = size;
+    m_targetSamples = samples;
+}
+
+void GlRenderDevice::EnsureShadowMap(int size) {
+    if (size == m_shadowMapSize && m_shadowTexture) return;
+    if (!m_shadowTexture) {
+        glGenTextures(1, &m_shadowTexture);
+        glGenFramebuffers(1, &m_shadowFramebuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a compared depth texture averages four comparisons: a soft edge.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    // Outside the map nothing is in shadow.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The shadow map of " + std::to_string(size) + " texels is incomplete");
+    }
+    m_shadowMapSize = size;
+}
+
+bool GlRenderDevice::DrawShadowMap(const FrameData& frame, const CameraPass& pass, float aspect) {
+    const RenderQuality& quality = Quality();
+    if (!quality.shadows || quality.shadowMapSize < 16 || frame.light.intensity <= 0.0f) return false;
+    const auto casts = [](const DrawItem& item) {
+        const Material& m = item.material;
+        return m.castShadows && m.lit && !m.Blended();
+    };
+    if (std::none_of(pass.items.begin(), pass.items.end(), casts)) return false;
+    EnsureShadowMap(std::min(quality.shadowMapSize, 8192));
+    const ShadowFrustum fit = FitShadowFrustum(pass.camera, aspect, frame.light.direction, quality.shadowDistance,
+                                               m_shadowMapSize);
+    m_shadowMatrix = fit.lightViewProjection;
+    m_shadowTexel = fit.texelSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glViewport(0, 0, m_shadowMapSize, m_shadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Open shapes (planes, quads) cast from either side.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    m_shadowProgram.Use();
+    SetUniform(m_shadowUniforms.lightViewProjection, m_shadowMatrix);
+    for (const DrawItem& item : pass.items) {
+        if (!casts(item) || !IsDrawable(item)) continue;
+        SetUniform(m_shadowUniforms.model, item.world);
+        const GlMesh& mesh = m_meshes[std::size_t(item.mesh)];
+        glBindVertexArray(mesh.vao);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
 }
 
 void GlRenderDevice::Render(const FrameData& frame, FrameStats& stats) {
     m_drawCalls = 0;
-    EnsureTarget(frame.size);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    EnsureTarget(frame.size, Quality().msaaSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_drawFramebuffer);
     glViewport(0, 0, frame.size.x, frame.size.y);
     glDisable(GL_SCISSOR_TEST);
+    // Clear colours are sRGB values: written as they are.
+    glDisable(GL_FRAMEBUFFER_SRGB);
     glDepthMask(GL_TRUE);
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const CameraPass& pass : frame.passes) DrawPass(frame, pass, stats);
     DrawOverlay(frame, stats);
 
+    if (m_drawFramebuffer != m_framebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_drawFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
+        glBlitFramebuffer(0, 0, frame.size.x, frame.size.y, 0, 0, frame.size.x, frame.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frame.size.x, frame.size.y, 0, 0, frame.size.x, frame.size.y, GL_COLOR_BUFFER_BIT,
@@ -296,32 +515,51 @@ void GlRenderDevice::SetPassUniforms(const FogSettings& fog, const CommonUniform
     SetUniform(uniforms.projection, projection);
     SetUniform(uniforms.texture, 0);
     SetUniform(uniforms.fog, fog.enabled ? 1 : 0);
-    SetUniform(uniforms.fogColor, Vec3(fog.color));
+    SetUniform(uniforms.fogColor, Vec3(SrgbToLinear(fog.color)));
     SetUniform(uniforms.fogRange, Vec2(fog.start, std::max(fog.end, fog.start + 1e-3f)));
+}
+
+void GlRenderDevice::SetLightUniforms(const FrameData& frame, const CameraPass& pass, bool shadowed) {
+    const LightSettings& light = frame.light;
+    SetUniform(m_meshUniforms.lightDirection, -glm::normalize(light.direction));
+    SetUniform(m_meshUniforms.lightColor, Vec3(SrgbToLinear(light.color)) * light.intensity);
+    SetUniform(m_meshUniforms.skyAmbient, Vec3(SrgbToLinear(light.ambient)));
+    SetUniform(m_meshUniforms.groundAmbient, Vec3(SrgbToLinear(light.groundAmbient)));
+    SetUniform(m_meshUniforms.cameraPosition, pass.camera.position);
+    SetUniform(m_meshUniforms.shadowMap, 1);
+    SetUniform(m_meshUniforms.shadowMatrix, m_shadowMatrix);
+    SetUniform(m_meshUniforms.shadowTexel, shadowed ? 1.0f / float(m_shadowMapSize) : 0.0f);
+    SetUniform(m_meshUniforms.shadowNormalOffset, shadowed ? m_shadowTexel * 1.5f : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowed ? m_shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+    m_passShadowSamples = shadowed ? (Quality().shadowSamples >= 4 ? 4 : 1) : 0;
 }
 
 void GlRenderDevice::DrawPass(const FrameData& frame, const CameraPass& pass, FrameStats& stats) {
     const CameraView& camera = pass.camera;
     const RectF vp = camera.ViewportPixels(frame.size);
     if (vp.Empty()) return;
+    const bool shadowed = DrawShadowMap(frame, pass, vp.width / vp.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_drawFramebuffer);
     glViewport(GLint(vp.x), GLint(float(frame.size.y) - vp.Bottom()), GLsizei(vp.width), GLsizei(vp.height));
     glEnable(GL_SCISSOR_TEST);
     SetScissor(vp, frame.size);
     glDepthMask(GL_TRUE);
+    glDisable(GL_FRAMEBUFFER_SRGB);
     if (camera.clear == CameraClear::Color) {
         glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clear == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glEnable(GL_FRAMEBUFFER_SRGB);
     const Mat4 view = camera.ViewMatrix();
     const Mat4 projection = camera.ProjectionMatrix(vp.width / vp.height);
 
     m_meshProgram.Use();
     SetPassUniforms(pass.fog, m_meshUniforms, view, projection);
-    SetUniform(m_meshUniforms.lightDirection, -glm::normalize(frame.light.direction));
-    SetUniform(m_meshUniforms.lightColor, Vec3(frame.light.color) * frame.light.intensity);
-    SetUniform(m_meshUniforms.ambient, Vec3(frame.light.ambient));
+    SetLightUniforms(frame, pass, shadowed);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -353,11 +591,13 @@ void GlRenderDevice::DrawPass(const FrameData& frame, const CameraPass& pass, Fr
     glEnable(GL_BLEND);
     m_quadProgram.Use();
     SetPassUniforms(pass.fog, m_quadUniforms, view, projection);
+    SetUniform(m_quadUniforms.linearOutput, 1);
     m_meshProgram.Use();
     const QuadFacing facing = QuadFacing::From(camera);
     for (const BlendedElement& element : m_blended) DrawBlended(pass, element, facing, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 void GlRenderDevice::DrawMesh(const DrawItem& item) {
@@ -365,8 +605,12 @@ void GlRenderDevice::DrawMesh(const DrawItem& item) {
     const glm::mat3 linear(item.world);
     SetUniform(m_meshUniforms.model, item.world);
     SetUniform(m_meshUniforms.normalMatrix, glm::transpose(glm::inverse(linear)));
-    SetUniform(m_meshUniforms.color, m.color);
+    SetUniform(m_meshUniforms.color, SrgbToLinear(m.color));
+    SetUniform(m_meshUniforms.specular, m.specular);
+    SetUniform(m_meshUniforms.shininess, std::max(m.shininess, 1.0f));
+    SetUniform(m_meshUniforms.shadowSamples, m.receiveShadows && m.lit ? m_passShadowSamples : 0);
     SetUniform(m_meshUniforms.uvTransform, Vec4(m.textureScale, m.textureOffset));
+    SetUniform(m_meshUniforms.worldUv, m.worldTexture ? 1 : 0);
     SetUniform(m_meshUniforms.lit, m.lit ? 1 : 0);
     const GLuint texture = TextureHandle(m.texture);
     SetUniform(m_meshUniforms.textureMode, int(texture ? TextureMode::Color : TextureMode::None));
@@ -523,6 +767,8 @@ void GlRenderDevice::DrawOverlay(const FrameData& frame, FrameStats& stats) {
                glm::ortho(0.0f, float(frame.size.x), float(frame.size.y), 0.0f, -1.0f, 1.0f));
     SetUniform(m_quadUniforms.texture, 0);
     SetUniform(m_quadUniforms.fog, 0);
+    SetUniform(m_quadUniforms.linearOutput, 0);
+    glDisable(GL_FRAMEBUFFER_SRGB);
     glViewport(0, 0, frame.size.x, frame.size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

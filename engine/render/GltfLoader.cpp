@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorSpace.h"
 
 namespace engine {
 namespace {
@@ -131,7 +132,7 @@ private:
             Log::Warning(what + ": skipped a primitive that is not a triangle list");
             return;
         }
-        std::vector<float> positions, normals, uvs;
+        std::vector<float> positions, normals, uvs, colors;
         const auto attribute = [&](const char* key) {
             auto it = primitive.attributes.find(key);
             return it == primitive.attributes.end() ? -1 : it->second;
@@ -144,6 +145,14 @@ private:
         const bool hasNormals = m_reader.ReadFloats(attribute("NORMAL"), 3, normals) &&
                                 normals.size() == positions.size();
         const bool hasUvs = m_reader.ReadFloats(attribute("TEXCOORD_0"), 2, uvs) && uvs.size() == count * 2;
+        // Vertex colours (float RGB or RGBA) are linear in glTF; ours are sRGB.
+        int colorComponents = 4;
+        bool hasColors = m_reader.ReadFloats(attribute("COLOR_0"), 4, colors);
+        if (!hasColors) {
+            colorComponents = 3;
+            hasColors = m_reader.ReadFloats(attribute("COLOR_0"), 3, colors);
+        }
+        hasColors = hasColors && colors.size() == count * std::size_t(colorComponents);
 
         ModelPart part;
         part.name = name;
@@ -159,6 +168,11 @@ private:
             }
             // glTF puts V = 0 at the top of the image; our UVs have V up.
             if (hasUvs) v.uv = Vec2(uvs[i * 2], 1.0f - uvs[i * 2 + 1]);
+            if (hasColors) {
+                const float* c = &colors[i * colorComponents];
+                v.color = Color(LinearToSrgb(c[0]), LinearToSrgb(c[1]), LinearToSrgb(c[2]),
+                                colorComponents == 4 ? c[3] : 1.0f);
+            }
             part.mesh.vertices.push_back(v);
         }
         if (primitive.indices >= 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ struct Vertex {
     Vec3 position{0.0f};
     Vec3 normal{0.0f, 1.0f, 0.0f};
     Vec2 uv{0.0f};
+    /// sRGB, multiplied with the material's colour (models paint their parts with it).
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 /// Indexed triangle list. Front faces wind clockwise seen from outside (left-handed world).

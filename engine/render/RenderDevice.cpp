@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorSpace.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,10 @@ DrawItem RenderDevice::BlobShadow(const Vec3& groundPoint, float radius, float o
     // The quad faces -Z; turning it 90 degrees about +X makes it face up.
     item.world = glm::translate(Mat4(1.0f), groundPoint + Vec3(0.0f, kBlobLift, 0.0f)) *
                  glm::mat4_cast(AngleAxis(90.0f, Vectors::Right)) * glm::scale(Mat4(1.0f), Vec3(radius * 2.0f));
-    item.material.color = Color(0.0f, 0.0f, 0.0f, opacity);
+    // Blending happens in linear light: this alpha darkens what is below to (1 - opacity) of its
+    // brightness as seen, at the disc's centre, the way blob shadows were authored.
+    const float seen = 1.0f - std::clamp(opacity, 0.0f, 1.0f);
+    item.material.color = Color(0.0f, 0.0f, 0.0f, 1.0f - SrgbToLinear(seen));
     item.material.texture = BlobShadowTexture();
     item.material.lit = false;
     item.material.transparent = true;

@@ -19,6 +19,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
@@ -66,6 +67,15 @@ public:
     void SetFog(const FogSettings& fog) { m_fog = fog; }
     const FogSettings& Fog() const { return m_fog; }
     void SetFogEnabled(bool enabled) { m_fog.enabled = enabled; }
+
+    /// Shadows and anti-aliasing of the frames from the next one on. A device draws what it
+    /// can of it (the null device draws nothing, so it never multisamples).
+    void SetQuality(const RenderQuality& quality) { m_quality = quality; }
+    const RenderQuality& Quality() const { return m_quality; }
+    /// Samples per pixel of the last drawn frame: 0 without multisampling.
+    virtual int MsaaSamples() const { return 0; }
+    /// True for a renderer without a GPU (a software rasteriser), which gets the lighter quality.
+    virtual bool IsSoftware() const { return false; }
 
     /// Starts describing a frame of `size` pixels, first cleared to `clearColor`.
     void BeginFrame(IVec2 size, Color clearColor);
@@ -129,6 +139,7 @@ private:
     std::unordered_set<std::uint32_t> m_reportedMeshes;
     LightSettings m_light;
     FogSettings m_fog;
+    RenderQuality m_quality;
     FrameData m_frame;
     FrameData m_last;
     FrameStats m_stats;

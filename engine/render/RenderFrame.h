@@ -98,13 +98,17 @@ struct CameraPass {
     std::vector<WorldText> texts;
 };
 
-/// One directional light plus ambient light. Lit surfaces show
-/// colour * (ambient + lightColor * intensity * max(0, n . -direction)).
+/// One directional light plus ambient light from above and below. Colours are sRGB; the device
+/// lights in linear light and shows the result in sRGB. Lit surfaces show
+/// colour * (hemisphere + lightColor * intensity * max(0, n . -direction) * unshadowed)
+/// plus the material's highlight, where hemisphere blends `groundAmbient` (a face looking
+/// down) into `ambient` (a face looking up) by the face's normal.
 struct LightSettings {
     Vec3 direction = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));  ///< the way the light travels
     Color color = Colors::White;
     float intensity = 0.8f;
     Color ambient{0.35f, 0.35f, 0.35f, 1.0f};
+    Color groundAmbient{0.21f, 0.21f, 0.21f, 1.0f};
 };
 
 struct FrameData {

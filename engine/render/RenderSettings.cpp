@@ -20,7 +20,19 @@ void RenderSettingsValues::Reflect(FieldList<RenderSettingsValues>& fields) {
         .Field("fogColor", &RenderSettingsValues::fogColor)
         .Field("fogStartDistance", &RenderSettingsValues::fogStartDistance)
         .Field("fogEndDistance", &RenderSettingsValues::fogEndDistance)
-        .Field("ambientLight", &RenderSettingsValues::ambientLight);
+        .Field("ambientLight", &RenderSettingsValues::ambientLight)
+        .Field("ambientGroundScale", &RenderSettingsValues::ambientGroundScale)
+        .Field("fullQuality", &RenderSettingsValues::fullQuality)
+        .Field("lightQuality", &RenderSettingsValues::lightQuality);
+}
+
+RenderQuality RenderSettingsValues::LightQualityDefaults() {
+    RenderQuality quality;
+    quality.shadows = false;
+    quality.shadowMapSize = 1024;
+    quality.shadowSamples = 1;
+    quality.msaaSamples = 0;
+    return quality;
 }
 
 RenderSettingsValues& RenderSettings::Values() {
@@ -31,6 +43,10 @@ RenderSettingsValues& RenderSettings::Values() {
 FogSettings RenderSettings::Fog() {
     const RenderSettingsValues& v = Values();
     return {v.fog, v.fogColor, v.fogStartDistance, v.fogEndDistance};
+}
+
+const RenderQuality& RenderSettings::Quality(QualityLevel level) {
+    return level == QualityLevel::Full ? Values().fullQuality : Values().lightQuality;
 }
 
 }  // namespace engine

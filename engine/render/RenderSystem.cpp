@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/RunReport.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
@@ -65,6 +67,8 @@ void RenderSystem::Add(Light& light) { m_lights.push_back(&light); }
 void RenderSystem::Remove(Light& light) { EraseFirst(m_lights, &light); }
 void RenderSystem::Add(ParticleSystem& system) { m_particleSystems.push_back(&system); }
 void RenderSystem::Remove(ParticleSystem& system) { EraseFirst(m_particleSystems, &system); }
+void RenderSystem::Add(BlobShadow& shadow) { m_blobShadows.push_back(&shadow); }
+void RenderSystem::Remove(BlobShadow& shadow) { EraseFirst(m_blobShadows, &shadow); }
 
 void RenderSystem::AddDrawable(Component& owner, Drawable& drawable) { m_drawables.push_back({&owner, &drawable}); }
 
@@ -90,17 +94,33 @@ void RenderSystem::AfterRoutines(float deltaTime) {
 void RenderSystem::SceneUnloaded(int) { RenderSettings::Reset(); }
 
 LightSettings RenderSystem::SceneLight() const {
-    const Color ambient = RenderSettings::Values().ambientLight;
-    if (!m_lights.empty()) return m_lights.front()->Settings(ambient);
-    LightSettings light;
-    light.ambient = ambient;
+    const RenderSettingsValues& settings = RenderSettings::Values();
+    LightSettings light = m_lights.empty() ? LightSettings{} : m_lights.front()->Settings(settings.ambientLight);
+    light.ambient = settings.ambientLight;
+    light.groundAmbient = Color(Vec3(settings.ambientLight) * std::max(settings.ambientGroundScale, 0.0f), 1.0f);
     return light;
+}
+
+QualityLevel RenderSystem::ChosenQuality() const {
+    if (m_forcedQuality) return *m_forcedQuality;
+    return m_device && m_device->IsSoftware() ? QualityLevel::Light : QualityLevel::Full;
+}
+
+bool RenderSystem::HasBlobShadow(const Component& owner) const {
+    if (m_blobShadows.empty()) return false;
+    for (const Transform* t = &owner.transform(); t; t = t->parent()) {
+        for (const BlobShadow* shadow : m_blobShadows) {
+            if (t == shadow->Figure()) return true;
+        }
+    }
+    return false;
 }
 
 void RenderSystem::Render() {
     if (!m_device) return;
     const IVec2 screen = ScreenSize();
     m_device->SetLight(SceneLight());
+    m_device->SetQuality(RenderSettings::Quality(ChosenQuality()));
     m_device->BeginFrame(screen, m_clearColor);
     m_stats.drawablesSubmitted = m_stats.drawablesCulled = 0;
 
@@ -131,7 +151,11 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& pass) {
             ++m_stats.drawablesCulled;
             continue;
         }
+        const std::size_t first = pass.items.size();
         entry.drawable->Submit(*m_resources, pass);
+        if (HasBlobShadow(*entry.owner)) {
+            for (std::size_t i = first; i < pass.items.size(); ++i) pass.items[i].material.castShadows = false;
+        }
         ++m_stats.drawablesSubmitted;
     }
 }

@@ -19,13 +19,16 @@
 ///   "render" settings then apply.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
+class BlobShadow;
 class Camera;
 class Component;
 class Drawable;
@@ -61,6 +64,10 @@ public:
     void SetOverlayHook(OverlayHook hook) { m_overlayHook = std::move(hook); }
     /// Colour of the screen where no camera clears it.
     void SetClearColor(Color color) { m_clearColor = color; }
+    /// Which of the scene's quality settings frames are drawn with: by default the light one
+    /// on a software renderer and the full one elsewhere; a level given here holds instead.
+    void ForceQuality(std::optional<QualityLevel> level) { m_forcedQuality = level; }
+    QualityLevel ChosenQuality() const;
 
     /// The current World's system, made on first use.
     static RenderSystem& Current() { return World::Get().GetSystem<RenderSystem>(); }
@@ -81,6 +88,8 @@ public:
     void Remove(Light& light);
     void Add(ParticleSystem& system);
     void Remove(ParticleSystem& system);
+    void Add(BlobShadow& shadow);
+    void Remove(BlobShadow& shadow);
     void AddDrawable(Component& owner, Drawable& drawable);
     void RemoveDrawable(Component& owner);
 
@@ -96,6 +105,9 @@ private:
 
     void BuildPass(Camera& camera, CameraPass& pass);
     LightSettings SceneLight() const;
+    /// True when an enabled BlobShadow already stands for the object's shadow: the object is
+    /// the blob's figure or below it.
+    bool HasBlobShadow(const Component& owner) const;
 
     RenderDevice* m_device = nullptr;
     std::unique_ptr<RenderResources> m_resources;
@@ -104,6 +116,8 @@ private:
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<ParticleSystem*> m_particleSystems;
+    std::vector<BlobShadow*> m_blobShadows;
+    std::optional<QualityLevel> m_forcedQuality;
     std::vector<DrawableEntry> m_drawables;
     RenderSystemStats m_stats;
 };

@@ -105,6 +105,7 @@ TEST_F(RunTest, BadOptionsAndScriptsStopBeforeTheRun) {
         {"\"$(printf -- '--bog\\033[2Jus')\"", "unknown option '--bog\\x1B[2Jus'"},
         {"--bogus", "unknown option '--bogus'"},
         {"--log-level loud", "--log-level must be"},
+        {"--quality ultra", "--quality must be full or light"},
         {"--headless --script " + (dir / "bad.script").string(), "line 2"},
         {"--headless --frames 1 --scene NoSuchScene --data-dir " + dir.string(), "NoSuchScene"},
     };

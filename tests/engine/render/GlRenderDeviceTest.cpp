@@ -6,6 +6,7 @@
 #include <glm/gtx/string_cast.hpp>
 
 #include "SharedGlContext.h"
+#include "engine/render/ColorSpace.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -30,6 +31,15 @@ protected:
         if (!s_device) GTEST_SKIP() << "no OpenGL 3.3 context here: " << s_error;
         device().SetFog({});
         device().SetLight({});
+        device().SetQuality(PlainQuality());
+    }
+
+    // No shadow map and no multisampling: exact colours for the tests that are not about them.
+    static RenderQuality PlainQuality() {
+        RenderQuality quality;
+        quality.shadows = false;
+        quality.msaaSamples = 0;
+        return quality;
     }
 
     GlRenderDevice& device() { return *s_device; }
@@ -137,7 +147,152 @@ TEST_F(GlRenderDeviceTest, FogSwitchChangesAFarObjectsColour) {
 TEST_F(GlRenderDeviceTest, BlendedItemsMixWithWhatIsBehindThem) {
     DrawItem glass = Cube({0, 0, -1}, Color(0, 0, 1, 0.5f));
     const Bitmap frame = Draw({glass, Cube({0, 0, 1}, Color(1, 0, 0, 1))});  // glass added first, nearer
-    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), Color(0.5f, 0, 0.5f, 1), 0.04f));
+    // Blended in linear light: half of each, shown in sRGB.
+    const float half = LinearToSrgb(0.5f);
+    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, kHeight / 2), Color(half, 0, half, 1), 0.04f));
+}
+
+// Light and blending happen in linear light and the frame holds sRGB: a mid-grey surface lit at
+// half strength is sRGB 0.36, not the 0.25 of lighting sRGB values directly.
+TEST_F(GlRenderDeviceTest, ColoursAreLitAndBlendedInLinearLightAndShownInSrgb) {
+    const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    LightSettings halfLight;
+    halfLight.direction = {0, 0, 1};
+    halfLight.intensity = 0.5f;
+    halfLight.ambient = halfLight.groundAmbient = Colors::Black;
+    Bitmap greyImage(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) greyImage.SetPixel(x, y, grey);
+    const TextureId greyTexture = device().CreateTexture(greyImage);
+    CameraView black = Camera();
+    black.clearColor = Colors::Black;
+
+    struct Case {
+        const char* name;
+        DrawItem item;
+        float expected;
+    };
+    DrawItem litGrey = Cube({0, 0, 0}, grey, true);
+    DrawItem texturedWhite = Cube({0, 0, 0}, Colors::White);
+    texturedWhite.material.texture = greyTexture;
+    DrawItem halfWhite = Cube({0, 0, 0}, Color(1, 1, 1, 0.5f));
+    const Case cases[] = {
+        {"unlit mid-grey shows as authored", Cube({0, 0, 0}, grey), 0.5f},
+        {"lit at half strength", litGrey, LinearToSrgb(SrgbToLinear(0.5f) * 0.5f)},
+        {"a mid-grey texture shows as authored", texturedWhite, 0.5f},
+        {"half-transparent white over black", halfWhite, LinearToSrgb(0.5f)},
+    };
+    device().SetLight(halfLight);
+    for (const Case& c : cases) {
+        const Color pixel = Draw({c.item}, black).GetPixel(kWidth / 2, kHeight / 2);
+        EXPECT_NEAR(pixel.r, c.expected, 0.01f) << c.name;
+        EXPECT_NEAR(pixel.g, c.expected, 0.01f) << c.name;
+    }
+    EXPECT_NEAR(LinearToSrgb(SrgbToLinear(0.5f) * 0.5f), 0.36f, 0.01f);
+    device().DestroyTexture(greyTexture);
+}
+
+// A cube above a floor, lit from the upper left: its shadow falls on the floor to its right
+// (+X), seen from a camera straight above.
+class GlShadowTest : public GlRenderDeviceTest {
+protected:
+    struct Shot {
+        Color shadowSpot, litLeft, litFar;
+    };
+
+    Shot DrawCubeOverFloor(const RenderQuality& quality, bool cubeCasts, bool floorReceives) {
+        LightSettings light;
+        light.direction = glm::normalize(Vec3(1, -1, 0));
+        light.intensity = 1.0f;
+        light.ambient = light.groundAmbient = Color(0.3f, 0.3f, 0.3f, 1.0f);
+        device().SetLight(light);
+        device().SetQuality(quality);
+        DrawItem floor;
+        floor.mesh = device().PrimitiveMesh(PrimitiveType::Plane);
+        floor.material.receiveShadows = floorReceives;
+        DrawItem cube = Cube({0, 1, 0}, Colors::White, true);
+        cube.material.castShadows = cubeCasts;
+        CameraView above = Camera();
+        above.position = {0, 10, 0};
+        above.rotation = Euler(Vec3(90, 0, 0));
+        const Bitmap frame = Draw({floor, cube}, above);
+        const auto at = [&](Vec3 world) {
+            const Vec3 screen = WorldToScreenPoint(above, {kWidth, kHeight}, world);
+            return frame.GetPixel(int(screen.x), int(screen.y));
+        };
+        // The shadow spans x 0..2 on the floor; the cube covers x -0.5..0.5 from above.
+        return {at({1.4f, 0, 0}), at({-1.4f, 0, 0}), at({1.4f, 0, 2.5f})};
+    }
+
+    static RenderQuality WithShadows(int samples) {
+        RenderQuality quality = PlainQuality();
+        quality.shadows = true;
+        quality.shadowMapSize = 1024;
+        quality.shadowSamples = samples;
+        return quality;
+    }
+};
+
+TEST_F(GlShadowTest, ACubesShadowDarkensTheFloorWhereTheLightIsBlockedOnly) {
+    for (const int samples : {1, 4}) {
+        const Shot shot = DrawCubeOverFloor(WithShadows(samples), true, true);
+        const float ambientOnly = LinearToSrgb(SrgbToLinear(0.3f));
+        EXPECT_NEAR(shot.shadowSpot.r, ambientOnly, 0.03f) << samples << " samples";
+        EXPECT_GT(shot.litLeft.r, 0.8f) << samples << " samples";
+        EXPECT_NEAR(shot.litFar.r, shot.litLeft.r, 0.02f) << samples << " samples";
+    }
+}
+
+TEST_F(GlShadowTest, NoShadowWithoutTheSettingACasterOrAReceiver) {
+    struct Case {
+        const char* name;
+        RenderQuality quality;
+        bool cubeCasts, floorReceives;
+    };
+    const Case cases[] = {
+        {"quality without shadows", PlainQuality(), true, true},
+        {"the cube casts none", WithShadows(4), false, true},
+        {"the floor receives none", WithShadows(4), true, false},
+    };
+    for (const Case& c : cases) {
+        const Shot shot = DrawCubeOverFloor(c.quality, c.cubeCasts, c.floorReceives);
+        EXPECT_NEAR(shot.shadowSpot.r, shot.litLeft.r, 0.02f) << c.name;
+        EXPECT_GT(shot.shadowSpot.r, 0.8f) << c.name;
+    }
+}
+
+TEST_F(GlShadowTest, ABlobShadowDarkensTheGroundBelowItByItsOpacityAsSeen) {
+    DrawItem floor;
+    floor.mesh = device().PrimitiveMesh(PrimitiveType::Plane);
+    floor.material.lit = false;
+    CameraView above = Camera();
+    above.position = {0, 10, 0};
+    above.rotation = Euler(Vec3(90, 0, 0));
+    const Color centre =
+        Draw({floor, device().BlobShadow({0, 0, 0}, 2.0f, 0.5f)}, above).GetPixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);
+}
+
+// A tilted white square on black: with multisampling its edges get in-between shades.
+TEST_F(GlRenderDeviceTest, MultisamplingSmoothsEdgesWhenTheQualityAsksForIt) {
+    DrawItem square = Cube({0, 0, 0}, Colors::White);
+    square.world = glm::rotate(glm::scale(Mat4(1.0f), Vec3(2.5f)), glm::radians(20.0f), Vec3(0, 0, 1));
+    CameraView black = Camera();
+    black.clearColor = Colors::Black;
+    const auto inBetween = [&](int samples) {
+        RenderQuality quality = PlainQuality();
+        quality.msaaSamples = samples;
+        device().SetQuality(quality);
+        const Bitmap frame = Draw({square}, black);
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) count += frame.GetPixel(x, y).r > 0.1f && frame.GetPixel(x, y).r < 0.9f;
+        return count;
+    };
+    EXPECT_EQ(inBetween(0), 0);
+    EXPECT_EQ(device().MsaaSamples(), 0);
+    EXPECT_GT(inBetween(4), 40);
+    EXPECT_EQ(device().MsaaSamples(), 4);
 }
 
 TEST_F(GlRenderDeviceTest, CamerasDrawInOrderIntoTheirViewports) {

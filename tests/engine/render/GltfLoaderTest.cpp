@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/GltfLoader.h"
 
+#include <glm/gtx/string_cast.hpp>
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,25 @@ TEST_F(GltfLoaderTest, ReadsTrianglesMirroredIntoOurWorldWithTheirColour) {
     const Vec3 face = glm::cross(v[i[1]].position - v[i[0]].position, v[i[2]].position - v[i[0]].position);
     EXPECT_GT(face.z, 0.0f);
     for (const Vertex& vertex : v) EXPECT_NEAR(vertex.normal.z, 1.0f, 1e-5f);
+    for (const Vertex& vertex : v) EXPECT_EQ(vertex.color, Colors::White);  // none in the file
+}
+
+TEST_F(GltfLoaderTest, VertexColoursAreRead) {
+    // The positions double as RGB colours: black, red and green.
+    std::string json = Model(3);
+    const std::string plain = R"({"POSITION": 0}, "indices": 1)";
+    json.replace(json.find(plain), plain.size(), R"({"POSITION": 0, "COLOR_0": 0}, "indices": 1)");
+    const auto model = LoadGltf(Write("painted.gltf", json));
+    ASSERT_TRUE(model.has_value());
+    ASSERT_EQ(model->parts.size(), 1u);
+    const auto& v = model->parts[0].mesh.vertices;
+    ASSERT_EQ(v.size(), 3u);
+    // Each vertex keeps its colour, whatever order the loader leaves them in; X is mirrored.
+    for (const Vertex& vertex : v) {
+        const Vec3 p = vertex.position;
+        const Color expected = p.x < -0.5f ? Color(1, 0, 0, 1) : p.y > 0.5f ? Color(0, 1, 0, 1) : Color(0, 0, 0, 1);
+        EXPECT_LT(glm::distance(vertex.color, expected), 1e-5f) << glm::to_string(p) << glm::to_string(vertex.color);
+    }
 }
 
 TEST_F(GltfLoaderTest, BadFilesLogAndDoNotCrash) {

@@ -337,6 +337,74 @@ TEST_F(RenderSystemTest, ASceneFileSetsRenderSettingsAndComponentFields) {
     EXPECT_EQ(Camera::main()->depth, 2.0f);
 }
 
+TEST_F(RenderSystemTest, QualitySettingsComeFromTheSceneAndTheDeviceGetsTheOneForItsKind) {
+    const Json scene = SceneLoader::Parse(R"({
+      "settings": {"render": {"fullQuality": {"msaaSamples": 8, "shadowMapSize": 4096},
+                              "lightQuality": {"shadows": true, "shadowMapSize": 512, "shadowDistance": 12}}},
+      "objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})",
+                                          "test");
+    ScopedLogCapture log(LogLevel::Warning);
+    ASSERT_TRUE(SceneLoader::BuildScene(world, scene, "test"));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+
+    Frame();  // the null device is no software rasteriser: full quality
+    EXPECT_EQ(system().ChosenQuality(), QualityLevel::Full);
+    EXPECT_EQ(device.Quality().msaaSamples, 8);
+    EXPECT_EQ(device.Quality().shadowMapSize, 4096);
+    EXPECT_TRUE(device.Quality().shadows);
+    EXPECT_EQ(device.MsaaSamples(), 0);  // it draws nothing, so it never multisamples
+
+    system().ForceQuality(QualityLevel::Light);
+    Frame();
+    EXPECT_TRUE(device.Quality().shadows);
+    EXPECT_EQ(device.Quality().shadowMapSize, 512);
+    EXPECT_EQ(device.Quality().shadowDistance, 12.0f);
+    EXPECT_EQ(device.Quality().msaaSamples, 0);  // not named: the light setting's default
+}
+
+TEST_F(RenderSystemTest, TheLightQualityByDefaultDrawsNeitherShadowMapNorMultisamples) {
+    AddCamera("Main");
+    system().ForceQuality(QualityLevel::Light);
+    Frame();
+    const RenderQuality light = device.Quality();
+    system().ForceQuality(std::nullopt);
+    Frame();
+    const RenderQuality full = device.Quality();
+    EXPECT_FALSE(light.shadows);
+    EXPECT_TRUE(full.shadows);
+    EXPECT_EQ(light.msaaSamples, 0);
+    EXPECT_GT(full.msaaSamples, 1);
+    // Switched on by a scene, the light setting's shadows are cheaper.
+    EXPECT_LT(light.shadowMapSize, full.shadowMapSize);
+    EXPECT_LT(light.shadowSamples, full.shadowSamples);
+}
+
+// A figure whose blob shadow was made as its child casts no shadow-map shadow, so the two never
+// double up; other objects cast.
+TEST_F(RenderSystemTest, ObjectsUnderABlobShadowsParentCastNoMapShadow) {
+    AddCamera("Main");
+    GameObject* figure = world.CreateGameObject("Figure");
+    MeshRenderer* body = AddCube("Body");
+    body->transform().SetParent(&figure->transform(), false);
+    GameObject* shadow = world.CreateGameObject("Shadow");
+    shadow->transform().SetParent(&figure->transform(), false);
+    auto* blob = shadow->AddComponent<BlobShadow>();
+    MeshRenderer* crate = AddCube("Crate", Vec3(3, 0, 0));
+    const auto casts = [&](const MeshRenderer* renderer) {
+        for (const DrawItem& item : Frame().passes.at(0).items) {
+            if (Vec3(item.world[3]) == renderer->transform().position()) return item.material.castShadows;
+        }
+        ADD_FAILURE() << "not drawn";
+        return false;
+    };
+    EXPECT_FALSE(casts(body));
+    EXPECT_TRUE(casts(crate));
+    shadow->transform().SetParent(nullptr, true);  // detached to trail the figure: still its blob
+    EXPECT_FALSE(casts(body));
+    blob->SetEnabled(false);
+    EXPECT_TRUE(casts(body));
+}
+
 TEST_F(RenderSystemTest, BadRenderContentIsReportedAndTheRestLoads) {
     const Json scene = SceneLoader::Parse(R"({
       "settings": {"render": {"fog": "yes", "fogEndDistance": 70}},
