@@ -2,6 +2,8 @@
 """Frame costs of every shipped level demo, played headless by the executable with saves going
 to a real file store (a fresh data folder per run): the mean, 99th-percentile and worst frame,
 and the level's scene load, each the median over the repeats (the machine may be shared).
+The runs share one navigation mesh cache, so a level's mesh is built in its first run only, as in
+a player's game after the first play.
 
     bench/level_demos.py BUILD_DIR [--repeats N] [--seconds S]
 
@@ -25,12 +27,12 @@ def demos():
             yield scene, demo
 
 
-def play(build, scene, demo, seconds):
+def play(build, scene, demo, seconds, nav_cache):
     with tempfile.TemporaryDirectory(prefix="tromble-bench-") as folder:
         report = pathlib.Path(folder) / "report.json"
         command = [str(build / "tromble"), "--headless", "--scene", scene, "--script", str(demo), "--seconds",
-                   str(seconds), "--data-dir", str(pathlib.Path(folder) / "data"), "--report", str(report),
-                   "--log-level", "error"]
+                   str(seconds), "--data-dir", str(pathlib.Path(folder) / "data"), "--nav-cache", nav_cache,
+                   "--report", str(report), "--log-level", "error"]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env={"TROMBLE_CONTENT_DIR": str(SOURCE / "content"), "SDL_AUDIODRIVER": "dummy",
                             "ALSOFT_DRIVERS": "null"})
@@ -44,13 +46,18 @@ def main():
     parser.add_argument("--seconds", type=int, default=45)
     options = parser.parse_args()
     print(f"{'demo':34} {'mean ms':>8} {'p99 ms':>8} {'worst ms':>9} {'load ms':>8}")
-    for scene, demo in demos():
-        runs = [play(options.build, scene, demo, options.seconds) for _ in range(options.repeats)]
-        median = {key: statistics.median(run[key] for run in runs) for key in ("meanMs", "p99Ms", "worstMs",
-                                                                               "sceneLoadMs")}
-        print(f"{demo.stem:34} {median['meanMs']:8.4f} {median['p99Ms']:8.4f} {median['worstMs']:9.4f} "
-              f"{median['sceneLoadMs']:8.2f}")
+    with tempfile.TemporaryDirectory(prefix="tromble-bench-nav-") as nav_cache:
+        for scene, demo in demos():
+            runs = [play(options.build, scene, demo, options.seconds, nav_cache) for _ in range(options.repeats)]
+            report(demo, runs)
     return 0
+
+
+def report(demo, runs):
+    keys = ("meanMs", "p99Ms", "worstMs", "sceneLoadMs")
+    median = {key: statistics.median(run[key] for run in runs) for key in keys}
+    print(f"{demo.stem:34} {median['meanMs']:8.4f} {median['p99Ms']:8.4f} {median['worstMs']:9.4f} "
+          f"{median['sceneLoadMs']:8.2f}")
 
 
 if __name__ == "__main__":

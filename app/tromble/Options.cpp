@@ -34,6 +34,7 @@ const char* UsageText() {
            "  --script FILE         play scripted pointer and key input from FILE\n"
            "  --seed N              seed the random source (headless runs are then reproducible)\n"
            "  --data-dir DIR        keep saved progress in DIR (default $XDG_DATA_HOME/tromble)\n"
+           "  --nav-cache DIR       keep built navigation meshes in DIR (default: navmesh in the data folder)\n"
            "  --screenshot FILE     write the last frame as a PNG\n"
            "  --report FILE         write a JSON summary of the run\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
@@ -58,6 +59,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 return false;
             }
             out = argv[++i];
+            return true;
+        };
+        // The option's value as a folder name, which may not be empty.
+        const auto folder = [&](std::string& out) {
+            std::string_view name;
+            if (!value(name)) return false;
+            if (name.empty()) {
+                error = std::string(arg) + " needs a folder, got an empty name";
+                return false;
+            }
+            out = name;
             return true;
         };
         std::string_view text;
@@ -115,12 +127,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(text)) return std::nullopt;
             options.autopilotFile = text;
         } else if (arg == "--data-dir") {
-            if (!value(text)) return std::nullopt;
-            if (text.empty()) {
-                error = "--data-dir needs a folder, got an empty name";
-                return std::nullopt;
-            }
-            options.dataDir = text;
+            if (!folder(options.dataDir)) return std::nullopt;
+        } else if (arg == "--nav-cache") {
+            if (!folder(options.navCacheDir)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             options.screenshotFile = text;

@@ -24,6 +24,7 @@ struct Options {
     std::string autopilotFile;
     std::optional<unsigned long long> seed;
     std::string dataDir;
+    std::string navCacheDir;  ///< Empty: the "navmesh" folder of the data folder.
     std::string screenshotFile;
     std::string reportFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
@@ -200,6 +201,8 @@ int Run(const Options& options) {
     // From here on a stop signal ends the run cleanly, also while the first scene loads.
     const StopSignals stopSignals;
     engine::Application::SetPersistentDataPath(dataDir.string());
+    engine::NavMeshCache::Shared().SetFolder(options.navCacheDir.empty() ? dataDir / "navmesh"
+                                                                         : std::filesystem::path(options.navCacheDir));
     // Headless runs and replays are reproducible unless a seed says otherwise.
     engine::Random::Seed(options.seed.value_or(options.headless || PlaysScript(options) ? 0 : std::random_device{}()));
     if (!InstallScript(options)) return 2;

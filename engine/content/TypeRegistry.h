@@ -130,7 +130,7 @@ concept HasReflect = requires(TypeBuilder<T>& builder) {
 template <class T>
 bool RegisterComponentType(const char* name) {
     TypeInfo& info = TypeRegistry::Instance().Add(name, typeid(T));
-    if constexpr (!std::is_abstract_v<T>) info.factory = [] { return std::make_unique<T>(); };
+    if constexpr (!std::is_abstract_v<T>) info.factory = [] { return MakeComponent<T>(); };
     auto builder = std::make_shared<TypeBuilder<T>>(info);
     if constexpr (HasReflect<T>) T::Reflect(*builder);
     for (const char* key : {"type", "enabled"})

@@ -8,6 +8,8 @@
 /// at the start pass before its first update, and one destroyed first never starts.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -82,9 +84,16 @@ public:
     /// that overrides none of them can return false to save the per-frame call.
     virtual bool WantsUpdates() const { return true; }
 
+    /// False when the component's class overrides neither OnCollisionStay nor OnTriggerStay, so
+    /// physics skips it for stay events. Known for components made by MakeComponent (which
+    /// AddComponent and content loading use); true for any other.
+    bool handlesStayEvents() const { return m_stayEvents; }
+
 private:
     friend class GameObject;
     friend class World;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
     GameObject* m_gameObject = nullptr;
     std::shared_ptr<Lifetime> m_lifetime = std::make_shared<Lifetime>();
@@ -96,7 +105,23 @@ private:
     bool m_enabledCalled = false;   // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
     bool m_updates = true;                                 // WantsUpdates(), cached when the component is added
+    bool m_stayEvents = true;                              // see handlesStayEvents()
     std::vector<std::weak_ptr<RoutineRecord>> m_routines;  // started on this component
 };
+
+/// True when T (or a base between it and Component) overrides a stay message.
+template <class T>
+constexpr bool OverridesStayMessages() {
+    return !std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+}
+
+/// A new component of type T that knows whether its class handles stay events.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->m_stayEvents = OverridesStayMessages<T>();
+    return component;
+}
 
 }  // namespace engine

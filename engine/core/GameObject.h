@@ -48,7 +48,7 @@ public:
     /// (see docs/architecture.md, "Lifecycle").
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponentInstance(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(AddComponentInstance(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component* AddComponentInstance(std::unique_ptr<Component> component);
 

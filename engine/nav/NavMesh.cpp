@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -242,6 +244,25 @@ bool CreateTileData(const NavMeshSettings& s, const RecastBuild& build, const Li
     return dtCreateNavMeshData(&params, data, size);
 }
 
+/// True when `tile` starts with a Detour tile header of this Detour version and holds every
+/// array the header counts (Detour reads them without looking at the size).
+bool TileIsWhole(std::span<const unsigned char> tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) return false;
+    dtMeshHeader header;
+    std::memcpy(&header, tile.data(), sizeof(header));
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
+    const auto part = [](int count, size_t itemSize) -> size_t {
+        return count < 0 ? SIZE_MAX / 16 : (itemSize * static_cast<size_t>(count) + 3) & ~size_t{3};
+    };
+    const size_t expected = part(1, sizeof(dtMeshHeader)) + part(header.vertCount, sizeof(float) * 3) +
+                            part(header.polyCount, sizeof(dtPoly)) + part(header.maxLinkCount, sizeof(dtLink)) +
+                            part(header.detailMeshCount, sizeof(dtPolyDetail)) +
+                            part(header.detailVertCount, sizeof(float) * 3) + part(header.detailTriCount, 4) +
+                            part(header.bvNodeCount, sizeof(dtBVNode)) +
+                            part(header.offMeshConCount, sizeof(dtOffMeshConnection));
+    return expected <= tile.size();
+}
+
 }  // namespace
 
 float NavPath::Length() const {
@@ -255,8 +276,17 @@ float NavPath::Length() const {
 std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
                                         const NavMeshSettings& settings, const std::vector<OffMeshLinkDesc>& links,
                                         const std::vector<NavCarveVolume>& carves) {
+    const std::optional<std::vector<unsigned char>> tile = BuildTile(vertices, indices, settings, links, carves);
+    return tile ? FromTile(*tile, settings, links) : nullptr;
+}
+
+std::optional<std::vector<unsigned char>> NavMesh::BuildTile(const std::vector<Vec3>& vertices,
+                                                             const std::vector<int>& indices,
+                                                             const NavMeshSettings& settings,
+                                                             const std::vector<OffMeshLinkDesc>& links,
+                                                             const std::vector<NavCarveVolume>& carves) {
     if (!ValidateGeometry(vertices, indices) || !ValidateSettings(settings)) {
-        return nullptr;
+        return std::nullopt;
     }
     std::vector<float> verts;
     verts.reserve(vertices.size() * 3);
@@ -277,14 +307,14 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices, const
     }
     if (!built) {
         Log::Error("Navigation mesh build: Recast failed");
-        return nullptr;
+        return std::nullopt;
     }
     if (build.polys->npolys == 0) {
         Log::Error(
             "Navigation mesh build: the geometry has no walkable area for an agent of "
             "radius " +
             std::to_string(settings.agentRadius) + " and height " + std::to_string(settings.agentHeight));
-        return nullptr;
+        return std::nullopt;
     }
     unsigned char* data = nullptr;
     int size = 0;
@@ -292,9 +322,23 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<Vec3>& vertices, const
         Log::Error(
             "Navigation mesh build: Detour could not pack the mesh (too many vertices "
             "for one tile?)");
+        return std::nullopt;
+    }
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTile(std::span<const unsigned char> tile, const NavMeshSettings& settings,
+                                           const std::vector<OffMeshLinkDesc>& links) {
+    if (!TileIsWhole(tile)) {
+        Log::Error("Navigation mesh: the tile data is truncated or not a Detour tile");
         return nullptr;
     }
-
+    // Detour keeps the bytes and frees them with the mesh, so they go into its own allocation.
+    const int size = static_cast<int>(tile.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    std::copy(tile.begin(), tile.end(), data);
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->m_settings = settings;
     mesh->m_mesh = dtAllocNavMesh();

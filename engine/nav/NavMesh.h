@@ -11,6 +11,8 @@
 ///   flag); agents already on it finish their traversal.
 /// - `occupied` is maintained by the NavCrowd instances that walk this mesh.
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -70,6 +72,17 @@ public:
                                           const NavMeshSettings& settings,
                                           const std::vector<OffMeshLinkDesc>& links = {},
                                           const std::vector<NavCarveVolume>& carves = {});
+    /// The first half of Build(): the packed Detour tile the build makes (what NavMeshCache
+    /// keeps), or nothing with the same logged reasons.
+    static std::optional<std::vector<unsigned char>> BuildTile(const std::vector<Vec3>& vertices,
+                                                               const std::vector<int>& indices,
+                                                               const NavMeshSettings& settings,
+                                                               const std::vector<OffMeshLinkDesc>& links = {},
+                                                               const std::vector<NavCarveVolume>& carves = {});
+    /// The second half: a mesh from a tile BuildTile() made with the same settings and links.
+    /// Bytes that are cut short or are no Detour tile log an error and give null.
+    static std::unique_ptr<NavMesh> FromTile(std::span<const unsigned char> tile, const NavMeshSettings& settings,
+                                             const std::vector<OffMeshLinkDesc>& links = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/OffMeshLink.h"
@@ -98,7 +99,7 @@ bool NavigationSystem::Rebuild() {
         links.push_back(link->Describe());
         m_links.emplace_back(link);
     }
-    m_mesh = NavMesh::Build(geometry.Vertices(), geometry.Indices(), m_settings, links, carves);
+    m_mesh = NavMeshCache::Shared().BuildOrLoad(geometry.Vertices(), geometry.Indices(), m_settings, links, carves);
     if (!m_mesh) {
         m_links.clear();
         return false;

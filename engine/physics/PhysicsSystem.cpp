@@ -218,16 +218,19 @@ void PhysicsSystem::DispatchEvents() {
     }
 }
 
-void PhysicsSystem::CollectReceivers(GameObject& object) {
+void PhysicsSystem::CollectReceivers(GameObject& object, bool stayEvent) {
     if (!object.activeInHierarchy() || object.destroyRequested()) return;
-    for (const auto& component : object.components()) m_receivers.emplace_back(component.get());
+    for (const auto& component : object.components())
+        if (!stayEvent || component->handlesStayEvents()) m_receivers.emplace_back(component.get());
 }
 
 void PhysicsSystem::Deliver(const ContactEvent& event, bool sideA, Collider& self, Collider& other) {
     m_receivers.clear();
-    CollectReceivers(self.gameObject());
+    const bool stayEvent = event.type == ContactEventType::CollisionStay || event.type == ContactEventType::TriggerStay;
+    CollectReceivers(self.gameObject(), stayEvent);
     if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-        CollectReceivers(body->gameObject());
+        CollectReceivers(body->gameObject(), stayEvent);
+    if (m_receivers.empty()) return;
 
     const Ref<Collider> otherRef(&other);
     m_collision.collider = &other;

@@ -84,7 +84,7 @@ private:
     void WriteBack(bool interpolated, float alpha);
     void DispatchEvents();
     void Deliver(const ContactEvent& event, bool sideA, Collider& self, Collider& other);
-    void CollectReceivers(GameObject& object);
+    void CollectReceivers(GameObject& object, bool stayEvent);
 
     PhysicsWorld m_world;
     std::unordered_map<std::uint64_t, Ref<Collider>> m_byUserData;  // collider InstanceId -> component

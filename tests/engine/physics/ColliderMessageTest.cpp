@@ -1,4 +1,5 @@
 #include "PhysicsSceneFixture.h"
+#include "engine/content/TypeRegistry.h"
 
 using namespace physicstest;
 using E = ContactEventType;
@@ -171,6 +172,39 @@ struct Collectible : Component {
     void OnTriggerEnter(Collider&) override { Destroy(&gameObject()); }
     bool WantsUpdates() const override { return false; }
 };
+
+/// Hears enters only; physics never asks it about stays.
+struct EnterCounter : Component {
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    bool WantsUpdates() const override { return false; }
+};
+/// Inherits its stay handlers from the log.
+struct DerivedLog : ContactLog {
+    using ContactLog::ContactLog;
+};
+
+TEST(StayEvents, OnlyClassesWithAStayHandlerAreAskedForStays) {
+    EXPECT_FALSE(MakeComponent<EnterCounter>()->handlesStayEvents());
+    EXPECT_TRUE(MakeComponent<ContactLog>()->handlesStayEvents());
+    EXPECT_TRUE(MakeComponent<DerivedLog>()->handlesStayEvents());
+    const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->factory()->handlesStayEvents()) << "content-made components know it too";
+}
+
+TEST_F(WalkerSceneTest, StaysReachInheritedHandlersBesideComponentsWithout) {
+    std::vector<Message> derived;
+    foot->AddComponent<DerivedLog>(&derived);
+    auto* counter = volume->AddComponent<EnterCounter>();
+    WalkTo(4);
+    EXPECT_EQ(counter->enters, 2) << "the capsule and the foot";
+    const int stays = Count(E::TriggerStay, "Foot", "Volume");
+    EXPECT_GT(stays, 10);
+    EXPECT_EQ(std::count_if(derived.begin(), derived.end(), [](const Message& m) { return m.type == E::TriggerStay; }),
+              stays);
+    EXPECT_GT(Count(E::TriggerStay, "Volume", "Foot"), 10) << "the volume's log beside the counter";
+}
 
 TEST_F(SceneTest, AReceiverMarkedForDestructionEarlierInTheDispatchIsSkipped) {
     for (const char* name : {"First", "Second"}) {
