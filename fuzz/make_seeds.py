@@ -75,7 +75,17 @@ def script(folder):
         "1.0 swipe 0.2 -0.1 0.3\n1.5 key Space\n1.6 keydown Escape\n1.7 keyup Escape\n")
 
 
-MAKERS = {"wav_reader": wav, "ogg_reader": ogg, "gltf_loader": gltf, "store_open": store, "script_parser": script}
+def promo_feed(folder):
+    item = {"ID": "other", "Type": "game", "Priority": "3", "Title": "Other", "Description": "d",
+            "ImagePath": "https://pictures.example/other.png", "ShowOnAndroid": "true", "ShowOnIOS": "true",
+            "URLDownloadIOS": "https://store.example/ios", "URLDownloadAndroid": "https://store.example/android",
+            "URLYoutube": "https://video.example/other", "Buttons": [{"Type": "download"}, {"Type": "youtube"}]}
+    own = {"ID": "tromble", "AdInterval": "5", "SquareEnabled": "true", "SquareInterval": "4", "InterstitialEnabled": "false"}
+    feed = {"URLFacebook": "https://social.example/f", "URLTwitter": "https://social.example/t", "ItemData": [own, item]}
+    open(os.path.join(folder, "feed.json"), "w").write(json.dumps(feed))
+
+
+MAKERS = {"promo_feed": promo_feed, "wav_reader": wav, "ogg_reader": ogg, "gltf_loader": gltf, "store_open": store, "script_parser": script}
 
 if __name__ == "__main__":
     name, folder = sys.argv[1], sys.argv[2]

@@ -20,7 +20,7 @@ import sys
 ROWS = [
     ["core", "progress", "audio"],
     ["camera", "player", "level", "hazards"],
-    ["enemies", "racing"],
+    ["enemies", "racing", "bosses", "puzzles"],
     ["ui", "spinner", "services", "crosspromotion", "debug"],
 ]
 PEERS = {
@@ -30,7 +30,10 @@ PEERS = {
     "player": {"camera"},
     "level": {"camera", "player"},
     "hazards": {"level", "player"},
+    "bosses": {"enemies", "racing"},
     "ui": {"services"},
+    "spinner": {"ui", "services"},
+    "crosspromotion": {"ui", "services"},
 }
 
 STANDARD_HEADERS = set("""

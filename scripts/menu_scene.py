@@ -250,8 +250,7 @@ def main_page():
             label("设置", 34, WHITE, (180, 50), (0, -42))],
             [{"target": "@settingsButton", "component": "PopupOpenButton", "op": "OpenPopup"}],
             extra=[{"type": "PopupOpenButton", "m_popup": "@settings"}], border="#8C857C"),
-        button("spinnerButton", "SpinnerButton", (190, 150), (0, 100), "#D96BA0",
-               [label("转盘", 34)], [], active=False)], oid="bottom")
+        spinner_open_button()], oid="bottom")
     return node("MainPage", [rect(), {"type": "MainPage", "m_bottomButtonsAnimator": "@bottom",
                                       "m_animBottomButtonsAppear": "clips/ui/BottomButtonsAppear",
                                       "m_animBottomButtonsDisappear": "clips/ui/BottomButtonsDisappear",
@@ -262,6 +261,8 @@ def main_page():
                 label("一步一晃，走到终点!", 32, WHITE)])]),
         button("playButton", "PlayButton", (420, 150), (0, -120), GREEN, [label("开始游戏", 60)],
                calls(("@pager", "LevelSelection", "OpenEpisodes", None)), border="#3E8A2C"),
+        more_games_button(),
+        promo_square(),
         bottom], oid="mainPage")
 
 
@@ -527,18 +528,19 @@ def toggle(oid, name, caption, kind, y):
 def settings_popup():
     close = [{"target": "@settingsClose", "component": "PopupCloseButton", "op": "Close"}]
     buttons = node("Buttons", [fill()], [
-        label("设置", 52, BROWN, (500, 80), (0, 300), "Title"),
-        toggle("sfxToggle", "Sound", "音效", "SFX", 180),
-        toggle("musicToggle", "Music", "音乐", "Music", 60),
-        button("signIn", "SignInButton", (440, 96), (0, -60), BLUE, [label("登录游戏服务", 38)],
+        label("设置", 52, BROWN, (500, 80), (0, 360), "Title"),
+        toggle("sfxToggle", "Sound", "音效", "SFX", 240),
+        toggle("musicToggle", "Music", "音乐", "Music", 120),
+        button("signIn", "SignInButton", (440, 96), (0, 0), BLUE, [label("登录游戏服务", 38)],
                calls(("@menu", "MainMenu", "SignInGooglePlay", None)), border="#3B7FA6"),
-        button("signOut", "SignOutButton", (440, 96), (0, -60), GREY, [label("退出登录", 38)],
+        button("signOut", "SignOutButton", (440, 96), (0, 0), GREY, [label("退出登录", 38)],
                calls(("@menu", "MainMenu", "SignOutGooglePlay", None)), active=False),
-        button("privacy", "PrivacyButton", (440, 84), (0, -175), "#00000000", [label("隐私政策", 34, BLUE)],
+        button("privacy", "PrivacyButton", (440, 84), (0, -260), "#00000000", [label("隐私政策", 34, BLUE)],
                calls(("@settings", "SettingsPopup", "PrivacyPolicyButton", None))),
-        button("settingsClose", "CloseButton", (260, 96), (0, -300), RED, [label("关闭", 40)], close,
-               extra=[{"type": "PopupCloseButton"}, {"type": "BackButton"}], border="#B84C3E")], oid="settingsButtons")
-    return popup("settings", "SettingsPopup", "SettingsPopup", (600, 760), [buttons],
+        button("settingsClose", "CloseButton", (260, 96), (0, -365), RED, [label("关闭", 40)], close,
+               extra=[{"type": "PopupCloseButton"}, {"type": "BackButton"}], border="#B84C3E")] + social_buttons(),
+        oid="settingsButtons")
+    return popup("settings", "SettingsPopup", "SettingsPopup", (600, 880), [buttons],
                  {"signInGoogleButton": "@signIn", "signOutGoogleButton": "@signOut",
                   "m_buttonsContent": "@settingsButtons", "m_privacyPolicyUrl": "https://www.example.com/tromble/privacy"})
 
@@ -554,6 +556,297 @@ def rate_popup():
                calls(("@rate", "RateThisAppPage", "Close", None)), extra=[{"type": "BackButton"}])])
 
 
+# ---------------------------------------------------------------- reward spinner
+
+SPINNER_AT = [-200, 0, 0]  # the wheel's own corner of the world, filmed by the spinner page's camera
+SLOT_COLORS = [("#E86A5A", "#FFF8E7"), ("#F2B134", "#5A3A1A")]
+
+
+def spinner_open_button():
+    return button("spinnerButton", "SpinnerButton", (190, 150), (0, 100), "#D96BA0", [
+        node("Icon", [rect((64, 64), (0, 22))], [
+            node("Rim", [rect((64, 64)), image("#FFF3C4", False)]),
+            node("Hub", [rect((40, 40)), image("#E86A5A", False)]),
+            node("Tip", [rect((14, 20), (0, 36)), image(BROWN, False)])]),
+        label("转盘", 34, WHITE, (180, 50), (0, -42)),
+        node("FreeSpinDot", [rect((40, 40), (-22, -22), (1, 1)), image(RED, False)], [label("!", 30)],
+             oid="freeSpinDot", active=False)],
+        calls(("@spinnerButton", "SpinnerOpenButton", "OpenSpinnerPage", None)),
+        extra=[{"type": "SpinnerOpenButton", "m_freeSpinNotification": "@freeSpinDot"}], border="#A84F7C")
+
+
+def spinner_slot(ring, k, radius, size, colors, text_size):
+    """Slot k (1 to 8) of a ring: turned so that the ring's angle (k - 1) x 45 brings it under the pointer."""
+    plate, ink = colors
+    sid = f"{ring}Slot{k}"
+    return {"id": sid, "name": f"Slot{k}", "rotation": [0, 0, -(k - 1) * 45],
+            "components": [{"type": "SpinnerSlot", "m_text": f"@{sid}Label"}], "children": [
+                mesh("Plate", "Cube", [0, radius, -0.06], [size[0], size[1], 0.08], plate),
+                {"id": f"{sid}Label", "name": "Label", "position": [0, radius, -0.12],
+                 "components": [{"type": "TextMesh", "text": "", "characterSize": text_size, "color": ink}]}]}
+
+
+def dim_plates(name, oid, radius, size, z, active=False):
+    """Dark plates over every slot but the one under the pointer: the ring's 'hole' dim."""
+    plates = [{"name": f"Plate{k}", "rotation": [0, 0, -(k - 1) * 45], "children": [
+        mesh("Shade", "Cube", [0, radius, 0], [size[0], size[1], 0.02], "#000000AA")]} for k in range(2, 9)]
+    return {"id": oid, "name": name, "position": [0, 0, z], "active": active, "children": plates}
+
+
+def spinner_ring(ring, kind, after, z, disc, radius, slot_size, text_size, force, hole_z):
+    slots = [spinner_slot(ring, k, radius, slot_size, SLOT_COLORS[(k - 1) % 2], text_size) for k in range(1, 9)]
+    if kind == "Top":
+        slots[0]["children"][0]["components"][0]["material"]["color"] = "#5DB043"
+    children = [mesh("Disc", "Cylinder", [0, 0, 0.05], [disc, 0.04, disc], "#7A3E12", [90, 0, 0]),
+                mesh("Hub", "Cylinder", [0, 0, -0.02], [disc * 0.3, 0.04, disc * 0.3], "#FFE066", [90, 0, 0])] + slots + [
+        {"id": f"{ring}DimFull", "name": "DimFull", "position": [0, 0, -0.2], "active": False,
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "material": {"color": "#00000099"}}],
+         "rotation": [90, 0, 0], "scale": [disc + 0.05, 0.02, disc + 0.05]}]
+    body = {"id": ring, "name": f"{kind}Ring", "position": [0, 0, z], "components": [
+        {"type": "Rigidbody", "mass": 1, "useGravity": False, "angularDrag": 1.1,
+         "constraints": ["FreezePosition", "FreezeRotationX", "FreezeRotationY"]},
+        {"type": "SphereCollider", "radius": 0.5},
+        {"type": "SpinnerRing", "m_type": kind, "m_afterState": after, "m_forceMinMax": force, "m_idleForce": 0.6,
+         "m_slots": [f"@{ring}Slot{k}" for k in range(1, 9)], "m_dimFull": f"@{ring}DimFull",
+         "m_dimHole": f"@{ring}DimHole"}], "children": children}
+    return [body, dim_plates(f"{kind}RingHole", f"{ring}DimHole", radius, slot_size, hole_z)]
+
+
+def frame(name, oid, radius, size, z, kind, active=False):
+    w, h = size
+    bars = [mesh("Top", "Cube", [0, radius + h / 2, z], [w + 0.12, 0.08, 0.04], GOLD),
+            mesh("Bottom", "Cube", [0, radius - h / 2, z], [w + 0.12, 0.08, 0.04], GOLD),
+            mesh("Left", "Cube", [-w / 2, radius, z], [0.08, h + 0.12, 0.04], GOLD),
+            mesh("Right", "Cube", [w / 2, radius, z], [0.08, h + 0.12, 0.04], GOLD)]
+    return {"id": oid, "name": name, "active": active, "components": [{"type": "SpinnerHighlighter", "m_type": kind}],
+            "children": bars}
+
+
+def spinner_stage():
+    top = spinner_ring("topRing", "Top", "AfterSpin", 0, 3.5, 1.2, (0.95, 0.8), 0.42, [1.6, 3.2], -0.2)
+    bottom = spinner_ring("bottomRing", "Bottom", "AfterBonusSpin", 1.5, 6.6, 2.55, (1.3, 0.9), 0.5, [2.2, 4.0], 1.3)
+    highlighters = [frame("HighlightPrize", "hlPrize", 1.2, (0.95, 0.8), -0.25, "Prize"),
+                    frame("HighlightMultiplier", "hlMultiplier", 2.55, (1.3, 0.9), 1.25, "Multiplier"),
+                    {"id": "hlFull", "name": "HighlightFull", "active": False,
+                     "components": [{"type": "SpinnerHighlighter", "m_type": "Full"}], "children": [
+                         frame("Prize", None, 1.2, (0.95, 0.8), -0.25, "Full", True),
+                         frame("Multiplier", None, 2.55, (1.3, 0.9), 1.25, "Full", True)]}]
+    for f in highlighters[2]["children"]:
+        f.pop("id")
+        f["components"] = []
+    arrow = {"id": "arrow", "name": "Pointer", "position": [0, 3.25, -0.3],
+             "components": [{"type": "Animation", "playAutomatically": False,
+                             "clips": ["clips/spinner/PointerBounce"], "clip": "clips/spinner/PointerBounce"}],
+             "children": [mesh("Tip", "Cube", [0, 0, 0], [0.42, 0.42, 0.1], RED, [0, 0, 45]),
+                          mesh("Stem", "Cube", [0, 0.3, 0], [0.22, 0.5, 0.1], RED)]}
+    effects = {"name": "Effects", "components": [
+        {"type": "SpinnerEffects", "m_flashMeshRenderer": "@flash", "m_flashFadeTime": 0.6,
+         "m_flashGradient": {"colorKeys": [[0, 1, 1, 0.85], [1, 1, 1, 1]], "alphaKeys": [[0, 0.75], [1, 0]]},
+         "m_coinParticle": "@coins"}], "children": [
+        {"id": "flash", "name": "Flash", "position": [0, 0, -0.5], "rotation": [90, 0, 0], "scale": [6.8, 0.02, 6.8],
+         "active": False, "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "material": {"color": "#FFFFFF00"}}]},
+        {"id": "coins", "name": "Coins", "position": [0, 2.6, -0.8], "components": [
+            {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.6, "startLifetime": 1.2,
+             "startSpeed": 3.5, "startSize": 0.28, "startColor": "#FFE066", "gravityModifier": 0.6,
+             "simulationSpace": "World", "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 24}]},
+             "shape": {"type": "Sphere", "radius": 0.3}}]}]}
+    backdrop = [mesh("Backdrop", "Cube", [0, 0, 3], [30, 30, 0.2], "#F6C667"),
+                mesh("Stand", "Cube", [0, -4.2, 2], [1.2, 3, 0.4], "#7A3E12")]
+    return {"id": "wheel", "name": "SpinnerWheel", "position": SPINNER_AT, "active": False, "components": [
+        {"type": "Spinner", "m_topRing": "@topRing", "m_bottomRing": "@bottomRing", "m_arrow": "@arrow",
+         "m_highlighters": ["@hlPrize", "@hlMultiplier", "@hlFull"]},
+        {"type": "SpinnerAudio"}], "children": backdrop + top + bottom + highlighters + [arrow, effects]}
+
+
+def spinner_timer():
+    parts = []
+    for i, (oid, unit) in enumerate([("timerHours", "时"), ("timerMinutes", "分"), ("timerSeconds", "秒")]):
+        x = -150 + i * 130
+        parts.append(node(oid.capitalize(), [rect((80, 70), (x, -20)), text("0", 46, WHITE, "MiddleRight")], oid=oid))
+        parts.append(node(unit, [rect((46, 70), (x + 58, -20)), text(unit, 32, "#FFE8B0")]))
+    return node("Timer", [rect((460, 150), (0, 250), (0.5, 0)), image("#00000066", False)],
+                [label("下次免费转动", 32, "#FFE8B0", (440, 50), (0, 40), "Caption")] + parts, oid="spinnerTimer")
+
+
+def spinner_page():
+    collect = button("collect", "CollectButton", (300, 120), (170, 110), GREEN, [
+        label("领取", 44, WHITE, (130, 100), (-70, 0)),
+        sugar_icon((20, 0), 44),
+        node("Amount", [rect((110, 100), (95, 0)), text("0", 44, WHITE, "MiddleLeft")], oid="collectAmount")],
+        calls(("@collect", "SpinnerButtonCollect", "Collect", None)),
+        amin=(0.5, 0), extra=[{"type": "SpinnerButtonCollect", "m_prize": "@collectAmount"}], active=False,
+        border="#3E8A2C")
+    bonus = button("bonusSpin", "BonusSpinButton", (300, 120), (-170, 110), BLUE, [
+        label("看视频", 34, WHITE, (280, 50), (0, 22)), label("再转倍数!", 30, "#E6F4FF", (280, 44), (0, -24))],
+        calls(("@spinnerPage", "SpinnerPage", "ActivateSpinThroughVideo", None)), amin=(0.5, 0), active=False,
+        border="#3B7FA6")
+    close = button("spinnerClose", "CloseButton", (150, 80), (95, -60), RED, [label("关闭", 36)],
+                   calls(("@spinnerPage", "SpinnerPage", "Close", None)), amin=(0, 1), active=False,
+                   extra=[{"type": "BackButton"}], border="#B84C3E")
+    hint = node("SwipeHint", [rect((520, 150), (0, 420), (0.5, 0))], [
+        node("Hand", [rect((140, 90), (0, 30))], [node("Arrow", [fill(), text("→", 90, WHITE)])], oid="swipeHand"),
+        shaded_label("滑动转盘!", 40, WHITE, "#00000088", (500, 60), (0, -40), name="Caption")],
+        oid="swipeHint", active=False)
+    failed = node("AdFailed", [fill()], [
+        node("Shade", [fill(), image("#00000099")]),
+        node("Panel", [rect((560, 360)), image(CREAM)], [
+            label("视频暂时无法播放", 42, BROWN, (520, 70), (0, 90)),
+            label("请稍后再试", 32, "#8A6A4A", (520, 50), (0, 20)),
+            button("adFailedOk", "OkButton", (240, 96), (0, -100), GREEN, [label("确定", 40)],
+                   calls(("@spinnerPage", "SpinnerPage", "CloseAdResult", None)), border="#3E8A2C")])],
+        oid="adFailed", active=False)
+    title = node("Title", [rect((420, 110), (0, -150), (0.5, 1))], [
+        shaded_label("幸运转盘", 68, "#FFE066", "#7A3E12", (420, 100), (0, 0))])
+    sugar = node("Sugar", [rect((230, 70), (-135, -60), (1, 1)), image("#00000055", False),
+                           {"type": "ResourceIndicator", "m_text": "@spinnerScAmount"}], [
+        sugar_icon((-75, 0), 48),
+        node("Amount", [rect((150, 64), (30, 0)), text("200", 40, WHITE)], oid="spinnerScAmount")])
+    panel = node("Content", [fill()], [title, sugar, close, spinner_timer(), hint, bonus, collect, failed])
+    canvas = node("SpinnerCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 30,
+                                                                  "matchWidthOrHeight": 1},
+                                    {"type": "Animation", "playAutomatically": False,
+                                     "clips": ["clips/ui/PopupAppear", "clips/ui/PopupDisappear"]}],
+                  [panel], oid="spinnerContent", active=False)
+    position = [SPINNER_AT[0], SPINNER_AT[1] + 0.9, SPINNER_AT[2] - 14.5]
+    return {"id": "spinnerPage", "name": "SpinnerPage", "position": position, "components": [
+        {"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "backgroundColor": "#F6C667"},
+        {"type": "SpinnerPage", "m_spinner": "@wheel", "m_content": "@spinnerContent", "m_animator": "@spinnerContent",
+         "m_appearClip": "PopupAppear", "m_disappearClip": "PopupDisappear", "m_buttonBonusSpin": "@bonusSpin",
+         "m_buttonCollect": "@collect", "m_buttonClose": "@spinnerClose", "m_swipeTutorial": "@swipeHint",
+         "m_swipeFinger": "@swipeHand", "m_adFailedPopup": "@adFailed"},
+        {"type": "SpinnerTimer", "m_content": "@spinnerTimer", "m_hours": "@timerHours",
+         "m_minutes": "@timerMinutes", "m_seconds": "@timerSeconds"}], "children": [canvas]}
+
+
+# ---------------------------------------------------------------- game services pages
+
+ACHIEVEMENTS = [("WitnessWiener", "目击者", "亲眼看到热狗的秘密"),
+                ("ItsATrap", "这是陷阱!", "发现一个隐藏的陷阱"),
+                ("Toasty", "烤焦了", "被烧焦一次"),
+                ("ImFine", "我没事", "从边缘掉下去一次"),
+                ("Ouch", "哎哟", "被东西砸中一次"),
+                ("Splat", "啪叽", "被压扁一次"),
+                ("WhatIsThat", "那是什么?", "找到一个奇怪的东西"),
+                ("KickIt", "踢飞它", "把一个道具踢飞")]
+LEADERBOARDS = [("KitchenScore", "厨房拉力赛"), ("BackyardScore", "后院赛车"), ("GymScore", "健身房冲刺")]
+
+
+def achievement_row(i, member, title, description):
+    oid = f"ach{i}"
+    return node(member, [rect((600, 94), (0, 370 - i * 100)), image("#FFFFFFCC", False),
+                         {"type": "AchievementRow", "m_id": member, "m_unlockedContent": f"@{oid}On",
+                          "m_lockedContent": f"@{oid}Off"}], [
+        node("Unlocked", [rect((84, 84), (-250, 0)), image(GOLD, False)], [label("★", 60, WHITE)],
+             oid=f"{oid}On", active=False),
+        node("Locked", [rect((84, 84), (-250, 0)), image("#D8D0C4", False)], [padlock((0, 0), 0.6)], oid=f"{oid}Off"),
+        label(title, 36, BROWN, (460, 50), (40, 20), "Title"),
+        label(description, 26, "#8A6A4A", (460, 40), (40, -24), "Description")])
+
+
+def leaderboard_row(i, member, title):
+    oid = f"board{i}"
+    return node(member, [rect((600, 150), (0, 200 - i * 170)), image("#FFFFFFCC", False),
+                         {"type": "LeaderboardRow", "m_board": member, "m_score": f"@{oid}Score",
+                          "m_highlight": f"@{oid}Glow"}], [
+        node("Glow", [rect((612, 162)), image("#FFC83D88", False)], oid=f"{oid}Glow", active=False),
+        node("Trophy", [rect((90, 90), (-240, 0)), text("🏆" if False else "★", 70, GOLD)]),
+        label(title, 38, BROWN, (420, 56), (50, 30), "Title"),
+        label("最高分", 26, "#8A6A4A", (160, 44), (-60, -34), "Caption"),
+        node("Score", [rect((260, 50), (130, -34)), text("暂无成绩", 34, "#3E8A2C", "MiddleLeft")], oid=f"{oid}Score")])
+
+
+def services_page(oid, name, screen, title, rows, panel=(640, 1060)):
+    close = button(f"{oid}Close", "CloseButton", (260, 96), (0, -panel[1] // 2 + 70), RED, [label("关闭", 40)],
+                   [{"target": f"@{oid}", "component": "Popup", "op": "Close"}], extra=[{"type": "BackButton"}],
+                   border="#B84C3E")
+    return popup(oid, name, "GameServicesPage", panel,
+                 [label(title, 52, BROWN, (560, 80), (0, panel[1] // 2 - 60), "Title")] + rows + [close],
+                 {"m_screen": screen})
+
+
+def game_services_pages():
+    return [services_page("achievementsPage", "AchievementsPage", "Achievements", "成就",
+                          [achievement_row(i, *a) for i, a in enumerate(ACHIEVEMENTS)]),
+            services_page("leaderboardPage", "LeaderboardPage", "Leaderboards", "排行榜",
+                          [leaderboard_row(i, *b) for i, b in enumerate(LEADERBOARDS)], (640, 800))]
+
+
+def social_buttons():
+    return [button("achievementsButton", "AchievementsButton", (210, 90), (-115, -165), GOLD, [label("成就", 36, BROWN)],
+                   [], extra=[{"type": "SocialButton", "m_type": "Achievements"}], border="#C99A1E"),
+            button("leaderboardButton", "LeaderboardButton", (210, 90), (115, -165), GOLD, [label("排行榜", 36, BROWN)],
+                   [], extra=[{"type": "SocialButton", "m_type": "Leaderboards"}], border="#C99A1E")]
+
+
+# ---------------------------------------------------------------- cross-promotion
+
+def promo_link_button_template():
+    return node("LinkButton", [rect((176, 64)), image(BLUE),
+                               {"type": "Button", "onClick": calls(("@link", "CrossPromotionButton", "OnClick", None))},
+                               {"type": "ButtonClickAudio"},
+                               {"type": "CrossPromotionButton", "m_text": "@linkLabel"}],
+                [node("Label", [fill(), text("", 28, WHITE)], oid="linkLabel")], oid="link")
+
+
+def promo_item_template():
+    return node("PromoItem", [rect((620, 230), (0, 0), (0.5, 1), pivot=(0.5, 1)), image("#FFFFFFCC", False),
+                              {"type": "CrossPromotionItem", "m_imagePlaceHolder": "@picture", "m_title": "@title",
+                               "m_description": "@desc", "m_buttonPrefab": "templates/crosspromotion/LinkButton",
+                               "m_buttonContainer": "@buttons"}], [
+        node("Picture", [rect((190, 190), (-200, 0)), image("#D8D0C4", False)], oid="picture"),
+        node("Title", [rect((390, 56), (100, 72)), text("", 38, BROWN, "MiddleLeft")], oid="title"),
+        node("Description", [rect((390, 80), (100, 10)), text("", 26, "#8A6A4A", "UpperLeft")], oid="desc"),
+        node("Buttons", [rect((390, 70), (100, -70))], oid="buttons")], oid="item")
+
+
+def promo_page():
+    online = node("Online", [fill()], [node("List", [rect((620, 800), (0, 380), pivot=(0.5, 1))], oid="promoList")],
+                  oid="promoOnline", active=False)
+    offline = node("Offline", [fill()], [
+        label("暂时无法连接", 44, BROWN, (560, 70), (0, 60)),
+        label("请检查网络后再试", 30, "#8A6A4A", (560, 50), (0, -10))], oid="promoOffline", active=False)
+    close = button("promoClose", "CloseButton", (260, 96), (0, -470), RED, [label("关闭", 40)],
+                   [{"target": "@promoPage", "component": "Popup", "op": "Close"}], extra=[{"type": "BackButton"}],
+                   border="#B84C3E")
+    return popup("promoPage", "CrossPromotionPage", "CrossPromotionPage", (660, 1080),
+                 [label("更多好玩的游戏", 50, BROWN, (600, 80), (0, 460), "Title"), online, offline, close],
+                 {"m_itemPrefab": "templates/crosspromotion/PromoItem", "m_itemParent": "@promoList",
+                  "m_onlineContent": "@promoOnline", "m_offlineContent": "@promoOffline"})
+
+
+def more_games_button():
+    return button("moreGames", "MoreGamesButton", (180, 60), (105, -160), "#00000055", [label("更多游戏", 30)],
+                  [{"target": "@promoPage", "component": "Popup", "op": "Open"}], amin=(0, 1))
+
+
+def promo_square():
+    square = node("Square", [fill()], [
+        node("Frame", [fill(), image(WHITE, False)]),
+        node("Picture", [rect((150, 150), (0, 12)), image("#D8D0C4", False)], oid="squarePicture"),
+        node("Caption", [rect((170, 36), (0, -78)), image(RED, False)], [label("推荐游戏", 24)])],
+        oid="promoSquare", active=False)
+    return node("PromoSquare", [rect((170, 200), (-100, 130), (1, 0.5)), image("#00000000"), {"type": "Button"},
+                                {"type": "CrossPromotionDisplay", "m_content": "@promoSquare",
+                                 "m_image": "@squarePicture"}], [square], oid="promoSquareButton")
+
+
+def brisko_panel():
+    """The partner reward panel: hidden until content opens it with an amount."""
+    panel = node("Panel", [rect((560, 420)), image(CREAM), {"type": "Animation", "playAutomatically": False}], [
+        label("合作伙伴奖励", 46, BROWN, (520, 70), (0, 140), "Title"),
+        sugar_icon((-60, 30), 70),
+        node("Amount", [rect((200, 90), (60, 30)), text("0", 60, ORANGE, "MiddleLeft")], oid="briskoAmount"),
+        button("briskoCollect", "CollectButton", (260, 96), (0, -120), GREEN, [label("领取", 42)],
+               calls(("@brisko", "BriskoRewardUI", "Collect", None)), border="#3E8A2C")], oid="briskoPanel")
+    content = node("Content", [fill()], [node("Shade", [fill(), image("#00000099")]), panel], oid="briskoContent",
+                   active=False)
+    return node("BriskoReward", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 60, "matchWidthOrHeight": 1},
+                                 {"type": "BriskoRewardUI", "m_sugarAmountText": "@briskoAmount",
+                                  "m_content": "@briskoContent", "m_animator": "@briskoPanel",
+                                  "m_appearClip": "clips/ui/ButtonUp", "m_disappearClip": "clips/ui/ButtonDown"}],
+                [content], oid="brisko")
+
+
 def scene():
     objects = [
         {"template": "templates/audio/AudioSystem"},
@@ -566,7 +859,9 @@ def scene():
         {"id": "menu", "name": "MainMenu", "components": [
             {"type": "MainMenu", "MainPage": "@mainPage", "LevelSelection": "@pager", "CurrencyHUD": "@hud",
              "RateThisAppPage": "@rate", "settingsPopup": "@settings", "quitPopup": "@quit",
-             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent", "@racingCanvas"],
+             "rectTransformExtras": ["@quit/content", "@settingsContent", "@rateContent", "@racingCanvas",
+                                     "@spinnerContent", "@achievementsPageContent", "@leaderboardPageContent",
+                                     "@promoPageContent"],
              "m_inputDisabler": "@blocker", "m_sceneCamera": "@bgCamera", "m_menuContent": "@menuCanvas", "m_cameraPosMultiplier": 1.5,
              "m_endZPosition": -6.2, "m_bgCameraSpeed": 0.06},
             {"type": "PopupManager"}]},
@@ -578,6 +873,11 @@ def scene():
         {"id": "quit", "template": "templates/ui/QuitPopup"},
         settings_popup(),
         rate_popup(),
+        spinner_stage(),
+        spinner_page(),
+        *game_services_pages(),
+        promo_page(),
+        brisko_panel(),
         {"template": "templates/debug/DebugAids"},
     ]
     return {"objects": objects}
@@ -625,4 +925,8 @@ if __name__ == "__main__":
     write(os.path.join(templates, "EpisodePage.json"), {"object": episode_page_template(False)})
     write(os.path.join(templates, "BossEpisodePage.json"), {"object": episode_page_template(True)})
     write(os.path.join(templates, "CharacterDisplay.json"), {"object": character_display_template()})
+    promotion = os.path.join("content", "templates", "crosspromotion")
+    os.makedirs(promotion, exist_ok=True)
+    write(os.path.join(promotion, "PromoItem.json"), {"object": promo_item_template()})
+    write(os.path.join(promotion, "LinkButton.json"), {"object": promo_link_button_template()})
     write(os.path.join("content", "scenes", "MainMenu.json"), scene())

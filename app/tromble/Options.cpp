@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "engine/core/Printable.h"
+#include "engine/net/HttpRequest.h"
 
 #include <charconv>
 #include <cmath>
@@ -40,6 +41,7 @@ const char* UsageText() {
            "                        (default: light on a software renderer, full on a GPU)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --dev                 development switch: enables the desktop debug aids\n"
+           "  --feed-url URL        load the cross-promotion feed from the server at URL (default: none)\n"
            "  --check-content       read all content without playing, print every fault, exit 1 on any\n"
            "  --record-autopilot FILE  let the autopilot walk the level and write its input as a script\n"
            "  --help                show this text\n"
@@ -102,6 +104,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;
             options.scriptFile = text;
+        } else if (arg == "--feed-url") {
+            if (!value(text)) return std::nullopt;
+            if (!engine::HttpRequest::IsWebAddress(std::string(text))) {
+                error = "--feed-url needs an http:// or https:// address, got '" + Printable(text) + "'";
+                return std::nullopt;
+            }
+            options.feedUrl = text;
         } else if (arg == "--record-autopilot") {
             if (!value(text)) return std::nullopt;
             options.autopilotFile = text;

@@ -19,6 +19,8 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string scriptFile;
+    /// Address of the cross-promotion feed server (empty: no feed is loaded).
+    std::string feedUrl;
     std::string autopilotFile;
     std::optional<unsigned long long> seed;
     std::string dataDir;

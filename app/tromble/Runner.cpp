@@ -30,6 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameManager.h"
+#include "game/crosspromotion/CrossPromotion.h"
 #include "game/progress/LevelDefinitions.h"
 
 namespace tromble::app {
@@ -187,6 +188,7 @@ bool WriteReport(const std::string& file, const engine::World& world, long long 
 int Run(const Options& options) {
     engine::Log::SetMinimumLevel(options.logLevel);
     engine::Application::SetDevelopmentBuild(options.development);
+    Quillfen::CrossPromotion::CrossPromotion::FeedBaseUrl = options.feedUrl;
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir()
                                                                   : std::filesystem::path(options.dataDir);
     engine::OpenStore(dataDir);

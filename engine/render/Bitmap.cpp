@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -73,6 +74,24 @@ Bitmap Bitmap::Decode(const std::vector<std::uint8_t>& bytes) {
     unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                                 &channels, 4);
     return FromStb(data, width, height, "from " + std::to_string(bytes.size()) + " bytes");
+}
+
+Bitmap Bitmap::DecodeWithin(const std::vector<std::uint8_t>& bytes, int maxSide) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Cannot decode an image of " + std::to_string(bytes.size()) + " bytes");
+        return {};
+    }
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        Log::Error("Cannot decode an image of " + std::to_string(bytes.size()) + " bytes: not a PNG or JPEG");
+        return {};
+    }
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
+        Log::Error("Refused an image of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels (at most " + std::to_string(maxSide) + " a side)");
+        return {};
+    }
+    return Decode(bytes);
 }
 
 bool Bitmap::WritePng(const std::string& path) const {

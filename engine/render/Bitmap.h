@@ -32,6 +32,10 @@ public:
     static Bitmap Load(const std::string& path);
     /// Decodes PNG or JPEG bytes held in memory (a downloaded image, for instance).
     static Bitmap Decode(const std::vector<std::uint8_t>& bytes);
+    /// Decodes outside bytes defensively: the header is read first and an image wider or taller
+    /// than `maxSide` pixels is refused before any pixel is decoded. Empty image (and an error
+    /// line) on failure.
+    static Bitmap DecodeWithin(const std::vector<std::uint8_t>& bytes, int maxSide);
     /// Writes the image as a PNG file; logs an error and returns false on failure.
     bool WritePng(const std::string& path) const;
     /// The image as PNG bytes (empty on failure).

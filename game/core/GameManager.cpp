@@ -138,8 +138,9 @@ void GameManager::AddPoints(int points) {
 void GameManager::AddLap() {
     ++Lap;
     OnLapAdded.Invoke();
+    // A lap after the end (the car rolling on over the line) does not end the race again.
     const RaceRun* race = Race();
-    if (race && Lap > race->LapCount()) OnLevelCompleted();
+    if (race && Lap > race->LapCount() && GameState != tromble::GameState::LevelEnd) OnLevelCompleted();
 }
 
 void GameManager::OnLevelCompleted() {

@@ -2,6 +2,11 @@
 /// The state of one level run: waiting for the first tap, played, in a cutscene, ended, or
 /// waiting for the player's revive decision. The single place through which a level is
 /// completed or failed.
+///
+/// A race (the scene holds a RaceRun with the player's car; GameMode Racing): the first press
+/// starts it once (a second press is ignored), the computer cars leave at once and the state
+/// becomes Ingame 3 s later, when the player's car drives; the cars are ranked every frame until
+/// the end; the lap after the last one completes the level.
 #include "engine/core/Event.h"
 #include "game/core/GameState.h"
 #include "game/core/RaceRun.h"
@@ -66,7 +71,7 @@ public:
     /// Racing: adds score-object points and raises OnPointsAdded.
     void AddPoints(int points);
     /// Racing: the player's car crossed the goal line after the midpoint; a lap beyond the
-    /// race's laps completes the level.
+    /// race's laps completes the level (once).
     void AddLap();
     /// Racing: ranks the cars by their progress.
     void UpdateRankings();

@@ -2,6 +2,7 @@
 /// The starter of a chaser, placed in the level as the chaser's resting look-alike: a level
 /// event `InitializeChaser` swaps it for the running chaser; `PlayAudio` plays the ticking
 /// clock that warns of it.
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace tromble {

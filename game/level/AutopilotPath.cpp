@@ -24,7 +24,8 @@ AutopilotPath::Bearing AutopilotPath::BearingOf(const std::vector<engine::Vec3>&
         const engine::Vec2 along = leg / length;
         const float t = glm::clamp(glm::dot(at - from, along), 0.0f, length);
         const float distance = glm::length(at - (from + along * t));
-        if (distance >= bestDistance) continue;
+        // Ties go to the later leg: past a corner both legs are as near, and the walk goes on.
+        if (distance > bestDistance) continue;
         bestDistance = distance;
         // Right of a heading along (x, z) is (z, -x).
         const engine::Vec2 right(along.y, -along.x);

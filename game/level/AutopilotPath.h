@@ -17,7 +17,8 @@ public:
     bool WantsUpdates() const override { return false; }
 
     /// Where `position` stands against the path: the heading (yaw in degrees, 0 along +Z, 90
-    /// along +X) of the nearest leg and the signed distance to its right of that leg.
+    /// along +X) of the nearest leg (the later of two as near, as just past a corner) and the
+    /// signed distance to its right of that leg.
     struct Bearing {
         float yaw = 0.0f;
         float offsetRight = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/level/DestroyObjectAfterParticleFinish.h"
@@ -36,6 +37,12 @@ void LevelObjects::PlayDetachedBurst(const engine::Ref<engine::ParticleSystem>& 
     effect->transform().SetParent(nullptr, true);
     if (!effect->GetComponent<DestroyObjectAfterParticleFinish>())
         effect->gameObject().AddComponent<DestroyObjectAfterParticleFinish>();
+}
+
+void LevelObjects::PlayClip(engine::Animation* player, const std::shared_ptr<engine::AnimationClip>& clip) {
+    if (!player || !clip) return;
+    if (!player->GetClip(clip->Name())) player->AddClip(clip);
+    player->Play(clip->Name());
 }
 
 }  // namespace tromble

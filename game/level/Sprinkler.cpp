@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/level/LevelObjects.h"
 #include "game/level/LevelRun.h"
+#include "game/level/StreamCut.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {
@@ -56,17 +57,8 @@ void Sprinkler::CastJet() {
 }
 
 void Sprinkler::CutJet(const engine::Vec3& nozzle, const engine::RaycastHit& hit) {
-    engine::ParticleSystem* jet = m_waterParticleSystem.Get();
-    if (!jet) return;
-    const float reach = glm::distance(nozzle, hit.point);
-    std::vector<engine::Particle> particles = jet->GetParticles();
-    for (engine::Particle& particle : particles) {
-        if (glm::distance(nozzle, particle.position) <= reach) continue;
-        particle.remainingLifetime = 0.0f;
-        particle.velocity = engine::Vec3(0.0f);
-        particle.size = 0.0f;
-    }
-    jet->SetParticles(particles);
+    if (engine::ParticleSystem* jet = m_waterParticleSystem.Get())
+        StreamCut::Beyond(*jet, nozzle, glm::distance(nozzle, hit.point));
 }
 
 void Sprinkler::Stop() {

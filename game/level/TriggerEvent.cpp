@@ -18,12 +18,7 @@ void TriggerEvent::AnimationData::Reflect(engine::FieldList<AnimationData>& fiel
     fields.Field("Animation", &AnimationData::Animation).Field("Clip", &AnimationData::Clip);
 }
 
-void TriggerEvent::AnimationData::Play() const {
-    engine::Animation* player = Animation.Get();
-    if (!player || !Clip) return;
-    if (!player->GetClip(Clip->Name())) player->AddClip(Clip);
-    player->Play(Clip->Name());
-}
+void TriggerEvent::AnimationData::Play() const { LevelObjects::PlayClip(Animation.Get(), Clip); }
 
 void TriggerEvent::AnimationData::Rewind() const {
     if (engine::Animation* player = Animation.Get(); player && Clip)

@@ -14,12 +14,20 @@ void ReportMission::Reflect(engine::TypeBuilder<ReportMission>& type) {
 TROMBLE_COMPONENT(ReportMission);
 
 void ReportMission::ReportProgress() {
+    Report(MissionDefinition(m_missionType, m_missionSubType, m_count), m_count, "ReportMission on '" + name() + "'");
+}
+
+void ReportMission::ReportOne(MissionType type, MissionSubType subType, const std::string& reporter) {
+    Report(MissionDefinition(type, subType, 0), 1, reporter);
+}
+
+void ReportMission::Report(const MissionDefinition& definition, int addCount, const std::string& reporter) {
     MissionManager* manager = MissionManager::Instance();
     if (!manager) {
-        engine::Log::Warning("ReportMission on '" + name() + "': no mission manager in the scene");
+        engine::Log::Warning(reporter + ": no mission manager in the scene");
         return;
     }
-    manager->ReportProgress(MissionDefinition(m_missionType, m_missionSubType, m_count), m_count);
+    manager->ReportProgress(definition, addCount);
 }
 
 }  // namespace tromble

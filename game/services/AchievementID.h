@@ -1,6 +1,10 @@
 #pragma once
-/// The game's achievements.
+/// The game's achievements and their game-services identifiers.
+#include <array>
+#include <string>
+
 #include "engine/content/EnumTraits.h"
+#include "game/progress/GPGSIds.h"
 
 namespace tromble {
 
@@ -16,6 +20,15 @@ public:
         WhatIsThat = 6,
         KickIt = 7
     };
+
+    /// Entry i is the identifier of the achievement with value i.
+    static constexpr std::array<const char*, 8> AchievementIDs{
+        GPGSIds::achievement_witness_wiener, GPGSIds::achievement_its_a_trap, GPGSIds::achievement_toasty,
+        GPGSIds::achievement_im_fine,        GPGSIds::achievement_ouch,       GPGSIds::achievement_splat,
+        GPGSIds::achievement_what_is_that,   GPGSIds::achievement_kick_it};
+
+    /// The service's identifier of `id`; empty (and an error line) for a value that names none.
+    static std::string GetPlatformSpecificID(ID id);
 };
 
 }  // namespace tromble

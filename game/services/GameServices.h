@@ -1,7 +1,8 @@
 #pragma once
-/// The game-services client that racing scores go to. The game reports through `Current()`;
-/// until a real client is installed, a local stand-in only logs each score (the desktop build
-/// has no game service yet). Deliberately small: the leaderboard score is the one report made.
+/// The game-services client that racing scores go to. The game reports through `Current()`,
+/// which posts through SocialManager (dropped while signed out; on the desktop the local game
+/// services keep the best score of each board) unless a test installs another. Deliberately
+/// small: the leaderboard score is the one report made.
 #include <memory>
 #include <string>
 

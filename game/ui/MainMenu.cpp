@@ -5,10 +5,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/progress/SaveData.h"
+#include "game/services/SocialManager.h"
 #include "game/ui/CharacterSelectionPage.h"
 #include "game/ui/EpisodePage.h"
 #include "game/ui/LevelSelection.h"
-#include "game/ui/MenuFeatures.h"
 #include "game/ui/PopupManager.h"
 
 namespace tromble {
@@ -54,7 +54,6 @@ engine::Routine MainMenu::StartupSequence() {
     StartCoroutine(ZoomInOut());
     m_mainCam = GetComponent<engine::Camera>();
     m_popupManager = GetComponent<PopupManager>();
-    MenuFeatures::InitializeSpinner();
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (SaveData::GetLevelPlayCount() >= kShowRateAppAfterLevelPlays && !SaveData::GetRateThisAppShown()) {
@@ -111,7 +110,6 @@ void MainMenu::PressedBackButton() {
 bool MainMenu::CheckOpenMenus() const {
     const CharacterSelectionPage* characters = CharacterSelectionPage::Instance();
     if (characters && characters->IsOpen()) return false;
-    if (MenuFeatures::SpinnerPageOpen()) return false;
     for (const auto& extra : rectTransformExtras)
         if (extra && extra->gameObject().activeInHierarchy()) return false;
     return true;
@@ -160,12 +158,14 @@ void MainMenu::PlaySCParticle() {
 }
 
 void MainMenu::SignInGooglePlay() {
-    MenuFeatures::SignIn();
-    if (MenuFeatures::IsSignedIn() && settingsPopup) settingsPopup->HideGoogleSignInButton();
+    engine::Ref<SettingsPopup> popup = settingsPopup;
+    SocialManager::SignIn([popup] {
+        if (popup) popup->HideGoogleSignInButton();
+    });
 }
 
 void MainMenu::SignOutGooglePlay() {
-    MenuFeatures::SignOut();
+    SocialManager::SignOut();
     if (settingsPopup) settingsPopup->ShowGoogleSignInButton();
 }
 

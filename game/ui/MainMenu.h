@@ -66,8 +66,8 @@ public:
     void SetInput(bool enabled);
     /// One step back (see the class note).
     void PressedBackButton();
-    /// False while the character selection page, the spinner page or a panel of
-    /// `rectTransformExtras` is showing.
+    /// False while the character selection page or a panel of `rectTransformExtras` (the
+    /// spinner page's content among them) is showing.
     bool CheckOpenMenus() const;
     void ShowMainPage(bool showHud);
     void HideMainPage(bool hideHud);
@@ -80,6 +80,9 @@ public:
     void SignOutGooglePlay();
     /// Background camera x := multiplier × pager position × screen count.
     void UpdateSceneCameraX();
+    /// Shows the menu's cameras and screen UI (true), or hands the screen to a page that films
+    /// its own corner of the world (false).
+    void SetMenuCameras(bool enabled);
 
     static void Reflect(engine::TypeBuilder<MainMenu>& type);
 
@@ -87,7 +90,6 @@ private:
     engine::Routine StartupSequence();
     /// The background camera's z eases out to `m_endZPosition` and back, for as long as the menu lives.
     engine::Routine ZoomInOut();
-    void SetMenuCameras(bool enabled);
 
     engine::Ref<engine::Camera> m_mainCam;
     engine::Ref<PopupManager> m_popupManager;

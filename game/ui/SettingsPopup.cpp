@@ -1,7 +1,7 @@
 #include "game/ui/SettingsPopup.h"
 
 #include "engine/platform/UrlOpener.h"
-#include "game/ui/MenuFeatures.h"
+#include "game/services/SocialManager.h"
 
 namespace tromble {
 
@@ -20,7 +20,7 @@ TROMBLE_COMPONENT(SettingsPopup);
 void SettingsPopup::Open() {
     if (m_buttonsContent) m_buttonsContent->SetActive(true);
     Popup::Open();
-    if (MenuFeatures::IsSignedIn()) {
+    if (SocialManager::IsSignedIn()) {
         HideGoogleSignInButton();
     } else if (signInGoogleButton) {
         signInGoogleButton->SetActive(true);

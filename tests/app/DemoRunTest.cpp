@@ -55,6 +55,11 @@ const DemoCase kDemos[] = {
      Won("Ep002Level004", {"FinishLevel", "Defeat", "Collect"}, "Ep002Level005")},
     {"Ep002Level005", "Ep002Level005-goal.txt", 50, "LevelEnd", 3,
      Won("Ep002Level005", {"Custom", "Find", "Collect"}, "Boss001")},
+    // A boss level is won only with the boss beaten: its boss mission is one of the stars.
+    {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
+    {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
+    {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
 };

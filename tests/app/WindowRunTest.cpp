@@ -97,8 +97,9 @@ TEST_F(WindowRunTest, TheScreenshotShowsTheMainPageWithItsTitleAndPlayButton) {
     EXPECT_EQ(report["scene"], "MainMenu");
     EXPECT_EQ(report["errors"], 0) << output;
     EXPECT_EQ(report["render"]["device"], "opengl");
-    // Real time: about 60 frames a second for 3 seconds, at least a few frames on a slow GL.
-    EXPECT_GT(report["frames"].get<int>(), 10);
+    // Real time: about 60 frames a second for 3 seconds, and at least a few on a slow GL (the
+    // sanitizer build on software GL draws well under ten).
+    EXPECT_GE(report["frames"].get<int>(), 3);
     EXPECT_LE(report["frames"].get<int>(), 200);
 }
 

@@ -4,6 +4,7 @@
 #include "fuzz/targets/animation_clip.cpp"
 #include "fuzz/targets/gltf_loader.cpp"
 #include "fuzz/targets/ogg_reader.cpp"
+#include "fuzz/targets/promo_feed.cpp"
 #include "fuzz/targets/scene_loader.cpp"
 #include "fuzz/targets/script_parser.cpp"
 #include "fuzz/targets/sprite_sheet.cpp"

@@ -425,6 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BearingCase{"NoPathIsTheZAxis", {}, {1.5f, 0, 4}, 0.0f, 1.5f},
                       BearingCase{"OnTheFirstLegLeftOfIt", kTurnRight, {-1, 0, 4}, 0.0f, -1.0f},
                       BearingCase{"OnTheSecondLegAfterTheTurn", kTurnRight, {6, 0, 9}, 90.0f, 1.0f},
+                      BearingCase{"JustPastTheCornerTakesTheNextLeg", kTurnRight, {0, 0, 10.5f}, 90.0f, -0.5f},
                       BearingCase{"BackwardsAlongMinusX", {{0, 0, 0}, {-10, 0, 0}}, {-4, 0, 2}, -90.0f, 2.0f}),
     [](const ::testing::TestParamInfo<BearingCase>& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/Character.h"
+#include "game/services/SocialManager.h"
 #include "tests/game/player/PlayerSceneSupport.h"
 
 using namespace tromble;
@@ -17,6 +18,12 @@ protected:
         PlayerSceneTest::SetUp();
         StartOnFloor();
         Frames(3);
+        SocialManager::SetClient(nullptr);
+        SocialManager::SignIn({});  // deaths report achievements while signed in
+    }
+    void TearDown() override {
+        SocialManager::SetClient(nullptr);
+        PlayerSceneTest::TearDown();
     }
     CharacterAnimController& Model() const { return *player->AnimController(); }
     engine::GameObject* ModelChild(const std::string& path) const {
@@ -32,8 +39,8 @@ TEST_F(PlayerDeathTest, TwoKillersInOneFrameFailTheRunOnce) {
     player->Die(Cause::Hit);
     player->Die(Cause::Burnt);
     EXPECT_EQ(manager->GameState, GameState::WaitingForRevive);
-    EXPECT_TRUE(log.Contains("Achievement reported: Ouch"));
-    EXPECT_FALSE(log.Contains("Achievement reported: Toasty")) << "the second death changes nothing";
+    EXPECT_TRUE(log.Contains("Reported achievement: achievement_ouch with progress: 100"));
+    EXPECT_FALSE(log.Contains("achievement_toasty")) << "the second death changes nothing";
 }
 
 TEST_F(PlayerDeathTest, HitThrowsTheBodyUpSpinning) {
@@ -104,7 +111,7 @@ TEST_F(PlayerDeathTest, DeathSwapsTheDeathObjectsAndFlingsThePartsOffOnce) {
 TEST_F(PlayerDeathTest, FallDropsTheBodyAndReportsTheAchievement) {
     engine::ScopedLogCapture log;
     player->Die(Cause::NotOnGround);
-    EXPECT_TRUE(log.Contains("Achievement reported: ImFine"));
+    EXPECT_TRUE(log.Contains("Reported achievement: achievement_im_fine with progress: 100"));
     EXPECT_FALSE(player->m_rb->isKinematic());
     EXPECT_LT(player->m_rb->velocity().y, 0.0f);
 }

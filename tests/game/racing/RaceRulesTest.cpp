@@ -92,6 +92,11 @@ TEST_F(LapCountTest, TheRaceEndsWhenTheLapAfterTheLastBegins) {
     EXPECT_EQ(lapsAdded, 4);
     EXPECT_EQ(manager->GameState, GameState::LevelEnd);
     EXPECT_EQ(race->raceOvers, 1);
+    int completions = 0;
+    auto completed = GameManager::OnCompleted.Subscribe([&] { ++completions; });
+    Lap(player);  // rolling on over the line after the finish
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(race->raceOvers, 1);
 }
 
 // ----- the game manager's racing branch -----
