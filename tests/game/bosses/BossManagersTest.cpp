@@ -5,7 +5,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/bosses/EnemyBossController.h"
@@ -36,9 +35,7 @@ class BossManagerTest : public LevelObjectTest {
 protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
-        auto* walkable = Object("NavFloor")->AddComponent<engine::NavWalkable>();
-        walkable->shape = engine::NavShape::Plane;
-        walkable->size = Vec3(40.0f, 0.0f, 40.0f);
+        MakeNavFloor(40.0f);
         manager = MakeGameManager(GameState::Ingame);
         player = MakePlayer(Vec3(0.0f, 0.0f, 4.0f));
         // Counted up to 5 so that every report shows.

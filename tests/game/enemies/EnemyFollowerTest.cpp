@@ -2,7 +2,6 @@
 // obstacles hit it and where a revive puts it.
 #include "../level/LevelObjectTestSupport.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavWalkable.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/EnemyFollower.h"
 #include "game/player/HitpointData.h"
@@ -16,9 +15,7 @@ class EnemyFollowerTest : public LevelObjectTest {
 protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
-        auto* walkable = Object("NavFloor")->AddComponent<engine::NavWalkable>();
-        walkable->shape = engine::NavShape::Plane;
-        walkable->size = Vec3(40.0f, 0.0f, 40.0f);
+        MakeNavFloor(40.0f);
         manager = MakeGameManager(GameState::Ingame);
         player = MakePlayer(Vec3(3.0f, 0.0f, 0.0f));
     }

@@ -4,7 +4,6 @@
 #include "../level/LevelObjectTestSupport.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/nav/NavWalkable.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/enemies/ChaserGeneric.h"
@@ -129,9 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     TemplateName<ChaserCase>);
 
 TEST_F(EnemyTemplatesTest, TheGraterWalksUpToANearFigureAndGratesIt) {
-    auto* floor = Object("NavFloor")->AddComponent<engine::NavWalkable>();
-    floor->shape = engine::NavShape::Plane;
-    floor->size = Vec3(30.0f, 0.0f, 30.0f);
+    MakeNavFloor(30.0f);
     StandingFigure(Vec3(0.0f, 0.0f, 4.0f));
     ASSERT_NE(Place("templates/enemies/CheeseGraterFollower"), nullptr);
     Run(8.0f);

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -49,6 +50,13 @@ protected:
         engine::GameObject* object = world.CreateGameObject(name);
         object->transform().SetPosition(position);
         return object;
+    }
+
+    /// A flat walkable square of side `size` round the origin, for what walks the navigation mesh.
+    void MakeNavFloor(float size) {
+        auto* walkable = Object("NavFloor")->AddComponent<engine::NavWalkable>();
+        walkable->shape = engine::NavShape::Plane;
+        walkable->size = engine::Vec3(size, 0.0f, size);
     }
 
     /// The level's game manager, started (one frame stepped) and then put in `state`.
