@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/bosses/EnemyBossController.h"
 #include "game/bosses/PuzzleBoss001Manager.h"
@@ -397,6 +399,7 @@ protected:
         engine::GameObject* object = world.CreateGameObject("CarBoss", false);
         object->transform().SetPosition(Vec3(0.0f, 0.0f, -8.0f));
         object->AddComponent<engine::NavMeshAgent>();
+        object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
         auto* body = object->AddComponent<engine::SphereCollider>();
         body->SetRadius(0.8f);
         body->SetIsTrigger(true);
@@ -442,6 +445,16 @@ TEST_F(CarBossTest, EverySpilledNailStaysAnObstacleOfTheBoss) {
     carBoss->AddObstacle(Nail(Vec3(3.0f, 0.0f, 0.0f)));
     ASSERT_EQ(follower->m_obstacles.size(), 3u);
     EXPECT_EQ(follower->m_obstacles[0].Get(), carBoss->m_obstacles[0].Get());
+}
+
+TEST_F(CarBossTest, SpilledNailsLyingOnTheRoadHitTheBoss) {
+    Floor();
+    auto prefab = engine::Assets::Load<engine::Prefab>("templates/hazards/Nails");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* nails = engine::Instantiate(*prefab, Vec3(0.0f, 0.0f, -4.0f), engine::IdentityQuat());
+    carBoss->AddObstacle(*nails->GetComponent<engine::Collider>());
+    Seconds(8.0f);
+    EXPECT_TRUE(follower->IsDead()) << "the car chasing the player drove over the nails";
 }
 
 TEST_F(CarBossTest, TheBossDrivingIntoANailDiesAndTheEndRunsOnce) {

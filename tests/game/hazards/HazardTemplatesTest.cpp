@@ -77,6 +77,21 @@ TEST_F(HazardTemplatesTest, TheToasterWakesAndShootsThroughItsOwnClips) {
     EXPECT_LT(toaster->time, 1.0f);
 }
 
+TEST_F(HazardTemplatesTest, TheSpilledNailsSettleOnTheRoadWhereTheBucketStood) {
+    engine::Collider* nails = nullptr;
+    engine::Subscription listening = NailBucket::OnNailSpilled.Subscribe(
+        [&nails](engine::Collider& nail) { nails = &nail; });
+    const engine::Vec3 spot(5.0f, 0.0f, 0.0f);
+    Place("templates/hazards/NailBucket", spot)->GetComponent<NailBucket>()->Trigger();
+    ASSERT_NE(nails, nullptr);
+    Seconds(3.0f);
+    const engine::Vec3 rest = nails->transform().position();
+    EXPECT_LT(glm::length(engine::Vec3(rest.x - spot.x, 0.0f, rest.z - spot.z)), 1.0f)
+        << "a car passing the bucket runs into them";
+    EXPECT_NEAR(rest.y, 0.0f, 0.15f) << "lying on the road";
+    EXPECT_LT(glm::length(nails->GetComponent<engine::Rigidbody>()->velocity()), 0.05f);
+}
+
 TEST_F(HazardTemplatesTest, TheDroppersPanSquishesThePlayerUnderIt) {
     engine::GameObject* area = TriggerVolume("DropArea", engine::Vec3(0.0f, 1.0f, 10.0f),
                                              engine::Vec3(6.0f, 3.0f, 6.0f));
