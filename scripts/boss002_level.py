@@ -4,8 +4,8 @@ template and its clips.
 
 The figure walks a garden wall along +z; the garden mouse runs beside it on a second garden wall
 on the right. Each of three wedges of cheese lies on the wall; carried onto the bait plate in
-front of a mouse trap it baits that trap (the plate lights up and the trap's spring glows, so
-the player sees the trap is set). The mouse, following the figure, runs into the set trap: the
+front of a mouse trap it baits that trap (the bait appears in the trap and a red glow marks
+it as set). The mouse, following the figure, runs into the set trap: the
 trap snaps, a cutscene shows it, and the mouse is carried back home. The third catch beats it
 and the goal comes down from the sky. Run again after editing:
 
@@ -21,7 +21,7 @@ import backyard_levels as by  # noqa: E402
 
 ROOT = by.ROOT
 LANE_X = 3.6
-HOME_Z = 1.0
+HOME_Z = 2.0
 TRAPS_Z = (10.0, 22.0, 34.0)
 GOAL_Z = 48.0
 
@@ -117,6 +117,7 @@ def custom(target, component, op, arg=None):
 def cheese(i, z):
     return {"name": f"Cheese ({i})", "id": f"cheese{i}", "position": [0, 0.4, z], "components": [
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.6},
+        {"type": "CustomRequirements", "m_onlyTriggerableByCarryObject": True},
         {"type": "CarriableObject", "m_carryOffset": [0, 1.6, 0], "m_scaleFactor": 0.6, "m_hoverHeight": 0.3,
          "m_hoverSpeed": 4.0}],
         "children": [part("Wedge", "Cube", (0, 0, 0), (0.6, 0.4, 0.5), "#F5C542", rot=(0, 30, 0)),
@@ -128,9 +129,8 @@ def trap(i, z):
     tid = f"trap{i}"
     bait = {"name": f"BaitPlate ({i})", "id": f"bait{i}", "position": [0, 0.02, z - 1.5], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 1.0, 1.2]},
-        {"type": "CustomRequirements", "m_onlyTriggerableByCarryObject": True},
         {"type": "TriggerEventSimple", "m_allowMultipleRuns": False, "m_stopPlayerOnTrigger": False,
-         "m_triggerRequirements": f"@bait{i}",
+         "m_triggerRequirements": f"@cheese{i}",
          "m_customEvents": [custom("@player", "PlayerCharacter", "EndCarry"),
                              custom("@" + tid + "Bait", "GameObject", "SetActive", True),
                              custom("@" + tid + "Armed", "GameObject", "SetActive", True),
@@ -196,8 +196,8 @@ def level():
     # figure stands, runs to the nearest point of its own wall and so keeps level with it.
     objects += [{"name": "GardenWallWalkable", "position": [0, 0, (GOAL_Z - 2.0) / 2],
                  "components": [{"type": "NavWalkable", "shape": "Plane", "size": [3.0, 0, GOAL_Z + 8.0]}]},
-                {"name": "BorderWalkable", "position": [LANE_X, 0, (HOME_Z + GOAL_Z) / 2],
-                 "components": [{"type": "NavWalkable", "shape": "Plane", "size": [1.5, 0, GOAL_Z - HOME_Z]}]}]
+                {"name": "BorderWalkable", "position": [LANE_X, 0, (GOAL_Z - 5.0) / 2],
+                 "components": [{"type": "NavWalkable", "shape": "Plane", "size": [1.5, 0, GOAL_Z + 1.0]}]}]
     objects.append({"name": "MouseHome", "id": "mouseHome", "position": [LANE_X, 0, HOME_Z]})
     objects.append({"template": "templates/enemies/GardenMouse", "name": "GardenMouse", "id": "mouse",
                     "position": [LANE_X, 0, HOME_Z]})
@@ -217,7 +217,7 @@ def level():
                            "components": [{"type": "MeshRenderer", "mesh": "Cylinder",
                                            "material": {"color": "#8E7B5A"}}]}]}]})
     objects += [{"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.25, z]}
-                for i, (x, z) in enumerate([(0.4, 14.0), (-0.4, 15.0), (0.4, 27.0), (-0.4, 39.0)], 1)]
+                for i, (x, z) in enumerate([(0.3, 13.0), (-0.3, 15.5), (0.0, 25.0), (0.3, 27.5), (-0.3, 37.0), (0.0, 39.5), (0.3, 45.0)], 1)]
     objects += [by.sugar(i, 0, z) for i, z in enumerate((3.0, 7.0, 18.0, 30.0, 42.0), 1)]
     objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [0, 0.3, 44.0]})
     by.write("Boss002", by.SKY, "#707078", objects)
