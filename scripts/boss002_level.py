@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import backyard_levels as by  # noqa: E402
 
 ROOT = by.ROOT
-LANE_X = 3.6
+LANE_X = 2.6
 HOME_Z = 2.0
 TRAPS_Z = (10.0, 22.0, 34.0)
 GOAL_Z = 48.0
