@@ -15,9 +15,9 @@ public:
     /// Posts `score` to the leaderboard with the service's identifier `leaderboardId`.
     virtual void ReportScore(const std::string& leaderboardId, long score) = 0;
 
-    /// The installed client, or the logging stand-in.
+    /// The installed client, or the default that posts through SocialManager.
     static GameServices& Current();
-    /// Installs `client`; null puts the stand-in back.
+    /// Installs `client`; null puts the SocialManager default back.
     static void Install(std::unique_ptr<GameServices> client);
 };
 
