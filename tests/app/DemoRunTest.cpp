@@ -65,6 +65,10 @@ const DemoCase kDemos[] = {
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
     {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
+    {"Ep007Level001", "Ep007Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level001", {"FinishLevel", "Dash", "Find"}, "Ep007Level002")},
+    {"Ep007Level002", "Ep007Level002-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
