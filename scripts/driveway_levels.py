@@ -11,7 +11,10 @@ editing the scene files:
     python3 scripts/driveway_levels.py
 """
 
-from backyard_levels import box, camera_turn, goal, group, level_head, mesh, path, sugar, view, write
+import json
+import os
+
+from backyard_levels import ROOT, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, without_ids, write
 
 # Shared colours of the driveway.
 TARMAC = "#4A4B50"
@@ -142,16 +145,17 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=REND
 # ---------------------------------------------------------------- roadworks
 
 def trench(name, x0, x1, z0, z1):
-    """A trench dug across the way: a dark pit with earth walls and a cable in it (no ground)."""
+    """A trench dug across the way: a dark pit with earth walls below the slabs' edges and a cable
+    in it (no ground)."""
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     along_x = sx > sz
     earth = "#5B4332"
     cable_scale = (0.12, sx / 2, 0.12) if along_x else (0.12, sz / 2, 0.12)
     return [box(name + "Pit", (cx, -1.6, cz), (sx + 0.6, 0.2, sz + 0.6), "#3A2C22"),
-            box(name + "WallA", (cx, -0.8, z0 - 0.02), (sx + 0.6, 1.6, 0.04), earth),
-            box(name + "WallB", (cx, -0.8, z1 + 0.02), (sx + 0.6, 1.6, 0.04), earth),
-            box(name + "EndA", (x0 - 0.02, -0.8, cz), (0.04, 1.6, sz + 0.6), earth),
-            box(name + "EndB", (x1 + 0.02, -0.8, cz), (0.04, 1.6, sz + 0.6), earth),
+            box(name + "WallA", (cx, -1.05, z0 - 0.02), (sx + 0.6, 1.1, 0.04), earth),
+            box(name + "WallB", (cx, -1.05, z1 + 0.02), (sx + 0.6, 1.1, 0.04), earth),
+            box(name + "EndA", (x0 - 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
+            box(name + "EndB", (x1 + 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
             mesh(name + "Cable", "Cylinder", (cx, -1.42, cz), cable_scale, "#E86A1A",
                  rot=(0, 0, 90) if along_x else (90, 0, 0))]
 
@@ -370,9 +374,230 @@ def level2():
     write("Ep007Level002", sky, "#72757D", objects)
 
 
+# ---------------------------------------------------------------- the jackhammer and the hoist
+
+def write_json(relative, data):
+    with open(os.path.join(ROOT, "content", relative + ".json"), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def jackhammer_model():
+    """A yellow jackhammer standing on its chisel, with a face, a T handle and a hose."""
+    return {"name": "Model", "id": "hammerModel", "children": [
+        mesh("Chisel", "Cylinder", (0, 0.2, 0), (0.1, 0.2, 0.1), "#9AA0A6"),
+        mesh("Collar", "Cylinder", (0, 0.45, 0), (0.3, 0.06, 0.3), "#3B4047"),
+        mesh("Body", "Cylinder", (0, 0.85, 0), (0.46, 0.36, 0.46), "#F2B705"),
+        mesh("Band", "Cylinder", (0, 0.85, 0), (0.48, 0.05, 0.48), "#2B2B2B"),
+        box("Top", (0, 1.28, 0), (0.36, 0.14, 0.3), "#3B4047"),
+        box("HandleBar", (0, 1.42, 0), (1.0, 0.08, 0.08), "#2B2B2B"),
+        box("GripL", (-0.52, 1.42, 0), (0.16, 0.12, 0.12), "#D33A2C"),
+        box("GripR", (0.52, 1.42, 0), (0.16, 0.12, 0.12), "#D33A2C"),
+        mesh("Hose", "Cylinder", (0, 1.0, -0.45), (0.08, 0.35, 0.08), "#2B2B2B", rot=(60, 0, 0)),
+        mesh("EyeL", "Sphere", (-0.11, 0.98, 0.22), (0.13, 0.15, 0.05), "#FFFFFF"),
+        mesh("EyeR", "Sphere", (0.11, 0.98, 0.22), (0.13, 0.15, 0.05), "#FFFFFF"),
+        mesh("PupilL", "Sphere", (-0.1, 0.96, 0.245), (0.06, 0.07, 0.02), "#111111"),
+        mesh("PupilR", "Sphere", (0.1, 0.96, 0.245), (0.06, 0.07, 0.02), "#111111"),
+        box("BrowL", (-0.11, 1.1, 0.235), (0.14, 0.03, 0.02), "#111111", rot=(0, 0, -18)),
+        box("BrowR", (0.11, 1.1, 0.235), (0.14, 0.03, 0.02), "#111111", rot=(0, 0, 18)),
+        box("Mouth", (0, 0.76, 0.235), (0.16, 0.03, 0.02), "#111111")]}
+
+
+def write_jackhammer():
+    """The jackhammer chaser's template and its two clips (hammering as it runs, still at rest)."""
+    write_json("clips/enemies/JackhammerRun", {
+        "name": "JackhammerRun", "length": 0.12, "wrapMode": "Loop", "curves": [
+            {"property": "localPosition.y", "keys": [[0, 0], [0.06, 0.07], [0.12, 0]], "tangents": "linear",
+             "path": "Model"},
+            {"property": "localEulerAngles.z", "keys": [[0, -2], [0.06, 2], [0.12, -2]], "tangents": "linear",
+             "path": "Model"}]})
+    write_json("clips/enemies/JackhammerRest", {
+        "name": "JackhammerRest", "length": 1.0, "wrapMode": "Loop", "curves": [
+            {"property": "localPosition.y", "keys": [[0, 0], [1.0, 0]], "tangents": "smooth", "path": "Model"}]})
+    motor = {"name": "Motor", "id": "hammerMotor", "position": [0, 0.9, 0], "components": [
+        {"type": "AudioSource", "clip": "sounds/JackhammerRunning", "loop": True, "playOnAwake": True,
+         "spatialBlend": 1, "maxDistance": 30, "volume": 0.8}]}
+    chaser = {"name": "JackhammerChaser", "id": "hammer", "components": [
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": True, "mass": 3},
+        {"type": "BoxCollider", "size": [1.0, 1.4, 0.8], "center": [0, 0.75, 0]},
+        {"type": "SplineFollower", "autoFollow": False, "followRotation": True},
+        {"type": "AudioSource", "loop": True, "playOnAwake": False, "spatialBlend": 1, "maxDistance": 30,
+         "volume": 0.4},
+        {"type": "Animation", "clip": "clips/enemies/JackhammerRun",
+         "clips": ["clips/enemies/JackhammerRun", "clips/enemies/JackhammerRest"], "playAutomatically": True},
+        {"type": "ChaserGeneric", "followSpeed": 1.5, "m_missionDefeatType": "Defeat_Jackhammer",
+         "chaserDeathCollider": "@hammerDeadly", "chaserAnimation": "@hammer",
+         "crashTriggerEvent": "@hammerCrash", "defaultFollowAnim": "clips/enemies/JackhammerRun",
+         "stopMovementAnim": "clips/enemies/JackhammerRest", "ObjectsTohideOnExplosion": ["@hammerModel"],
+         "explosionParticles": ["@hammerBlast"]}],
+        "children": [
+            jackhammer_model(), motor,
+            {"name": "Deadly", "id": "hammerDeadly", "position": [0, 0.7, 0.1], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 1.2, 1.0]},
+                {"type": "DeathObject", "m_causeOfDeath": "Hit", "m_cameraShakeValues": {"Power": 0.3, "Time": 0.5}}]},
+            {"name": "Crash", "id": "hammerCrash", "components": [
+                {"type": "TriggerEvent", "m_rewindOnRevive": False, "m_hideObjects": ["@hammerMotor"]}]},
+            {"name": "Dust", "id": "hammerBlast", "position": [0, 0.3, 0], "components": [
+                {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3,
+                 "startLifetime": 0.8, "startSpeed": 4, "startSize": 0.35, "startColor": "#BFB6A6",
+                 "gravityModifier": 0.3, "simulationSpace": "World",
+                 "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 40}]},
+                 "shape": {"type": "Sphere", "radius": 0.3}}]}]}
+    write_json("templates/enemies/JackhammerChaser", {"object": chaser})
+
+
+def resting(name, rid, pos, chaser_id, model):
+    """A chaser's look-alike asleep where it starts: its model without the chasing parts."""
+    return {"name": name, "id": rid, "position": list(pos),
+            "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@" + chaser_id}],
+            "children": [without_ids(model)]}
+
+
+def write_pile_clip():
+    write_json("clips/level/PileLift", {
+        "name": "PileLift", "length": 2.2, "wrapMode": "Once", "curves": [
+            {"path": "Load", "property": "localPosition.y", "keys": [[0, 0], [0.3, -0.05], [2.0, 2.6], [2.2, 2.5]],
+             "tangents": "smooth"},
+            {"path": "Rope", "property": "localScale.y", "keys": [[0, 1.3], [2.0, 0.05], [2.2, 0.1]],
+             "tangents": "smooth"},
+            {"path": "Rope", "property": "localPosition.y", "keys": [[0, 2.15], [2.0, 3.45], [2.2, 3.4]],
+             "tangents": "smooth"}]})
+
+
+def hoist(pos, slabs):
+    """A builder's gantry hoist over a pallet; the pile of slabs grows on the pallet one slab at a
+    time (`PilePuzzle`) and the full pile is lifted (the hoist's own `ReportMission`)."""
+    x, z = pos
+    pieces = [{"name": f"PileSlab{i}", "id": f"pileSlab{i}", "active": False, "position": [0, 0.22 + i * 0.14, 0],
+               "rotation": [0, (i * 7) % 11 - 5, 0], "scale": [1.1, 0.12, 1.1],
+               "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#B7B2A8"}}]}
+              for i in range(slabs)]
+    return {"name": "Hoist", "id": "hoist", "position": [x, 0, z], "components": [
+        {"type": "PilePuzzle", "m_showObjects": [f"@pileSlab{i}" for i in range(slabs)],
+         "m_customEvents": [{"target": "@hoist", "component": "Animation", "op": "Play", "arg": "PileLift"},
+                            {"target": "@hoist", "component": "ReportMission", "op": "ReportProgress"},
+                            {"target": "@hoistSound", "component": "GameObject", "op": "SetActive", "arg": True}]},
+        {"type": "Animation", "clip": "clips/level/PileLift", "clips": ["clips/level/PileLift"],
+         "playAutomatically": False},
+        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LiftPile", "m_count": 1}],
+        "children": [
+            box("PostL", (-1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
+            box("PostR", (1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
+            box("Beam", (0, 4.05, 0), (2.9, 0.2, 0.22), "#F2B705"),
+            box("FootL", (-1.3, 0.05, 0), (0.2, 0.1, 1.4), "#3B4047"),
+            box("FootR", (1.3, 0.05, 0), (0.2, 0.1, 1.4), "#3B4047"),
+            box("Winch", (0, 3.8, 0), (0.4, 0.3, 0.35), "#D33A2C"),
+            box("Rope", (0, 2.15, 0), (0.04, 1.3, 0.04), "#2B2B2B"),
+            {"name": "Load", "children": [
+                box("Pallet", (0, 0.08, 0), (1.3, 0.16, 1.3), "#A87A4A"),
+                box("Sling", (0, 0.9, 0), (0.03, 1.5, 1.3), "#F26B1D"), *pieces]},
+            {"name": "HoistSound", "id": "hoistSound", "active": False, "position": [0, 3.8, 0], "components": [
+                {"type": "AudioSource", "clip": "sounds/Lift01", "playOnAwake": True, "spatialBlend": 1,
+                 "maxDistance": 30}]}]}
+
+
+def slab_pad(i, pos, pile_id="hoist"):
+    """A paving slab lying by the way: stepping onto it puts it onto the hoist's pile."""
+    x, z = pos
+    return {"name": f"SlabPad{i}", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.3, 1.2, 1.3]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_hideObjects": [f"@padSlab{i}"],
+         "m_customEvents": [[{"target": "@" + pile_id, "component": "PilePuzzle", "op": "AddToPile"}]]}],
+        "children": [box("Mark", (0, 0.004, 0), (1.3, 0.008, 1.3), "#F2B705"),
+                     {"name": "Slab", "id": f"padSlab{i}", "position": [0, 0.07, 0], "scale": [1.0, 0.12, 1.0],
+                      "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#B7B2A8"}}]}]}
+
+
+def fence_run(name, x0, x1, z0, z1, color="#B88D5A"):
+    """A close-boarded wooden fence between two points along x or z."""
+    along_x = abs(x1 - x0) > abs(z1 - z0)
+    length = abs(x1 - x0) if along_x else abs(z1 - z0)
+    parts = [box(name, ((x0 + x1) / 2, 0.9, (z0 + z1) / 2), (length, 1.8, 0.08) if along_x else (0.08, 1.8, length),
+                 color)]
+    for i in range(int(length // 2) + 1):
+        px = x0 + i * 2 * (1 if x1 > x0 else -1) if along_x else x0
+        pz = z0 if along_x else z0 + i * 2 * (1 if z1 > z0 else -1)
+        parts.append(box(f"{name}Post{i}", (px, 1.0, pz), (0.14, 2.0, 0.14), "#8C6A42"))
+    return parts
+
+
+def level3():
+    """The side path by the garage: the jackhammer wakes behind the start and chases over the
+    first trench; round the corner three slabs go onto the hoist's pile; the jackhammer ends in
+    the second trench."""
+    sky = "#CADCE6"
+    objects = level_head(sky, "#FFE2B8", [view("introHammer", (1.6, 2.0, -0.8), (18, -150, 0), 1.4),
+                                          view("introHoist", (12.0, 5.5, 16.5), (26, 32, 0), 1.2)])
+    objects += [ground("SidePath0", -1.8, 1.8, -6.5, 8.0, "#B9B4AA"),
+                ground("SidePath1", -1.8, 1.8, 10.5, 22.5, "#B9B4AA"),
+                ground("Patio0", 1.8, 12.0, 17.5, 22.5, "#C9C4BA"),
+                ground("Patio1", 14.5, 26.0, 17.5, 22.5, "#C9C4BA")]
+    objects += trench("SideTrench", -1.8, 1.8, 8.0, 10.5) + trench("PatioTrench", 12.0, 14.5, 17.5, 22.5)
+    for i, z in enumerate(range(-6, 22, 1)):
+        if not 8 <= z <= 10:
+            objects.append(box(f"PathJoint{i}", (0, 0.003, z + 0.5), (3.6, 0.01, 0.03), "#9E998F"))
+    for i, x in enumerate(range(2, 26, 2)):
+        if not 12 <= x <= 14:
+            objects.append(box(f"PatioJoint{i}", (x + 0.5, 0.003, 20.0), (0.03, 0.01, 5.0), "#A9A398"))
+    # The garage side wall on the left of the path, the fence on its right, the house behind the patio.
+    objects += [box("GarageSide", (-2.4, 1.8, 4.0), (1.2, 3.6, 21.0), RENDER),
+                box("GarageSideRoof", (-2.4, 3.75, 4.0), (1.6, 0.3, 21.4), "#7A4636"),
+                box("SideDoor", (-1.78, 1.1, 12.0), (0.06, 2.2, 1.0), "#4C7A5B")]
+    objects += fence_run("SideFence", 2.3, 2.3, -6.5, 16.5) + fence_run("BackFence", 2.3, 30.0, 14.0, 14.0)
+    objects += [box("HouseBack", (8.0, 3.0, 26.0), (36.0, 6.0, 1.0), RENDER),
+                box("HouseBackRoof", (8.0, 6.4, 27.0), (36.8, 0.6, 3.0), "#7A4636"),
+                box("BackDoor", (20.0, 1.2, 25.45), (1.1, 2.3, 0.08), "#8A2D2D"),
+                box("BackWindow0", (4.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
+                box("BackWindow1", (24.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
+                flat("BackBed", -1.8, 28.0, 22.5, 25.5, "#6B4A2F", y=-0.1),
+                lawn("BackLawn", 2.3, 30.0, 14.0, 17.5), lawn("SideVerge", 1.8, 2.4, -6.5, 17.5), lawn("EndLawn", 26.0, 32.0, 14.0, 25.5),
+                flat("FrontDrive", -8.0, 8.0, -14.0, -6.5, TARMAC, y=-0.05),
+                flat("Street", -20.0, 20.0, -30.0, -14.0, ROAD, y=-0.3),
+                parked_car("FamilyCar", (4.5, -10.0), "#2E6DB4", yaw=180),
+                wheelie_bin("BinGreen", (-1.2, 23.8), "#3C7A3F"), wheelie_bin("BinBlue", (-0.2, 23.9), "#2F5D8A"),
+                tree("BackTree", (20.0, 9.0), 1.2), tree("FrontTree", (-9.0, -9.0), 1.0),
+                lamp_post("StreetLamp", (-6.0, -14.5))]
+    objects += [spoil_heap("SideHeap", (-1.0, 7.2), 0.7), traffic_cone("ConeA", (1.4, 7.6)),
+                traffic_cone("ConeB", (12.4, 23.0)), traffic_cone("ConeC", (14.1, 23.0)),
+                spoil_heap("PatioHeap", (13.2, 16.6), 0.9), barrier("SideBarrier", (1.9, 11.2), 1.8, yaw=90),
+                {"name": "SledgeHammer", "position": [0.9, 0.05, 3.0], "rotation": [0, 30, 0], "children": [
+                    box("Handle", (0, 0.04, 0), (0.08, 0.08, 1.1), "#8C6A42"),
+                    box("Head", (0, 0.08, 0.55), (0.3, 0.16, 0.18), "#3B4047")]}]
+    # The jackhammer: asleep behind the start, woken by the first steps, crashing in the second trench.
+    write_jackhammer()
+    with open(os.path.join(ROOT, "content", "templates", "enemies", "JackhammerChaser.json"), encoding="utf-8") as f:
+        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
+    objects.append({"name": "HammerPath", "id": "hammerPath", "components": [{"type": "Spline", "points": [
+        [0, 0, -3.5], [0, 0, 4.0], [0, 0, 7.6], [0, 1.0, 9.25], [0, 0, 10.9], [0, 0, 17.0], [2.0, 0, 19.6],
+        [6.0, 0, 20.0], [11.6, 0, 20.0], [13.25, 0, 20.0]]}]})
+    objects.append({"template": "templates/enemies/JackhammerChaser", "name": "JackhammerChaser", "id": "hammerChaser",
+                    "active": False, "position": [0, 0, -3.5],
+                    "components": [{"type": "SplineFollower", "spline": "@hammerPath"}]})
+    objects.append(resting("HammerResting", "hammerResting", (0, 0, -3.5), "hammerChaser", model))
+    objects.append({"name": "HammerWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.6, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@hammerResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
+                             {"target": "@hammerResting", "component": "ChaserCustomEvent",
+                              "op": "InitializeChaser"}]]}]})
+    # The hoist between the patio and the house; three slabs on the patio go onto its pallet.
+    write_pile_clip()
+    objects.append(hoist((17.0, 24.0), 3))
+    objects += [slab_pad(0, (4.0, 18.8)), slab_pad(1, (7.0, 21.2)), slab_pad(2, (10.0, 18.8))]
+    objects += camera_turn("CornerCamera", (3.2, 0.5, 20.0), (1.2, 1.5, 5.0), 90)
+    cubes = [(0, 2.0), (0, 5.5), (0, 12.5), (0, 15.5), (5.5, 20.0), (8.5, 20.0), (17.0, 20.0), (20.0, 20.0)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
+    objects.append(goal(22.5, 20.0, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 18.0], [2.5, 0, 19.6], [4.0, 0, 18.8], [7.0, 0, 21.2], [10.0, 0, 18.8],
+                         [11.5, 0, 20.0], [22.5, 0, 20.0]]))
+    write("Ep007Level003", sky, "#74767C", with_ambience(objects, "sounds/BackyardAmbient01", 0.7))
+
+
 def main():
     level1()
     level2()
+    level3()
 
 
 if __name__ == "__main__":

@@ -69,6 +69,8 @@ const DemoCase kDemos[] = {
      Won("Ep007Level001", {"FinishLevel", "Dash", "Find"}, "Ep007Level002")},
     {"Ep007Level002", "Ep007Level002-goal.txt", 45, "LevelEnd", 3,
      Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
+    {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -154,6 +156,7 @@ const StandStillCase kStandStill[] = {
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
     {"Ep003Level003", "Hit"},  // the lawn mower chaser
+    {"Ep007Level003", "Hit"},  // the jackhammer chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
