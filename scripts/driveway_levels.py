@@ -594,10 +594,151 @@ def level3():
     write("Ep007Level003", sky, "#74767C", with_ambience(objects, "sounds/BackyardAmbient01", 0.7))
 
 
+# ---------------------------------------------------------------- the evening: dropper, gate, cans
+
+def write_flower_pot():
+    """The flower pot a dropper lets fall: a solid terracotta pot, deadly until it lands."""
+    write_json("templates/hazards/DroppedFlowerPot", {"object": {
+        "id": "pot", "name": "DroppedFlowerPot", "components": [
+            {"type": "Rigidbody", "mass": 1.5, "collisionDetectionMode": "Continuous"},
+            {"type": "BoxCollider", "center": [0, 0.25, 0], "size": [0.6, 0.5, 0.6]},
+            {"type": "Projectile", "m_disableDeathObjectOnCollision": "@potdeadly", "m_destroyAfterSeconds": 8}],
+        "children": [
+            mesh("Pot", "Cylinder", (0, 0.22, 0), (0.55, 0.22, 0.55), "#C4673E"),
+            mesh("Rim", "Cylinder", (0, 0.46, 0), (0.62, 0.04, 0.62), "#A9542F"),
+            mesh("Soil", "Cylinder", (0, 0.45, 0), (0.5, 0.02, 0.5), "#4A3322"),
+            mesh("Plant", "Sphere", (0, 0.7, 0), (0.55, 0.45, 0.55), "#4E8C3F"),
+            mesh("Flower", "Sphere", (0.12, 0.9, 0.05), (0.2, 0.2, 0.2), "#E8475A"),
+            {"id": "potdeadly", "name": "Deadly", "position": [0, 0.3, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.7, 0.9]},
+                {"type": "DeathObject", "m_causeOfDeath": "Squished"}]}]}})
+
+
+def write_garden_gate():
+    """A wooden side gate between brick piers that swings open (`clips/level/GardenGateOpen`);
+    its blocker stops the figure until a level event hides it."""
+    write_json("clips/level/GardenGateOpen", {
+        "name": "GardenGateOpen", "length": 1.4, "wrapMode": "Once", "curves": [
+            {"path": "Hinge", "property": "localEulerAngles.y", "keys": [[0, 0], [1.1, -105], [1.25, -98], [1.4, -100]],
+             "tangents": "smooth"}]})
+    boards = [box(f"Board{i}", (0.2 + i * 0.32, 0.95, 0), (0.28, 1.7, 0.06), "#8C6A42") for i in range(9)]
+    write_json("templates/props/GardenGate", {"object": {
+        "id": "gardenGate", "name": "GardenGate", "components": [
+            {"type": "Animation", "clip": "clips/level/GardenGateOpen", "clips": ["clips/level/GardenGateOpen"],
+             "playAutomatically": False},
+            {"type": "AudioSource", "clip": "sounds/KeyOpenDoor", "playOnAwake": False, "spatialBlend": 1,
+             "maxDistance": 30}],
+        "children": [
+            box("PierL", (-1.75, 1.1, 0), (0.5, 2.2, 0.5), "#B0573C"),
+            box("PierR", (1.75, 1.1, 0), (0.5, 2.2, 0.5), "#B0573C"),
+            box("CapL", (-1.75, 2.25, 0), (0.6, 0.1, 0.6), "#C9C1B3"),
+            box("CapR", (1.75, 2.25, 0), (0.6, 0.1, 0.6), "#C9C1B3"),
+            {"name": "Hinge", "position": [-1.5, 0, 0], "children": boards + [
+                box("RailLow", (1.5, 0.45, -0.05), (2.9, 0.14, 0.05), "#6E5238"),
+                box("RailHigh", (1.5, 1.45, -0.05), (2.9, 0.14, 0.05), "#6E5238"),
+                box("Brace", (1.5, 0.95, -0.06), (0.12, 1.3, 0.04), "#6E5238", rot=(0, 0, 62)),
+                box("Latch", (2.85, 1.0, -0.1), (0.2, 0.12, 0.08), "#2B2B2B")]},
+            {"name": "Blocker", "id": "blocker", "position": [0, 1.0, 0], "components": [
+                {"type": "BoxCollider", "size": [3.0, 2.0, 0.4]}, {"type": "StaticObject"}]}]}})
+
+
+def soda_can(i, x, z, lying=False):
+    obj = {"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.3 if not lying else 0.18, z]}
+    if lying:
+        obj["rotation"] = [90, (i * 37) % 180, 0]
+    return obj
+
+
+def puddle(name, pos, size):
+    x, z = pos
+    return mesh(name, "Cylinder", (x, 0.004, z), (size[0], 0.004, size[1]), "#5F7488")
+
+
+def rain(pos, size):
+    """Rain falling over the level: a box of streaks high up, falling straight down."""
+    x, z = pos
+    return {"name": "Rain", "position": [x, 9.0, z], "rotation": [90, 0, 0], "components": [
+        {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1.0, "startLifetime": 0.9,
+         "startSpeed": 12, "startSize": 0.06, "startColor": "#C9D8E8AA", "gravityModifier": 0.2,
+         "simulationSpace": "World", "emission": {"rateOverTime": 700, "bursts": []},
+         "shape": {"type": "Box", "size": [size[0], size[1], 0.5]}}]}
+
+
+def level4():
+    """Up the wet drive at dusk under a dropper, kicking the cans from a tipped recycling bin;
+    left along the house front past the front door, where the key to the side gate lies on the
+    mat; a dash over the trench before the gate and through it to the back garden."""
+    sky = "#5E6F8E"
+    write_flower_pot()
+    write_garden_gate()
+    objects = level_head(sky, "#C9D2F0", [view("introGate", (-9.0, 4.0, 19.0), (20, -55, 0), 1.2),
+                                          view("introDrone", (1.5, 4.0, -5.0), (-14, -15, 0), 1.3)])
+    next(o for o in objects if o.get("name") == "Sun")["components"][0]["intensity"] = 0.7
+    objects += [ground("Pavement", -24.0, 24.0, -3.0, 2.0, "#A9A59C"),
+                ground("Drive", -2.6, 2.6, 2.0, 22.0, "#34363C"),
+                ground("Forecourt", -10.5, 3.5, 22.0, 27.5, "#8E8A82"),
+                ground("GatePath0", -14.0, -10.5, 23.0, 26.5, "#8E8A82"),
+                ground("GatePath1", -28.0, -16.5, 23.0, 26.5, "#8E8A82")]
+    objects += trench("GateTrench", -16.5, -14.0, 23.0, 26.5)
+    objects += street(-3.0, -34.0, 30.0)
+    for i, z in enumerate(range(3, 22, 2)):
+        objects.append(box(f"DriveEdgeL{i}", (-2.68, 0.02, z + 0.5), (0.16, 0.04, 1.9), "#77736B"))
+        objects.append(box(f"DriveEdgeR{i}", (2.68, 0.02, z + 0.5), (0.16, 0.04, 1.9), "#77736B"))
+    objects += [puddle("PuddleA", (0.8, 7.5), (1.6, 1.0)), puddle("PuddleB", (-1.2, 15.0), (1.9, 1.2)),
+                puddle("PuddleC", (-5.0, 25.0), (1.4, 0.9)), puddle("PuddleD", (1.4, 19.5), (1.0, 0.8))]
+    objects += [lawn("LawnLeft", -30.0, -2.6, 2.0, 23.0), lawn("LawnRight", 2.6, 24.0, 2.0, 28.0),
+                lawn("LawnBack", -30.0, -10.5, 26.5, 28.0), lawn("LawnGate", -30.0, -14.0, 20.0, 23.0),
+                hedge("HedgeFront", -30.0, -18.0, 2.4, 3.6, 1.2), hedge("HedgeRight", 6.5, 7.7, 3.0, 28.0)]
+    objects += house_front(28.0, -14.0, 7.0, -6.5, garage=(0.0, 6.0), windows=(-11.0, 4.8))
+    objects += [box("ShedWall", (-22.0, 2.0, 29.5), (9.0, 4.0, 3.0), "#8A6A48"),
+                box("ShedRoof", (-22.0, 4.2, 29.5), (9.6, 0.4, 3.6), "#5B4636"),
+                box("Doormat", (-6.5, 0.006, 27.0), (1.4, 0.012, 0.8), "#6B4E36")]
+    objects += fence_run("GateFenceL", -16.5, -16.5, 20.0, 23.0) + fence_run("GateFenceR", -16.5, -16.5, 26.5, 28.0)
+    objects.append({"template": "templates/props/GardenGate", "name": "GardenGate", "id": "gate",
+                    "position": [-17.0, 0, 24.75], "rotation": [0, 90, 0]})
+    objects += [parked_car("EveningCar", (-6.0, 12.0), "#7A2E3B"), parked_car("StreetCar", (10.0, -7.5), "#2E6DB4", yaw=90),
+                lamp_post("LampPost", (-4.0, 0.5), lit=True), lamp_post("LampPost2", (14.0, 0.5), lit=True),
+                box("DoorLight", (-5.65, 2.0, 27.9), (0.16, 0.28, 0.12), "#FFE9A8"),
+                tree("NightTree", (-12.0, 10.0), 1.2), tree("CornerTree", (14.0, 18.0), 1.1),
+                {"name": "TippedBin", "position": [2.1, 0, 5.5], "rotation": [0, 0, 80], "children": [
+                    box("Body", (0, 0.45, 0), (0.75, 1.2, 0.85), "#2F5D8A"),
+                    box("Lid", (0, 1.08, 0.3), (0.8, 0.08, 0.92), "#2F5D8A", rot=(40, 0, 0))]},
+                wheelie_bin("BinGreen", (3.2, 26.8), "#3C7A3F", yaw=180)]
+    cans = [(0.3, 5.5, True), (-0.4, 7.0, False), (0.4, 9.5, True), (-0.3, 11.5, False), (0.3, 13.5, True),
+            (-0.4, 16.5, False), (0.4, 19.0, True), (-2.5, 24.4, False), (-9.0, 24.6, True)]
+    objects += [soda_can(i + 1, x, z, lying) for i, (x, z, lying) in enumerate(cans)]
+    # The dropper hovers over the figure on the drive and the pavement from the first steps on.
+    objects.append({"name": "DropArea", "id": "dropArea", "position": [0, 1.0, 10.0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [5.4, 3.0, 26.0]}]})
+    objects.append({"template": "templates/hazards/Dropper", "name": "Dropper", "id": "drone", "position": [0, 6.0, 0],
+                    "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                                    "m_collider": "@dropArea"}]})
+    objects.append({"name": "DropperWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [4.0, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@drone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]})
+    # The key on the doormat opens the side gate.
+    objects.append({"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [-6.5, 0, 24.6]})
+    objects.append({"name": "KeyTrigger", "position": [-6.5, 0.9, 24.6], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 3.6]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_hideObjects": ["@gate/blocker"], "m_delayBeforeHideShowObjects": 0.5, "m_playAnimations": ["@gate"],
+         "m_delayBeforePlayStopAnimations": 0.5,
+         "m_customEvents": [[{"target": "@gate", "component": "AudioSource", "op": "Play"}]],
+         "m_delayBeforeCustomEvents": 0.5}]})
+    objects += camera_turn("CornerCamera", (-2.0, 0.5, 24.75), (1.2, 1.5, 4.5), -90)
+    objects += [sugar(1, 0, 3.5), sugar(2, -4.5, 24.75), sugar(3, -12.0, 24.75), sugar(4, -20.0, 24.75)]
+    objects.append(goal(-23.0, 24.75, (0, -90, 0)))
+    objects.append(rain((-8.0, 14.0), (40.0, 34.0)))
+    objects.append(path([[0, 0, 0], [0, 0, 22.5], [-3.0, 0, 24.75], [-23.0, 0, 24.75]]))
+    write("Ep007Level004", sky, "#5A6072", with_ambience(objects, "sounds/Rain01", 0.8))
+
+
 def main():
     level1()
     level2()
     level3()
+    level4()
 
 
 if __name__ == "__main__":

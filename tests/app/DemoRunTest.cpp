@@ -71,6 +71,8 @@ const DemoCase kDemos[] = {
      Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
     {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
+    {"Ep007Level004", "Ep007Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level004", {"FinishLevel", "Find", "Physics"}, "Ep007Level005")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -152,11 +154,12 @@ struct StandStillCase {
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
-    {"Ep002Level003", "Hit"},  // the toaster's toasts
-    {"Ep001Level005", "Hit"},  // the pot chaser
-    {"Ep002Level004", "Hit"},  // the vacuum chaser
-    {"Ep003Level003", "Hit"},  // the lawn mower chaser
-    {"Ep007Level003", "Hit"},  // the jackhammer chaser
+    {"Ep002Level003", "Hit"},       // the toaster's toasts
+    {"Ep001Level005", "Hit"},       // the pot chaser
+    {"Ep002Level004", "Hit"},       // the vacuum chaser
+    {"Ep003Level003", "Hit"},       // the lawn mower chaser
+    {"Ep007Level003", "Hit"},       // the jackhammer chaser
+    {"Ep007Level004", "Squished"},  // the dropper's flower pots
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
