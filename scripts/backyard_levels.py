@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the first backyard levels (content/scenes/Ep003Level00[1-3].json).
+"""Writes the backyard levels (content/scenes/Ep003Level00[1-5].json) and their garden props.
 
 Each level walks along the tops of garden things (a brick wall, the garden table, a bench)
 four units above a mown lawn, with the house wall, its windows and the patio on the left and
@@ -241,15 +241,16 @@ def tree(name, pos, size=1.0):
         mesh("CrownTop", "Sphere", (0.8, 8.6 * size, 0.5), (3.2 * size, 3.0 * size, 3.2 * size), "#5A9A48")])
 
 
-def garden(z_far, fence_x=22.0, pool=(9.0, 10.0), pool_radius=3.0):
+def garden(z_far, fence_x=22.0, pool=(9.0, 10.0), pool_radius=3.0, kettle_barbecue=True):
     """The garden around a route that ends near z_far, fenced at fence_x on the right."""
     objects = lawn(z_far, fence_x) + house(z_far) + fence(fence_x, z_far)
     objects += [flower_bed("FlowerBedA", (-4.0, 4.0), 10, ["#E8475A", "#F5D33B", "#F29BC1"]),
                 flower_bed("FlowerBedB", (-4.0, z_far - 8), 12, ["#9B6FD9", "#FFFFFF", "#E8475A"]),
                 flower_bed("FlowerBedC", (fence_x - 2.5, 18.0), 14, ["#F5A623", "#F5D33B"]),
-                shed((fence_x - 6.0, z_far + 12)), paddling_pool(pool, pool_radius),
-                barbecue((-4.5, z_far * 0.5 + 14)),
-                tree("AppleTree", (fence_x - 8.0, z_far * 0.55 + 8)), tree("SmallTree", (-3.0, z_far + 14), 0.8)]
+                shed((fence_x - 6.0, z_far + 12)), paddling_pool(pool, pool_radius)]
+    if kettle_barbecue:
+        objects.append(barbecue((-4.5, z_far * 0.5 + 14)))
+    objects += [tree("AppleTree", (fence_x - 8.0, z_far * 0.55 + 8)), tree("SmallTree", (-3.0, z_far + 14), 0.8)]
     return objects
 
 
@@ -283,6 +284,92 @@ def write(name, fog, ambient, objects):
     with open(os.path.join(ROOT, "content", "scenes", name + ".json"), "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+# ---------------------------------------------------------------- garden props (templates)
+
+def write_template(folder, name, obj):
+    with open(os.path.join(ROOT, "content", "templates", folder, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"object": obj}, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def dropped_flower_pot_template():
+    """A potted plant the toy drone lets fall: deadly until its first landing, then a prop."""
+    write_template("hazards", "DroppedFlowerPot", {
+        "id": "pot", "name": "DroppedFlowerPot",
+        "components": [{"type": "Rigidbody", "mass": 1.5, "collisionDetectionMode": "Continuous"},
+                       {"type": "BoxCollider", "center": [0, 0.3, 0], "size": [0.7, 0.6, 0.7]},
+                       {"type": "Projectile", "m_disableDeathObjectOnCollision": "@potdeadly",
+                        "m_destroyAfterSeconds": 8}],
+        "children": [mesh("Pot", "Cylinder", (0, 0.25, 0), (0.6, 0.25, 0.6), "#C4673E"),
+                     mesh("Rim", "Cylinder", (0, 0.52, 0), (0.72, 0.05, 0.72), "#B35A33"),
+                     mesh("Soil", "Cylinder", (0, 0.55, 0), (0.56, 0.02, 0.56), "#5A3C24"),
+                     mesh("Leaves", "Sphere", (0, 0.85, 0), (0.7, 0.55, 0.7), "#4E8C3F"),
+                     mesh("Bloom", "Sphere", (0.12, 1.05, 0.1), (0.25, 0.25, 0.25), "#E8475A"),
+                     {"id": "potdeadly", "name": "Deadly",
+                      "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.35, 0],
+                                      "size": [0.85, 0.7, 0.85]},
+                                     {"type": "DeathObject", "m_causeOfDeath": "Squished"}]}]})
+
+
+def gas_grill_template():
+    """A gas grill on a cart, standing on the lawn; its side shelf (towards -z) is as high as
+    the garden furniture, four units up, and carries the red ignition button. Stepping onto the
+    button lights the burners (flames, glowing grate, burning sound) and reports the lit grill."""
+    flame = {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 0.5,
+             "startLifetime": 0.5, "startSpeed": 1.6, "startSize": 0.3, "startColor": "#FF8A1F",
+             "gravityModifier": -0.2, "simulationSpace": "World", "emission": {"rateOverTime": 70, "bursts": []},
+             "shape": {"type": "Box", "size": [1.8, 1.0, 0.05]}}
+    write_template("props", "GasGrill", {
+        "name": "GasGrill",
+        "children": [
+            box("Cart", (0, 1.5, 0), (2.4, 2.6, 1.6), "#3A3F47"),
+            box("CartDoorL", (-0.55, 1.5, -0.81), (1.0, 2.2, 0.03), "#4A5058"),
+            box("CartDoorR", (0.55, 1.5, -0.81), (1.0, 2.2, 0.03), "#4A5058"),
+            box("DoorHandle", (0, 2.4, -0.86), (1.6, 0.08, 0.08), "#C9CED6"),
+            mesh("WheelL", "Cylinder", (-1.0, 0.2, 0.5), (0.4, 0.06, 0.4), "#222222", rot=(0, 0, 90)),
+            mesh("WheelR", "Cylinder", (1.0, 0.2, 0.5), (0.4, 0.06, 0.4), "#222222", rot=(0, 0, 90)),
+            box("Firebox", (0, 3.2, 0), (2.6, 0.8, 1.8), "#2B2B2B"),
+            box("Grate", (0, 3.62, 0), (2.3, 0.04, 1.5), "#5A5A5A"),
+            box("Hood", (0, 4.3, 1.05), (2.6, 1.4, 0.25), "#B0303A", rot=(-15, 0, 0)),
+            box("HoodHandle", (0, 4.9, 1.0), (1.6, 0.1, 0.1), "#C9CED6"),
+            box("Thermometer", (0, 4.4, 0.9), (0.25, 0.25, 0.05), "#FFFFFF"),
+            box("Chimney", (0.9, 5.2, 1.2), (0.2, 0.6, 0.2), "#2B2B2B"),
+            box("KnobPanel", (0, 2.95, -0.92), (2.4, 0.35, 0.05), "#C9CED6"),
+            *[mesh(f"Knob{i}", "Cylinder", (-0.75 + i * 0.5, 2.95, -0.98), (0.16, 0.04, 0.16), "#111111",
+                   rot=(90, 0, 0)) for i in range(4)],
+            box("GasBottle", (-0.6, 0.9, 0.2), (0.6, 1.4, 0.6), "#2F6FB3"),
+            {"name": "SideShelf", "tag": "Ground", "layer": "Ground", "position": [0, 3.8, -1.6],
+             "scale": [2.0, 0.4, 1.4],
+             "components": [{"type": "BoxCollider"},
+                            {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#8C5A31"}}]},
+            box("ShelfLegA", (-0.9, 1.8, -2.2), (0.12, 3.6, 0.12), "#3A3F47"),
+            box("ShelfLegB", (0.9, 1.8, -2.2), (0.12, 3.6, 0.12), "#3A3F47"),
+            {"name": "IgnitionButton", "id": "ignition", "layer": "Props", "position": [0, 4.0, -1.6],
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, -0.45], "size": [1.8, 1.2, 2.2]},
+                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_GrillTurnOn",
+                  "m_count": 1},
+                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                  "m_eventAudio": {"Clip": "sounds/FireIgnite01", "Volume": 1},
+                  "m_showObjects": ["@grillflames", "@grillembers"],
+                  "m_hideObjects": ["@grillbuttonup"],
+                  "m_customEvents": [[{"target": "@ignition", "component": "ReportMission",
+                                       "op": "ReportProgress"}]]}],
+             "children": [mesh("ButtonBase", "Cylinder", (0, 0.02, 0), (0.7, 0.02, 0.7), "#C9CED6"),
+                          {"name": "ButtonUp", "id": "grillbuttonup", "position": [0, 0.09, 0],
+                           "scale": [0.5, 0.06, 0.5],
+                           "components": [{"type": "MeshRenderer", "mesh": "Cylinder",
+                                           "material": {"color": "#D83A2E"}}]},
+                          mesh("ButtonDown", "Cylinder", (0, 0.04, 0), (0.5, 0.02, 0.5), "#8E2119")]},
+            {"name": "Embers", "id": "grillembers", "active": False, "position": [0, 3.65, 0],
+             "scale": [2.2, 0.03, 1.4],
+             "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#FF5A1F"}}]},
+            {"name": "Flames", "id": "grillflames", "active": False, "position": [0, 3.7, 0], "rotation": [-90, 0, 0],
+             "components": [flame,
+                            {"type": "AudioSource", "clip": "sounds/FireBurning", "loop": True, "playOnAwake": True,
+                             "spatialBlend": 1, "maxDistance": 30}]}]})
 
 
 # ---------------------------------------------------------------- the levels
@@ -413,10 +500,56 @@ def level3():
     write("Ep003Level003", SKY, "#707078", objects)
 
 
+def plant_pot(name, pos, size=1.0, bloom="#F5D33B"):
+    """A terracotta pot with a shrub, standing on a walkway."""
+    x, y, z = pos
+    return group(name, (x, y, z), [
+        mesh("Pot", "Cylinder", (0, 0.35 * size, 0), (0.7 * size, 0.35 * size, 0.7 * size), "#C4673E"),
+        mesh("Shrub", "Sphere", (0, 1.0 * size, 0), (0.95 * size, 0.85 * size, 0.95 * size), "#4E8C3F"),
+        mesh("Bloom", "Sphere", (0.2 * size, 1.3 * size, -0.2 * size), (0.3 * size, 0.3 * size, 0.3 * size), bloom)])
+
+
+def level4():
+    """The barbecue corner: a toy drone drops flower pots on the first stretch, a lollipop hides
+    behind a pot at the corner, the grill's ignition button lies on a shelf beside the bench."""
+    objects = level_head(SKY, "#FFE6C0", [view("introGoal", (22.0, 8.0, 6.0), (26, 30, 0), 1.3),
+                                          view("introDrone", (-5.5, 2.2, -2.5), (2, 61, 0), 1.3)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 22.0)
+    objects += brick_wall("PatioWall", 1.5, 16.0, 19.0, 22.0)
+    objects += bench("Bench", 18.5, 38.0, 19.1, 21.9)
+    objects += [plant_pot("CornerPot", (-1.0, 0, 19.7), 0.9, "#E8475A"),
+                plant_pot("WallPot", (-1.0, 0, 9.0), 0.7),
+                box("BenchCushion", (33.0, 0.06, 21.3), (1.4, 0.12, 0.5), "#F5D33B")]
+    objects += garden(22.0, fence_x=50.0, pool=(8.0, 30.0), pool_radius=2.6, kettle_barbecue=False)
+    objects.append({"template": "templates/props/GasGrill", "name": "GasGrill", "position": [28.0, LAWN_Y, 24.3]})
+    # The toy drone hovers over the figure along the first stretch and lets a pot fall every 4 s.
+    objects.append({"name": "DroneArea", "id": "droneArea", "position": [0, 0.5, 9.5],
+                    "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.0, 19.0]}]})
+    objects.append({"template": "templates/hazards/Dropper", "name": "ToyDrone", "id": "toyDrone",
+                    "position": [0, 4.0, 1.0],
+                    "components": [{"type": "DeadlyObjectDrop",
+                                    "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                                    "m_collider": "@droneArea"}]})
+    objects.append({"name": "DroneWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@toyDrone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]})
+    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [-0.4, 0, 21.0]})
+    objects += camera_turn("CornerCamera", (0, 0.5, 19.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 12.0), sugar(3, 6.0, 20.5), sugar(4, 22.0, 20.5)]
+    objects.append(goal(35.0, 20.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 20.5], [8.0, 0, 20.5], [26.0, 0, 20.5], [28.0, 0, 21.4],
+                         [30.0, 0, 20.5], [35.0, 0, 20.5]]))
+    write("Ep003Level004", SKY, "#707078", objects)
+
+
 def main():
     level1()
     level2()
     level3()
+    dropped_flower_pot_template()
+    gas_grill_template()
+    level4()
 
 
 if __name__ == "__main__":

@@ -61,6 +61,8 @@ const DemoCase kDemos[] = {
      Won("Ep003Level002", {"FinishLevel", "Physics", "Custom"}, "Ep003Level003")},
     {"Ep003Level003", "Ep003Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep003Level003", {"FinishLevel", "Defeat", "Dash"}, "Ep003Level004")},
+    {"Ep003Level004", "Ep003Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -146,10 +148,11 @@ struct StandStillCase {
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
-    {"Ep002Level003", "Hit"},  // the toaster's toasts
-    {"Ep001Level005", "Hit"},  // the pot chaser
-    {"Ep002Level004", "Hit"},  // the vacuum chaser
-    {"Ep003Level003", "Hit"},  // the lawn mower chaser
+    {"Ep002Level003", "Hit"},       // the toaster's toasts
+    {"Ep001Level005", "Hit"},       // the pot chaser
+    {"Ep002Level004", "Hit"},       // the vacuum chaser
+    {"Ep003Level003", "Hit"},       // the lawn mower chaser
+    {"Ep003Level004", "Squished"},  // the toy drone's flower pots
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
