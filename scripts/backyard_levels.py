@@ -372,6 +372,51 @@ def gas_grill_template():
                              "spatialBlend": 1, "maxDistance": 30}]}]})
 
 
+def garden_catapult_template(arm_length=7.0):
+    """A wooden toy catapult standing in a gap between two garden things, its throwing arm
+    raised. The origin is the arm's hinge at the near edge, at the height of the walk, four
+    units above the lawn; the arm points along +x. Stepping onto the red winch pedal before the
+    hinge (local x < 0) winds the arm down until it lies across the gap as a bridge, and
+    reports the armed catapult."""
+    half = arm_length / 2
+    frame = []
+    for side, z in (("L", -1.05), ("R", 1.05)):
+        frame += [box(f"Post{side}", (0.25, -2.0, z), (0.3, 4.2, 0.3), "#8C5A31"),
+                  box(f"Skid{side}", (1.2, -3.9, z), (3.4, 0.2, 0.3), "#7A4E2E"),
+                  box(f"Strut{side}", (1.3, -2.2, z), (0.2, 3.8, 0.2), "#7A4E2E", rot=(0, 0, 30))]
+    frame += [box("CrossBeam", (0.25, -0.35, 0), (0.3, 0.3, 2.4), "#7A4E2E"),
+              box("BaseBeam", (1.2, -3.7, 0), (0.3, 0.3, 2.4), "#7A4E2E"),
+              box("BandL", (0.6, -1.6, -0.7), (0.08, 2.6, 0.08), "#D83A2E", rot=(0, 0, -20)),
+              box("BandR", (0.6, -1.6, 0.7), (0.08, 2.6, 0.08), "#D83A2E", rot=(0, 0, -20))]
+    arm = {"name": "Arm", "id": "catapultarm", "tag": "Ground", "layer": "Ground", "rotation": [0, 0, 80],
+           "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                          {"type": "Animation", "clip": "clips/level/CatapultArmLower", "playAutomatically": False}],
+           "children": [
+               {"name": "ArmPlank", "tag": "Ground", "layer": "Ground", "position": [half, -0.08, 0],
+                "scale": [arm_length, 0.16, 1.8],
+                "components": [{"type": "BoxCollider"},
+                               {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#C99A5B"}}]},
+               box("ArmGrainA", (half, 0.001, -0.45), (arm_length - 0.4, 0.01, 0.06), "#A97A42"),
+               box("ArmGrainB", (half, 0.001, 0.45), (arm_length - 0.4, 0.01, 0.06), "#A97A42"),
+               box("HingePin", (0.1, -0.1, 0), (0.2, 0.2, 2.3), "#5A5A5A"),
+               mesh("Basket", "Cylinder", (arm_length - 0.9, -0.45, 0), (1.2, 0.25, 1.2), "#6B4A2F"),
+               mesh("BasketRim", "Cylinder", (arm_length - 0.9, -0.22, 0), (1.3, 0.04, 1.3), "#8C5A31")]}
+    pedal = {"name": "WinchPedal", "id": "winchpedal", "layer": "Props", "position": [-2.4, 0, 0],
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
+                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_ArmCatapult",
+                  "m_count": 1},
+                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                  "m_playAnimations": ["@catapultarm"],
+                  "m_eventAudio": {"Clip": "sounds/RubberbandStretch01", "Volume": 1},
+                  "m_customEvents": [[{"target": "@winchpedal", "component": "ReportMission",
+                                       "op": "ReportProgress"}]]}],
+             "children": [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
+                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
+                          box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")]}
+    write_template("props", "GardenCatapult", {"name": "GardenCatapult", "children": frame + [arm, pedal]})
+
+
 # ---------------------------------------------------------------- the levels
 
 def level1():
@@ -509,6 +554,22 @@ def plant_pot(name, pos, size=1.0, bloom="#F5D33B"):
         mesh("Bloom", "Sphere", (0.2 * size, 1.3 * size, -0.2 * size), (0.3 * size, 0.3 * size, 0.3 * size), bloom)])
 
 
+def toy_drone(z0, z1):
+    """The toy drone: woken at the start, it hovers over the figure on the first wall between
+    z0 and z1 and lets a flower pot fall every 4 s (a figure that stands still is squished)."""
+    return [{"name": "DroneArea", "id": "droneArea", "position": [0, 0.5, (z0 + z1) / 2],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.0, z1 - z0]}]},
+            {"template": "templates/hazards/Dropper", "name": "ToyDrone", "id": "toyDrone",
+             "position": [0, 4.0, 1.0],
+             "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                             "m_collider": "@droneArea"}]},
+            {"name": "DroneWakeTrigger", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@toyDrone", "component": "DeadlyObjectDrop",
+                                      "op": "Activate"}]]}]}]
+
+
 def level4():
     """The barbecue corner: a toy drone drops flower pots on the first stretch, a lollipop hides
     behind a pot at the corner, the grill's ignition button lies on a shelf beside the bench."""
@@ -522,18 +583,7 @@ def level4():
                 box("BenchCushion", (33.0, 0.06, 21.3), (1.4, 0.12, 0.5), "#F5D33B")]
     objects += garden(22.0, fence_x=50.0, pool=(8.0, 30.0), pool_radius=2.6, kettle_barbecue=False)
     objects.append({"template": "templates/props/GasGrill", "name": "GasGrill", "position": [28.0, LAWN_Y, 24.3]})
-    # The toy drone hovers over the figure along the first stretch and lets a pot fall every 4 s.
-    objects.append({"name": "DroneArea", "id": "droneArea", "position": [0, 0.5, 9.5],
-                    "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.0, 19.0]}]})
-    objects.append({"template": "templates/hazards/Dropper", "name": "ToyDrone", "id": "toyDrone",
-                    "position": [0, 4.0, 1.0],
-                    "components": [{"type": "DeadlyObjectDrop",
-                                    "m_droppableObject": "templates/hazards/DroppedFlowerPot",
-                                    "m_collider": "@droneArea"}]})
-    objects.append({"name": "DroneWakeTrigger", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@toyDrone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]})
+    objects += toy_drone(0.0, 19.0)
     objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [-0.4, 0, 21.0]})
     objects += camera_turn("CornerCamera", (0, 0.5, 19.5), (3.0, 1.5, 2.0), 90)
     objects += [sugar(1, 0, 4.0), sugar(2, 0, 12.0), sugar(3, 6.0, 20.5), sugar(4, 22.0, 20.5)]
@@ -543,6 +593,45 @@ def level4():
     write("Ep003Level004", SKY, "#707078", objects)
 
 
+def soda(i, x, z):
+    return {"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.25, z]}
+
+
+def hydrant(name, pos, yaw, first_delay):
+    """A fire hydrant with eyes on a wall's edge, its jets sweeping across the walk in rhythm."""
+    return {"template": "templates/hazards/FireHydrant", "name": name, "position": list(pos),
+            "rotation": [0, yaw, 0],
+            "components": [{"type": "FireHydrantHenchman", "m_delayBeforeFirstAttack": first_delay}]}
+
+
+def level5():
+    """The end of the garden: hydrants spray across the walls, a dash onto a bench, the toy
+    catapult's arm wound down over the paddling pool, soda cans to kick on the way."""
+    objects = level_head(SKY, "#FFDDB0", [view("introGoal", (28.0, 8.0, 10.0), (28, 20, 0), 1.3),
+                                          view("introCatapult", (14.0, 4.0, 14.0), (11, 47, 0), 1.3),
+                                          view("introHydrant", (3.5, 2.0, 8.0), (10, -40, 0), 1.3)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 24.0)
+    objects += brick_wall("BackWall", 1.5, 12.0, 21.0, 24.0)
+    objects += bench("Bench", 14.5, 22.0, 21.1, 23.9)
+    objects += brick_wall("FarWall", 29.0, 42.0, 21.0, 24.0)
+    objects += [plant_pot("CornerPot", (-1.0, 0, 23.2), 0.8, "#9B6FD9"),
+                plant_pot("FarPot", (41.0, 0, 23.2), 0.8)]
+    objects += garden(24.0, fence_x=50.0, pool=(25.5, 22.5), pool_radius=2.8)
+    objects.append({"template": "templates/props/GardenCatapult", "name": "GardenCatapult",
+                    "position": [22.0, 0, 22.5]})
+    objects += toy_drone(-1.0, 8.0)
+    objects.append(hydrant("FireHydrant (1)", (-1.15, 0, 12.0), 180, 1.0))
+    objects.append(hydrant("FireHydrant (2)", (7.0, 0, 23.65), -90, 4.8))
+    objects += camera_turn("CornerCamera", (0, 0.5, 21.5), (3.0, 1.5, 2.0), 90)
+    objects += [soda(1, 0.3, 5.0), soda(2, -0.4, 9.0), soda(3, 0.3, 17.0), soda(4, 4.5, 22.8),
+                soda(5, 17.0, 22.3), soda(6, 33.0, 22.7)]
+    objects += [sugar(1, 0, 3.0), sugar(2, 0, 15.0), sugar(3, 10.0, 22.5), sugar(4, 25.5, 22.5),
+                sugar(5, 31.0, 22.5)]
+    objects.append(goal(37.0, 22.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 22.5], [8.0, 0, 22.5], [37.0, 0, 22.5]]))
+    write("Ep003Level005", SKY, "#707078", objects)
+
+
 def main():
     level1()
     level2()
@@ -550,6 +639,8 @@ def main():
     dropped_flower_pot_template()
     gas_grill_template()
     level4()
+    garden_catapult_template()
+    level5()
 
 
 if __name__ == "__main__":

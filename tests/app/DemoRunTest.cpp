@@ -63,6 +63,8 @@ const DemoCase kDemos[] = {
      Won("Ep003Level003", {"FinishLevel", "Defeat", "Dash"}, "Ep003Level004")},
     {"Ep003Level004", "Ep003Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
+    {"Ep003Level005", "Ep003Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -153,6 +155,7 @@ const StandStillCase kStandStill[] = {
     {"Ep002Level004", "Hit"},       // the vacuum chaser
     {"Ep003Level003", "Hit"},       // the lawn mower chaser
     {"Ep003Level004", "Squished"},  // the toy drone's flower pots
+    {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
