@@ -419,7 +419,7 @@ def garden_catapult_template(arm_length=7.0):
 
 # ---------------------------------------------------------------- the levels
 
-def level1():
+def level1_objects():
     """Along the garden wall, over the table and onto the bench: two dashes, each breaking a bottle."""
     objects = level_head(SKY, "#FFF1D6", [view("introGoal", (3.0, 5.5, 41), (30, -25, 0)),
                                           view("introMiddle", (5.5, 6.5, 18), (35, -40, 0))])
@@ -436,7 +436,39 @@ def level1():
     objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
     objects += [bottle(1, 0, 15.6), bottle(2, 0, 29.6)]
     objects.append(goal(0, 45.0))
-    write("Ep003Level001", SKY, "#707078", objects)
+    return objects
+
+
+def level1():
+    write("Ep003Level001", SKY, "#707078", level1_objects())
+
+
+def chequer(name, z, half_width, rows):
+    """A chequered line of tiles across a walkway at z, `rows` tiles deep."""
+    tiles, count = [], int(round(half_width * 2 / 0.3))
+    for i in range(count):
+        for row in range(rows):
+            color = "#FFFFFF" if (i + row) % 2 == 0 else "#222222"
+            tiles.append(box(f"{name}{i}_{row}", (-half_width + 0.15 + i * 0.3, 0.005, z + row * 0.3),
+                             (0.3, 0.01, 0.3), color))
+    return tiles
+
+
+def walk_challenge():
+    """The first backyard level against the clock: the start line shows the timer, a finish
+    strip with a banner stands on the bench before the cage. No missions, so no stars."""
+    objects = level1_objects()
+    objects.append({"template": "templates/ui/WalkChallengeHUD", "name": "WalkChallengeHUD", "id": "challengeHud"})
+    objects.append({"name": "StartLine", "position": [0, 0.5, 0.6], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 0.6]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False,
+         "m_customEvents": [[{"target": "@challengeHud", "component": "WalkChallengeHUD", "op": "SetActive"}]]}]})
+    objects += chequer("StartTile", 0.6, 1.5, 1)
+    objects += chequer("FinishTile", 42.6, 1.35, 2)
+    objects += [box("FinishPostL", (-1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),
+                box("FinishPostR", (1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),
+                box("FinishBanner", (0, 2.5, 42.75), (2.6, 0.4, 0.06), "#F2BB05")]
+    write("ChallengeEp003Level001", SKY, "#707078", objects)
 
 
 def paper_roll(i, x, z):
@@ -641,6 +673,7 @@ def main():
     level4()
     garden_catapult_template()
     level5()
+    walk_challenge()
 
 
 if __name__ == "__main__":

@@ -73,6 +73,7 @@ const DemoCase kDemos[] = {
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
+    {"ChallengeEp003Level001", "ChallengeEp003Level001-goal.txt", 45, "LevelEnd", 0, {}},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
