@@ -596,24 +596,6 @@ def level3():
 
 # ---------------------------------------------------------------- the evening: dropper, gate, cans
 
-def write_flower_pot():
-    """The flower pot a dropper lets fall: a solid terracotta pot, deadly until it lands."""
-    write_json("templates/hazards/DroppedFlowerPot", {"object": {
-        "id": "pot", "name": "DroppedFlowerPot", "components": [
-            {"type": "Rigidbody", "mass": 1.5, "collisionDetectionMode": "Continuous"},
-            {"type": "BoxCollider", "center": [0, 0.25, 0], "size": [0.6, 0.5, 0.6]},
-            {"type": "Projectile", "m_disableDeathObjectOnCollision": "@potdeadly", "m_destroyAfterSeconds": 8}],
-        "children": [
-            mesh("Pot", "Cylinder", (0, 0.22, 0), (0.55, 0.22, 0.55), "#C4673E"),
-            mesh("Rim", "Cylinder", (0, 0.46, 0), (0.62, 0.04, 0.62), "#A9542F"),
-            mesh("Soil", "Cylinder", (0, 0.45, 0), (0.5, 0.02, 0.5), "#4A3322"),
-            mesh("Plant", "Sphere", (0, 0.7, 0), (0.55, 0.45, 0.55), "#4E8C3F"),
-            mesh("Flower", "Sphere", (0.12, 0.9, 0.05), (0.2, 0.2, 0.2), "#E8475A"),
-            {"id": "potdeadly", "name": "Deadly", "position": [0, 0.3, 0], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.7, 0.9]},
-                {"type": "DeathObject", "m_causeOfDeath": "Squished"}]}]}})
-
-
 def write_garden_gate():
     """A wooden side gate between brick piers that swings open (`clips/level/GardenGateOpen`);
     its blocker stops the figure until a level event hides it."""
@@ -669,7 +651,6 @@ def level4():
     left along the house front past the front door, where the key to the side gate lies on the
     mat; a dash over the trench before the gate and through it to the back garden."""
     sky = "#5E6F8E"
-    write_flower_pot()
     write_garden_gate()
     objects = level_head(sky, "#C9D2F0", [view("introGate", (-9.0, 4.0, 19.0), (20, -55, 0), 1.2),
                                           view("introDrone", (1.5, 4.0, -5.0), (-14, -15, 0), 1.3)])
