@@ -464,22 +464,23 @@ def write_pile_clip():
              "tangents": "smooth"}]})
 
 
-def hoist(pos, slabs):
-    """A builder's gantry hoist over a pallet; the pile of slabs grows on the pallet one slab at a
-    time (`PilePuzzle`) and the full pile is lifted (the hoist's own `ReportMission`)."""
-    x, z = pos
+def write_hoist(slabs=3):
+    """The builder's gantry hoist over a pallet (`templates/props/PileHoist`): the pile of slabs
+    grows on the pallet one slab at a time (`PilePuzzle.AddToPile`, called by level events) and
+    the full pile is lifted with the winch's sound and the hoist's own `ReportMission`."""
     pieces = [{"name": f"PileSlab{i}", "id": f"pileSlab{i}", "active": False, "position": [0, 0.22 + i * 0.14, 0],
                "rotation": [0, (i * 7) % 11 - 5, 0], "scale": [1.1, 0.12, 1.1],
                "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#B7B2A8"}}]}
               for i in range(slabs)]
-    return {"name": "Hoist", "id": "hoist", "position": [x, 0, z], "components": [
-        {"type": "PilePuzzle", "m_showObjects": [f"@pileSlab{i}" for i in range(slabs)],
-         "m_customEvents": [{"target": "@hoist", "component": "Animation", "op": "Play", "arg": "PileLift"},
-                            {"target": "@hoist", "component": "ReportMission", "op": "ReportProgress"},
-                            {"target": "@hoistSound", "component": "GameObject", "op": "SetActive", "arg": True}]},
-        {"type": "Animation", "clip": "clips/level/PileLift", "clips": ["clips/level/PileLift"],
-         "playAutomatically": False},
-        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LiftPile", "m_count": 1}],
+    write_json("templates/props/PileHoist", {"object": {
+        "name": "PileHoist", "id": "hoist", "components": [
+            {"type": "PilePuzzle", "m_showObjects": [f"@pileSlab{i}" for i in range(slabs)],
+             "m_customEvents": [{"target": "@hoist", "component": "Animation", "op": "Play", "arg": "PileLift"},
+                                {"target": "@hoist", "component": "ReportMission", "op": "ReportProgress"},
+                                {"target": "@hoistSound", "component": "GameObject", "op": "SetActive", "arg": True}]},
+            {"type": "Animation", "clip": "clips/level/PileLift", "clips": ["clips/level/PileLift"],
+             "playAutomatically": False},
+            {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LiftPile", "m_count": 1}],
         "children": [
             box("PostL", (-1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
             box("PostR", (1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
@@ -493,7 +494,7 @@ def hoist(pos, slabs):
                 box("Sling", (0, 0.9, 0), (0.03, 1.5, 1.3), "#F26B1D"), *pieces]},
             {"name": "HoistSound", "id": "hoistSound", "active": False, "position": [0, 3.8, 0], "components": [
                 {"type": "AudioSource", "clip": "sounds/Lift01", "playOnAwake": True, "spatialBlend": 1,
-                 "maxDistance": 30}]}]}
+                 "maxDistance": 30}]}]}})
 
 
 def slab_pad(i, pos, pile_id="hoist"):
@@ -551,7 +552,8 @@ def level3():
                 box("BackWindow0", (4.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
                 box("BackWindow1", (24.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
                 flat("BackBed", -1.8, 28.0, 22.5, 25.5, "#6B4A2F", y=-0.1),
-                lawn("BackLawn", 2.3, 30.0, 14.0, 17.5), lawn("SideVerge", 1.8, 2.4, -6.5, 17.5), lawn("EndLawn", 26.0, 32.0, 14.0, 25.5),
+                lawn("BackLawn", 2.3, 30.0, 14.0, 17.5), lawn("SideVerge", 1.8, 2.4, -6.5, 17.5),
+                lawn("CornerLawn", -14.0, -1.8, 14.5, 22.5), hedge("CornerHedge", -9.0, -7.8, 12.0, 25.5), lawn("EndLawn", 26.0, 32.0, 14.0, 25.5),
                 flat("FrontDrive", -8.0, 8.0, -14.0, -6.5, TARMAC, y=-0.05),
                 flat("Street", -20.0, 20.0, -30.0, -14.0, ROAD, y=-0.3),
                 parked_car("FamilyCar", (4.5, -10.0), "#2E6DB4", yaw=180),
@@ -583,7 +585,10 @@ def level3():
                               "op": "InitializeChaser"}]]}]})
     # The hoist between the patio and the house; three slabs on the patio go onto its pallet.
     write_pile_clip()
-    objects.append(hoist((17.0, 24.0), 3))
+    write_hoist()
+    objects.append({"template": "templates/props/PileHoist", "name": "PileHoist", "id": "hoist",
+                    "position": [17.0, 0, 24.0]})
+    objects.append({"template": "templates/hazards/NailBucket", "name": "NailBucket", "position": [1.1, 0, 14.5]})
     objects += [slab_pad(0, (4.0, 18.8)), slab_pad(1, (7.0, 21.2)), slab_pad(2, (10.0, 18.8))]
     objects += camera_turn("CornerCamera", (3.2, 0.5, 20.0), (1.2, 1.5, 5.0), 90)
     cubes = [(0, 2.0), (0, 5.5), (0, 12.5), (0, 15.5), (5.5, 20.0), (8.5, 20.0), (17.0, 20.0), (20.0, 20.0)]
