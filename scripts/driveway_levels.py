@@ -324,6 +324,39 @@ def basketball_hoop(name, pos, yaw):
         mesh("Ring", "Cylinder", (0, 3.3, 0.55), (0.5, 0.03, 0.5), "#F26B1D")]}
 
 
+def write_reversing_car_clip():
+    """The neighbour's car backing out of its drive across the pavement and into the road: it
+    stands for a moment with its engine running, then reverses along +x."""
+    write_json("clips/level/CarReverseOut", {
+        "name": "CarReverseOut", "length": 5.0, "wrapMode": "Once", "curves": [
+            {"path": "Car", "property": "localPosition.x", "keys": [[0, -6.0], [0.8, -6.0], [4.8, 10.0], [5.0, 10.4]],
+             "tangents": "smooth"}]})
+
+
+def hazard_car(name, trigger_pos, lane_z, color):
+    """A car released by the figure stepping into `trigger_pos` (`CarKiller`): it reverses out of
+    a drive on the left across the way at z = `lane_z`; deadly while it moves. Until then a parked
+    look-alike stands in the drive (hidden by the release, shown again by a revive)."""
+    x, z = trigger_pos
+    car = parked_car("Model", (0, 0), color, yaw=-90)
+    car["position"] = [0, 0, 0]
+    return {"name": name, "id": "hazardCar", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.75, 0], "size": [3.6, 1.5, 0.8]},
+        {"type": "CarKiller", "m_carKillerAnim": "@hazardCar", "m_car": "@reversingCar"},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_hideObjects": ["@parkedCar"]},
+        {"type": "Animation", "clip": "clips/level/CarReverseOut", "clips": ["clips/level/CarReverseOut"],
+         "playAutomatically": False}],
+        "children": [{**parked_car("Parked", (-6.0, lane_z - z), color, yaw=-90), "id": "parkedCar"},
+                     {"name": "Car", "id": "reversingCar", "active": False, "position": [-6.0, 0, lane_z - z],
+                      "components": [
+                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                          {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.8, 0], "size": [4.3, 1.6, 2.0]},
+                          {"type": "DeathObject", "m_causeOfDeath": "Hit", "m_cameraShakeValues": {"Power": 0.4, "Time": 0.5}},
+                          {"type": "AudioSource", "clip": "sounds/CarDriving01", "loop": True, "playOnAwake": True,
+                           "spatialBlend": 1, "maxDistance": 25, "volume": 0.6}],
+                      "children": [car]}]}
+
+
 def level2():
     """Along the pavement past two spraying hydrants, over the trench at the dropped kerb, left
     into the drive: a football to kick by the hoop and sugar cubes on the way."""
@@ -346,7 +379,7 @@ def level2():
         objects.append(box(f"LaneDash{i}", (8.5, -0.34, z), (0.2, 0.02, 2.4), "#EDEDE6"))
     objects += front_garden_wall("GardenWall0", -2.05, -4.0, 10.0) + front_garden_wall("GardenWall1", -2.05, 14.0, 26.3)
     objects += [lawn("FrontLawn", -16.0, -2.2, -4.0, 26.3), lawn("GarageLawn", -16.0, -2.2, 31.7, 40.0),
-                flat("NeighbourPath", -7.0, -2.2, 10.0, 14.0, PAVING, y=-0.1),
+                flat("NeighbourDrive", -10.0, -1.8, 10.4, 13.6, TARMAC, y=-0.05),
                 hedge("HedgeBack", -20.0, -2.2, 35.0, 36.4), hedge("HedgeSide", -16.5, -15.4, -4.0, 24.0)]
     objects.append(neighbour_house("NeighbourHouse", (-11.0, 12.0), 9.0, 6.0, "#E9D8C0", "#6E4A3A", "#8A2D2D"))
     objects.append(group("OwnHouse", (-19.5, 0, 29.0), [
@@ -365,6 +398,8 @@ def level2():
                 tree("GardenTree", (-10.0, 38.5), 1.3)]
     objects += [hydrant("HydrantA", (1.45, 8.0), 1.8), hydrant("HydrantB", (1.45, 17.0), 3.6)]
     objects.append(football(-8.5, 29.8))
+    write_reversing_car_clip()
+    objects.append(hazard_car("NeighbourCar", (0, 5.0), 12.0, "#3E8E7E"))
     objects += camera_turn("CornerCamera", (-3.5, 0.5, 29.0), (2.0, 1.5, 5.0), -90)
     cubes = [(0, 3.0), (0, 5.5), (0, 11.0), (0, 13.5), (0, 20.0), (0, 26.5), (-1.0, 29.0), (-4.5, 29.0),
              (-6.5, 28.3), (-10.5, 29.0), (-12.0, 28.0)]
