@@ -69,6 +69,12 @@ const DemoCase kDemos[] = {
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
     {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
+    {"Ep007Level001", "Ep007Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level001", {"FinishLevel", "Dash", "Find"}, "Ep007Level002")},
+    {"Ep007Level002", "Ep007Level002-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
+    {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -157,6 +163,7 @@ const StandStillCase kStandStill[] = {
     {"Ep003Level003", "Hit"},       // the lawn mower chaser
     {"Ep003Level004", "Squished"},  // the toy drone's flower pots
     {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
+    {"Ep007Level003", "Hit"},       // the jackhammer chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
