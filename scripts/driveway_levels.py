@@ -13,7 +13,9 @@ editing the scene files:
 
 import json
 import os
+import sys
 
+sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
 from backyard_levels import ROOT, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, without_ids, write
 
 # Shared colours of the driveway.
@@ -115,11 +117,12 @@ def lawn(name, x0, x1, z0, z1):
 
 # ---------------------------------------------------------------- the house
 
-def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=RENDER, door="#2F5D8A"):
-    """The house front along z = z_wall: garage door, front door with its step, windows, roof."""
+def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=()):
+    """The house front along z = z_wall: garage door, front door under a canopy with its lamp,
+    windows, roof and gutter."""
     cx, sx = (x0 + x1) / 2, x1 - x0
     gx, gw = garage
-    parts = [box("HouseWall", (cx, 3.0, z_wall + 0.5), (sx, 6.0, 1.0), wall),
+    parts = [box("HouseWall", (cx, 3.0, z_wall + 0.5), (sx, 6.0, 1.0), RENDER),
              box("HousePlinth", (cx, 0.2, z_wall - 0.02), (sx, 0.4, 0.06), "#A59E92"),
              box("Roof", (cx, 6.4, z_wall + 1.5), (sx + 0.8, 0.6, 3.6), "#7A4636"),
              box("Gutter", (cx, 6.05, z_wall - 0.35), (sx + 0.8, 0.18, 0.2), "#F4F4F0"),
@@ -128,7 +131,7 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=REND
     for i in range(4):
         parts.append(box(f"GarageGroove{i}", (gx, 0.4 + i * 0.8, z_wall - 0.11), (gw, 0.05, 0.04), "#DAD9D2"))
     parts.append(group("FrontDoor", (door_x, 0, z_wall - 0.05), [
-        box("Door", (0, 1.2, 0), (1.1, 2.3, 0.08), door),
+        box("Door", (0, 1.2, 0), (1.1, 2.3, 0.08), "#2F5D8A"),
         box("Knob", (0.38, 1.15, -0.06), (0.08, 0.08, 0.06), "#D9B44A"),
         box("Letterbox", (0, 1.0, -0.06), (0.4, 0.06, 0.04), "#D9B44A"),
         box("Canopy", (0, 2.6, -0.45), (1.8, 0.12, 0.9), "#7A4636"),
@@ -719,7 +722,6 @@ def level4():
                     "position": [-17.0, 0, 24.75], "rotation": [0, 90, 0]})
     objects += [parked_car("EveningCar", (-6.0, 12.0), "#7A2E3B"), parked_car("StreetCar", (10.0, -7.5), "#2E6DB4", yaw=90),
                 lamp_post("LampPost", (-4.0, 0.5), lit=True), lamp_post("LampPost2", (14.0, 0.5), lit=True),
-                box("DoorLight", (-5.65, 2.0, 27.9), (0.16, 0.28, 0.12), "#FFE9A8"),
                 tree("NightTree", (-12.0, 10.0), 1.2), tree("CornerTree", (14.0, 18.0), 1.1),
                 {"name": "TippedBin", "position": [2.1, 0, 5.5], "rotation": [0, 0, 80], "children": [
                     box("Body", (0, 0.45, 0), (0.75, 1.2, 0.85), "#2F5D8A"),
