@@ -122,7 +122,7 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=()):
     windows, roof and gutter."""
     cx, sx = (x0 + x1) / 2, x1 - x0
     gx, gw = garage
-    parts = [box("HouseWall", (cx, 3.0, z_wall + 0.5), (sx, 6.0, 1.0), RENDER),
+    parts = [box("HouseWall", (cx, 2.8, z_wall + 0.5), (sx, 6.4, 1.0), RENDER),
              box("HousePlinth", (cx, 0.2, z_wall - 0.02), (sx, 0.4, 0.06), "#A59E92"),
              box("Roof", (cx, 6.4, z_wall + 1.5), (sx + 0.8, 0.6, 3.6), "#7A4636"),
              box("Gutter", (cx, 6.05, z_wall - 0.35), (sx + 0.8, 0.18, 0.2), "#F4F4F0"),
@@ -148,17 +148,24 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=()):
 # ---------------------------------------------------------------- roadworks
 
 def trench(name, x0, x1, z0, z1):
-    """A trench dug across the way: a dark pit with earth walls below the slabs' edges and a cable
-    in it (no ground)."""
+    """A trench dug across the way: a dark pit with earth walls and a cable in it (no ground).
+    The walls under the slabs' edges start below the slabs; those at the open ends reach up to
+    the lawn or bed beside the way."""
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     along_x = sx > sz
     earth = "#5B4332"
+    under_slab, open_end = (-0.5, -0.08)
+    z_top, x_top = (under_slab, open_end) if along_x else (open_end, under_slab)
     cable_scale = (0.12, sx / 2, 0.12) if along_x else (0.12, sz / 2, 0.12)
+
+    def wall(part, pos, size, top):
+        return box(name + part, (pos[0], (top - 1.6) / 2, pos[1]), (size[0], top + 1.6, size[1]), earth)
+
     return [box(name + "Pit", (cx, -1.6, cz), (sx + 0.6, 0.2, sz + 0.6), "#3A2C22"),
-            box(name + "WallA", (cx, -1.05, z0 - 0.02), (sx + 0.6, 1.1, 0.04), earth),
-            box(name + "WallB", (cx, -1.05, z1 + 0.02), (sx + 0.6, 1.1, 0.04), earth),
-            box(name + "EndA", (x0 - 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
-            box(name + "EndB", (x1 + 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
+            wall("WallA", (cx, z0 - 0.02), (sx + 0.6, 0.04), z_top),
+            wall("WallB", (cx, z1 + 0.02), (sx + 0.6, 0.04), z_top),
+            wall("EndA", (x0 - 0.02, cz), (0.04, sz + 0.6), x_top),
+            wall("EndB", (x1 + 0.02, cz), (0.04, sz + 0.6), x_top),
             mesh(name + "Cable", "Cylinder", (cx, -1.42, cz), cable_scale, "#E86A1A",
                  rot=(0, 0, 90) if along_x else (90, 0, 0))]
 
