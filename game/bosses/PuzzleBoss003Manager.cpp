@@ -20,6 +20,8 @@ void PuzzleBoss003Manager::Reflect(engine::TypeBuilder<PuzzleBoss003Manager>& ty
     type.Field("m_positionChangeInterval", &PuzzleBoss003Manager::m_positionChangeInterval)
         .Field("m_throwWarningSeconds", &PuzzleBoss003Manager::m_throwWarningSeconds)
         .Field("m_onThrowWarning", &PuzzleBoss003Manager::m_onThrowWarning)
+        .Field("m_throwTarget", &PuzzleBoss003Manager::m_throwTarget)
+        .Field("m_onThrow", &PuzzleBoss003Manager::m_onThrow)
         .Field("m_bossPositions", &PuzzleBoss003Manager::m_bossPositions)
         .Field("m_currentPositionIndex", &PuzzleBoss003Manager::m_currentPositionIndex)
         .Field("m_bossAI", &PuzzleBoss003Manager::m_bossAI)
@@ -123,6 +125,10 @@ void PuzzleBoss003Manager::Throw() {
     m_currentPositionIndex = (m_currentPositionIndex + 1) % 2;
     SetBossTargetPerIndex(m_currentPositionIndex);
     if (ProjectileSpawner* spawner = m_projectileSpawner.Get()) spawner->ShootWithForce(CalculateProjectileForce());
+    engine::Transform* target = m_throwTarget.Get();
+    if (const PlayerCharacter* player = LevelRun::Player(); target && player)
+        target->SetPosition(player->transform().position());
+    m_onThrow.Invoke();
     m_standingTimer = 0.0f;
     m_warned = false;
 }

@@ -15,6 +15,8 @@
 /// - The throw is announced: once the boss has stood `m_positionChangeInterval` -
 ///   `m_throwWarningSeconds` seconds of play at its station, `m_onThrowWarning` fires (the
 ///   content plays the wind-up clip and its sound there), once per throw.
+/// - At each throw `m_throwTarget` (optional) is put where the figure stands and `m_onThrow`
+///   fires (the content shows the spot the ball comes down on).
 /// - A revive restarts the count at the station, so every throw after a revive is announced
 ///   again and the figure gets the whole interval to move on.
 /// - The launch force aims at the player from the spawn node: (w.x, -1.88 w.y, w.z) x 0.94 d,
@@ -50,6 +52,10 @@ public:
     float m_throwWarningSeconds = 1.0f;
     /// Fired once before each throw: the boss's visible and audible wind-up.
     engine::EventList m_onThrowWarning;
+    /// Put where the figure stands at each throw (optional): the spot the ball is aimed at.
+    engine::Ref<engine::Transform> m_throwTarget;
+    /// Fired at each throw, once the target is placed.
+    engine::EventList m_onThrow;
     /// The boss's stations; the first two are used.
     std::vector<engine::Ref<engine::Transform>> m_bossPositions;
     int m_currentPositionIndex = 1;

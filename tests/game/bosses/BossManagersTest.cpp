@@ -443,15 +443,22 @@ protected:
     int warningCount = 0;
 };
 
-TEST_F(ShooterThrowTest, TheThrowIsAnnouncedASecondAhead) {
+TEST_F(ShooterThrowTest, TheThrowIsAnnouncedASecondAheadAndItsSpotMarked) {
+    engine::GameObject* spot = Object("ThrowTarget", Vec3(9.0f, 0.0f, -9.0f));
+    shooter->m_throwTarget = engine::Ref<engine::Transform>(&spot->transform());
+    int throws = 0;
+    engine::Subscription thrown = shooter->m_onThrow.Subscribe([&throws] { ++throws; });
     shooter->Initialize();
     ASSERT_TRUE(UntilWarned());
     EXPECT_EQ(Balls(), 0);
     Seconds(0.9f);
     EXPECT_EQ(Balls(), 0) << "the warning comes a second before the ball";
+    EXPECT_EQ(throws, 0);
     Seconds(0.2f);
     EXPECT_EQ(Balls(), 1);
+    EXPECT_EQ(throws, 1);
     EXPECT_EQ(warningCount, 1) << "one warning per throw";
+    EXPECT_EQ(spot->transform().position(), figure->transform().position());
 }
 
 TEST_F(ShooterThrowTest, ABallHitsAFigureThatStaysAndMissesOneThatWalksOn) {
