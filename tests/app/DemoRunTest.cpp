@@ -150,6 +150,8 @@ const StandStillCase kStandStill[] = {
     {"Ep001Level005", "Hit"},  // the pot chaser
     {"Ep002Level004", "Hit"},  // the vacuum chaser
     {"Ep003Level003", "Hit"},  // the lawn mower chaser
+    {"Boss001", "Cut"},        // the grater's swipe across the drain channel
+    {"Boss002", "Cut"},        // the garden mouse's paw across the gap
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
