@@ -23,7 +23,7 @@ import backyard_levels as by  # noqa: E402
 
 ROOT = by.ROOT
 LANE_X = 2.6
-HOME_Z = -1.5  # behind the start: the mouse catches up from behind
+HOME_Z = -2.6  # behind the start, out of reach: the mouse catches up from behind
 # The paw lands this far to the mouse's left (the figure's wall), striking within PAW_RADIUS.
 PAW_REACH = 2.6
 PAW_RADIUS = 1.3
@@ -143,7 +143,7 @@ def mouse_template():
             # A little faster than a walking figure, and fast beyond 2.5 units: it catches up after
             # each swipe, so a figure that stops is soon beside it.
             {"type": "EnemyFollower", "m_speed": 1.7, "m_chaseDistance": 80, "m_useSpeedUp": True,
-             "m_speedUpDistance": 2.5, "m_speedMultiplier": 2.2,
+             "m_speedUpDistance": 2.5, "m_speedMultiplier": 3.0,
              "m_useRevive": False, "m_hitpointData": "@mouse", "m_delayOnHit": 1.5, "m_animParent": "@mouse",
              "m_clipIdle": clips[0], "m_clipFollow": clips[1], "m_clipGetHit": clips[2], "m_clipDie": clips[3],
              "m_disableObjectsOnDeath": ["@mouseDeadly"]},
