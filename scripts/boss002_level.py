@@ -205,7 +205,7 @@ def trap(i, z):
             {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.0, 1.2]},
             {"type": "TriggerEvent", "m_triggerableByPlayer": False, "m_triggerableObjectIdentifiers": [79],
              "m_allowMultipleRuns": False, "m_stopPlayerOnTrigger": False, "m_cameraSequence": f"@catchCut{i}",
-             "m_eventAudio": {"Clip": "sounds/MouseTrapSnap", "Volume": 1},
+             "m_eventAudio": {"Clip": "sounds/MetalImpact02", "Volume": 1},
              "m_customEvents": [[custom("@bossManager", "PuzzleBoss002Manager", "BossGetHit"),
                                  custom("@" + tid + "Bait", "GameObject", "SetActive", False),
                                  custom("@" + tid + "Armed", "GameObject", "SetActive", False)]]}],

@@ -55,8 +55,9 @@ engine::Routine EnemySimpleAttack::Sequence() {
         CrossFade(m_clipAttack);
         co_await engine::WaitWhile([this] {
             const engine::Animation* anim = m_animator.Get();
-            return anim && anim->IsPlaying();
+            return anim && anim->IsPlaying() && FollowerChases();
         });
+        if (!FollowerChases()) StopAttackClip();  // hit or beaten mid-attack: the attack is dropped
         HoldFollower(false);
     }
 }
@@ -64,6 +65,11 @@ engine::Routine EnemySimpleAttack::Sequence() {
 void EnemySimpleAttack::CrossFade(const std::shared_ptr<engine::AnimationClip>& clip) {
     engine::Animation* anim = m_animator.Get();
     if (clip && anim) anim->CrossFade(clip->Name(), kClipFade);
+}
+
+void EnemySimpleAttack::StopAttackClip() {
+    engine::Animation* anim = m_animator.Get();
+    if (anim && m_clipAttack) anim->Stop(m_clipAttack->Name());
 }
 
 bool EnemySimpleAttack::FollowerChases() const {

@@ -19,7 +19,7 @@
 ///   walks on when the clip has finished, unless a hit or its death stopped the chase meanwhile.
 ///   It starts an attack only while the run is `Ingame` (so no warning is used up in the
 ///   introduction), and a follower that is not chasing (hit, squished, beaten) neither starts an
-///   attack nor strikes.
+///   attack nor strikes: an attack under way when the chase stops is dropped (its clip stopped).
 #include <memory>
 #include <vector>
 
@@ -79,6 +79,7 @@ private:
     /// An attacker on a follower attacks only while the follower chases during the run; one with
     /// a range only while the figure is within it.
     bool MayStartAttack() const;
+    void StopAttackClip();
     /// Holds the follower it rides on (if any) still, or lets it walk on while it still chases.
     void HoldFollower(bool hold);
     /// Kills the figure when it stands within the radius of `point`.

@@ -151,6 +151,7 @@ protected:
                                       {{0.0f, "OnAction002"}, {0.9f, "OnAction001"}});
         anim->AddClip(attacker->m_clipAttack);
         attacker->m_animator = engine::Ref<engine::Animation>(anim);
+        armClips = anim;
         attacker->m_deathPoint = engine::Ref<engine::Transform>(&point->transform());
         attacker->m_attackInterval = 1.0f;
         attacker->m_deathCause = DeathCause::Cut;
@@ -166,6 +167,7 @@ protected:
     PlayerCharacter* player = nullptr;
     EnemyFollower* boss = nullptr;
     EnemySimpleAttack* attacker = nullptr;
+    engine::Animation* armClips = nullptr;
     engine::Subscription windUp;
     /// Where the figure stands at the warning, from the point beside the boss.
     Vec3 figureStepAtWarning{0.0f};
@@ -221,6 +223,17 @@ TEST_F(RidingAttackerTest, ABossThatIsNotChasingNeitherAttacksNorStrikes) {
     Seconds(3.0f);
     EXPECT_EQ(warnings, 0);
     attacker->CheckDeath();  // a hit event of a clip already under way
+    EXPECT_TRUE(causes.empty());
+}
+
+TEST_F(RidingAttackerTest, ABossHitDuringItsWarningDropsTheAttack) {
+    Seconds(1.3f);
+    ASSERT_EQ(warnings, 1);
+    ASSERT_TRUE(armClips->IsPlaying("Lunge"));
+    boss->GetHit();
+    Seconds(0.1f);
+    EXPECT_FALSE(armClips->IsPlaying("Lunge"));
+    Seconds(1.0f);
     EXPECT_TRUE(causes.empty());
 }
 
