@@ -75,6 +75,8 @@ const DemoCase kDemos[] = {
      Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
     {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
+    {"Ep007Level004", "Ep007Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level004", {"FinishLevel", "Find", "Physics"}, "Ep007Level005")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -164,6 +166,7 @@ const StandStillCase kStandStill[] = {
     {"Ep003Level004", "Squished"},  // the toy drone's flower pots
     {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
     {"Ep007Level003", "Hit"},       // the jackhammer chaser
+    {"Ep007Level004", "Squished"},  // the dropper's flower pots
     {"Boss001", "Cut"},             // the grater's swipe across the drain channel
     {"Boss002", "Cut"},             // the garden mouse's paw across the gap
 };
