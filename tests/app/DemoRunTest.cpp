@@ -192,6 +192,8 @@ const StandStillCase kStandStill[] = {
     {"Ep007Level004", "Squished"},       // the dropper's flower pots
     {"Boss003", "Hit", 12.0},            // the kettlebell's medicine balls, on the track before the first pad
     {"Ep007Level005", "Squished", 8.0},  // the mixer's stream, in the open before the first pallet
+    {"Boss001", "Cut"},                  // the grater's swipe across the drain channel
+    {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
