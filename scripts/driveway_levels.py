@@ -459,36 +459,66 @@ def write_jackhammer():
     write_json("clips/enemies/JackhammerRest", {
         "name": "JackhammerRest", "length": 1.0, "wrapMode": "Loop", "curves": [
             {"property": "localPosition.y", "keys": [[0, 0], [1.0, 0]], "tangents": "smooth", "path": "Model"}]})
-    motor = {"name": "Motor", "id": "hammerMotor", "position": [0, 0.9, 0], "components": [
-        {"type": "AudioSource", "clip": "sounds/JackhammerRunning", "loop": True, "playOnAwake": True,
+    write_chaser("JackhammerChaser", "hammer", jackhammer_model(), "sounds/JackhammerRunning", "Defeat_Jackhammer",
+                 ("clips/enemies/JackhammerRun", "clips/enemies/JackhammerRest"), body=((1.0, 1.4, 0.8), 0.75),
+                 deadly=((1.1, 1.2, 1.0), (0, 0.7, 0.1)), dust="#BFB6A6")
+
+
+def write_chaser(name, cid, model, loop, defeat, clips, body, deadly, dust, follow_speed=1.5):
+    """A ground chaser's template (`templates/enemies/NAME`): the running `model` (its root named
+    `Model` with the id CID + "Model") on a kinematic body of `body` (size, centre height) riding
+    a spline, its running loop on a child that the crash hides, a deadly volume of `deadly` (size,
+    centre) and a burst of `dust` when it blows up; `defeat` is reported at the crash."""
+    run, rest = clips
+    motor = {"name": "Motor", "id": cid + "Motor", "position": [0, 0.9, 0], "components": [
+        {"type": "AudioSource", "clip": loop, "loop": True, "playOnAwake": True,
          "spatialBlend": 1, "maxDistance": 30, "volume": 0.8}]}
-    chaser = {"name": "JackhammerChaser", "id": "hammer", "components": [
+    chaser = {"name": name, "id": cid, "components": [
         {"type": "Rigidbody", "isKinematic": True, "useGravity": True, "mass": 3},
-        {"type": "BoxCollider", "size": [1.0, 1.4, 0.8], "center": [0, 0.75, 0]},
+        {"type": "BoxCollider", "size": list(body[0]), "center": [0, body[1], 0]},
         {"type": "SplineFollower", "autoFollow": False, "followRotation": True},
         {"type": "AudioSource", "loop": True, "playOnAwake": False, "spatialBlend": 1, "maxDistance": 30,
          "volume": 0.4},
-        {"type": "Animation", "clip": "clips/enemies/JackhammerRun",
-         "clips": ["clips/enemies/JackhammerRun", "clips/enemies/JackhammerRest"], "playAutomatically": True},
-        {"type": "ChaserGeneric", "followSpeed": 1.5, "m_missionDefeatType": "Defeat_Jackhammer",
-         "chaserDeathCollider": "@hammerDeadly", "chaserAnimation": "@hammer",
-         "crashTriggerEvent": "@hammerCrash", "defaultFollowAnim": "clips/enemies/JackhammerRun",
-         "stopMovementAnim": "clips/enemies/JackhammerRest", "ObjectsTohideOnExplosion": ["@hammerModel"],
-         "explosionParticles": ["@hammerBlast"]}],
+        {"type": "Animation", "clip": run, "clips": [run, rest], "playAutomatically": True},
+        {"type": "ChaserGeneric", "followSpeed": follow_speed, "m_missionDefeatType": defeat,
+         "chaserDeathCollider": f"@{cid}Deadly", "chaserAnimation": "@" + cid,
+         "crashTriggerEvent": f"@{cid}Crash", "defaultFollowAnim": run,
+         "stopMovementAnim": rest, "ObjectsTohideOnExplosion": [f"@{cid}Model"],
+         "explosionParticles": [f"@{cid}Blast"]}],
         "children": [
-            jackhammer_model(), motor,
-            {"name": "Deadly", "id": "hammerDeadly", "position": [0, 0.7, 0.1], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 1.2, 1.0]},
+            model, motor,
+            {"name": "Deadly", "id": cid + "Deadly", "position": list(deadly[1]), "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": list(deadly[0])},
                 {"type": "DeathObject", "m_causeOfDeath": "Hit", "m_cameraShakeValues": {"Power": 0.3, "Time": 0.5}}]},
-            {"name": "Crash", "id": "hammerCrash", "components": [
-                {"type": "TriggerEvent", "m_rewindOnRevive": False, "m_hideObjects": ["@hammerMotor"]}]},
-            {"name": "Dust", "id": "hammerBlast", "position": [0, 0.3, 0], "components": [
+            {"name": "Crash", "id": cid + "Crash", "components": [
+                {"type": "TriggerEvent", "m_rewindOnRevive": False, "m_hideObjects": [f"@{cid}Motor"]}]},
+            {"name": "Dust", "id": cid + "Blast", "position": [0, 0.3, 0], "components": [
                 {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3,
-                 "startLifetime": 0.8, "startSpeed": 4, "startSize": 0.35, "startColor": "#BFB6A6",
+                 "startLifetime": 0.8, "startSpeed": 4, "startSize": 0.35, "startColor": dust,
                  "gravityModifier": 0.3, "simulationSpace": "World",
                  "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 40}]},
                  "shape": {"type": "Sphere", "radius": 0.3}}]}]}
-    write_json("templates/enemies/JackhammerChaser", {"object": chaser})
+    write_json("templates/enemies/" + name, {"object": chaser})
+
+
+def sleeping_chaser(template, key, name, start, points, wake_width):
+    """A chaser asleep at `start` (its resting look-alike), woken by a trigger the figure stands
+    in from the start, then riding the spline through `points` (`key`+"Path") to its crash.
+    `key` prefixes the ids, `name` the object names."""
+    with open(os.path.join(ROOT, "content", "templates", "enemies", template + ".json"), encoding="utf-8") as f:
+        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
+    chaser_id, resting_id = key + "Chaser", key + "Resting"
+    return [{"name": name + "Path", "id": key + "Path", "components": [{"type": "Spline", "points": points}]},
+            {"template": "templates/enemies/" + template, "name": template, "id": chaser_id,
+             "active": False, "position": list(start),
+             "components": [{"type": "SplineFollower", "spline": f"@{key}Path"}]},
+            resting(name + "Resting", resting_id, start, chaser_id, model),
+            {"name": name + "WakeTrigger", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [wake_width, 1.5, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@" + resting_id, "component": "ChaserCustomEvent", "op": "PlayAudio"},
+                                     {"target": "@" + resting_id, "component": "ChaserCustomEvent",
+                                      "op": "InitializeChaser"}]]}]}]
 
 
 def resting(name, rid, pos, chaser_id, model):
@@ -613,21 +643,9 @@ def level3():
                     box("Head", (0, 0.08, 0.55), (0.3, 0.16, 0.18), "#3B4047")]}]
     # The jackhammer: asleep behind the start, woken by the first steps, crashing in the second trench.
     write_jackhammer()
-    with open(os.path.join(ROOT, "content", "templates", "enemies", "JackhammerChaser.json"), encoding="utf-8") as f:
-        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
-    objects.append({"name": "HammerPath", "id": "hammerPath", "components": [{"type": "Spline", "points": [
+    objects += sleeping_chaser("JackhammerChaser", "hammer", "Hammer", (0, 0, -3.5), [
         [0, 0, -3.5], [0, 0, 4.0], [0, 0, 7.6], [0, 1.0, 9.25], [0, 0, 10.9], [0, 0, 17.0], [2.0, 0, 19.6],
-        [6.0, 0, 20.0], [11.6, 0, 20.0], [13.25, 0, 20.0]]}]})
-    objects.append({"template": "templates/enemies/JackhammerChaser", "name": "JackhammerChaser", "id": "hammerChaser",
-                    "active": False, "position": [0, 0, -3.5],
-                    "components": [{"type": "SplineFollower", "spline": "@hammerPath"}]})
-    objects.append(resting("HammerResting", "hammerResting", (0, 0, -3.5), "hammerChaser", model))
-    objects.append({"name": "HammerWakeTrigger", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [3.6, 1.5, 2.0]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@hammerResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
-                             {"target": "@hammerResting", "component": "ChaserCustomEvent",
-                              "op": "InitializeChaser"}]]}]})
+        [6.0, 0, 20.0], [11.6, 0, 20.0], [13.25, 0, 20.0]], wake_width=3.6)
     # The hoist between the patio and the house; three slabs on the patio go onto its pallet.
     write_pile_clip()
     write_hoist()

@@ -79,6 +79,12 @@ const DemoCase kDemos[] = {
      Won("Ep007Level004", {"FinishLevel", "Find", "Physics"}, "Ep007Level005")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
+    {"Ep008Level001", "Ep008Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep008Level001", {"FinishLevel", "Physics"}, "Ep008Level002")},
+    {"Ep008Level002", "Ep008Level002-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep008Level002", {"FinishLevel", "Find", "Physics"}, "Ep008Level003")},
+    {"Ep008Level003", "Ep008Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep008Level003", {"FinishLevel", "Defeat", "Collect"}, "Ep008Level004")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
     {"ChallengeEp003Level001", "ChallengeEp003Level001-goal.txt", 45, "LevelEnd", 0, {}},
@@ -194,6 +200,10 @@ const StandStillCase kStandStill[] = {
     {"Ep007Level005", "Squished", 8.0},  // the mixer's stream, in the open before the first pallet
     {"Boss001", "Cut"},                  // the grater's swipe across the drain channel
     {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
+    {"Ep008Level001", "Drown", 9.5},     // the hydrant's spray across the pavement
+    {"Ep008Level003", "Hit"},            // the runaway wheel
+    // the mallet's strike across the back of the garage
+    {"Ep008Level002", "Squished", 16.5},
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
