@@ -13,9 +13,9 @@ the layouts here and run the script again rather than editing the scene files:
 import sys
 
 sys.dont_write_bytecode = True  # importing the driveway script leaves no cache in scripts/
-from backyard_levels import box, camera_turn, goal, group, level_head, mesh, path, sugar, view, write
-from driveway_levels import (KERB, PAVING, RENDER, ROAD, TARMAC, flat, football, front_garden_wall, ground, hedge, hydrant,
-                             lamp_post, lawn, lollipop, neighbour_house, parked_car, sleeping_chaser, traffic_cone, tree, trench, wheelie_bin,
+from backyard_levels import bottle, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, write
+from driveway_levels import (KERB, barrier, fence_run, flower_pot_dropper, PAVING, RENDER, ROAD, TARMAC, flat, football, front_garden_wall, ground, hedge, hydrant,
+                             lamp_post, lawn, lollipop, neighbour_house, parked_car, sleeping_chaser, spoil_heap, traffic_cone, tree, trench, wheelie_bin,
                              with_ambience, write_chaser, write_json)
 
 
@@ -342,10 +342,83 @@ def level3():
     write("Ep008Level003", sky, "#767A80", with_ambience(objects, "sounds/BackyardAmbient01", 0.8))
 
 
+def bin_store(name, pos, bins, yaw=0.0):
+    """A slatted timber bin store with its lids up, the wheelie bins standing in it (scenery)."""
+    x, z = pos
+    width = len(bins) * 1.0 + 0.2
+    kids = [box("Back", (0, 0.7, 0.55), (width, 1.4, 0.06), "#8C6A42"),
+            box("SideL", (-width / 2, 0.7, 0), (0.06, 1.4, 1.1), "#8C6A42"),
+            box("SideR", (width / 2, 0.7, 0), (0.06, 1.4, 1.1), "#8C6A42"),
+            box("Lid", (0, 1.62, 0.3), (width, 0.05, 0.7), "#7A5A3C", rot=(-40, 0, 0))]
+    for i in range(6):
+        kids.append(box(f"Slat{i}", (0, 0.15 + i * 0.23, 0.5), (width, 0.05, 0.04), "#6E5238"))
+    for i, color in enumerate(bins):
+        bx = -width / 2 + 0.6 + i * 1.0
+        kids += [box(f"Bin{i}", (bx, 0.6, 0), (0.75, 1.2, 0.85), color),
+                 box(f"BinLid{i}", (bx, 1.24, -0.03), (0.8, 0.08, 0.92), color)]
+    return {"name": name, "position": [x, 0, z], "rotation": [0, yaw, 0], "children": kids}
+
+
+def coffee_cup(i, x, z):
+    return {"template": "templates/props/CoffeeCup", "name": f"CoffeeCup ({i})", "position": [x, 0.25, z]}
+
+
+def level4():
+    """The bin store behind the house at dusk: the path along the side wall is being relaid, five
+    open drain trenches cross it, each landing on a wine bottle from the recycling; a dropper
+    drops flower pots from the first steps on; the builders' mugs stand on the way; a turn right
+    along the back of the house to the bin store."""
+    sky = "#C98BA0"
+    objects = level_head(sky, "#FFB37A", [view("introStore", (18.5, 3.0, 24.5), (24, 40, 0), 1.2),
+                                          view("introDrone", (1.8, 3.5, -4.5), (-12, -15, 0), 1.2)])
+    sun = next(o for o in objects if o.get("name") == "Sun")
+    sun["rotation"] = [14, -70, 0]
+    sun["components"][0]["intensity"] = 0.75
+    # The side path in four slabs between three trenches, the corner, the back path over two more.
+    slabs = [(-4.0, 7.0), (9.5, 14.5), (17.0, 21.0)]
+    objects += [ground(f"SidePath{i}", -1.8, 1.8, z0, z1, "#A9A59C") for i, (z0, z1) in enumerate(slabs)]
+    objects += [ground("Corner", -1.8, 8.0, 23.5, 29.0, "#A9A59C"),
+                ground("BackPath0", 10.5, 16.0, 24.0, 29.0, "#A9A59C"),
+                ground("BackPath1", 18.5, 28.0, 24.0, 29.0, "#A9A59C")]
+    for z0, z1 in ((7.0, 9.5), (14.5, 17.0), (21.0, 23.5)):
+        objects += trench(f"Drain{int(z0)}", -1.8, 1.8, z0, z1)
+    for x0, x1 in ((8.0, 10.5), (16.0, 18.5)):
+        objects += trench(f"BackDrain{int(x0)}", x0, x1, 24.0, 29.0)
+    objects += [box("SideWall", (-2.4, 3.0, 11.0), (1.2, 6.0, 30.0), RENDER),
+                box("SideRoof", (-2.4, 6.2, 11.0), (2.0, 0.4, 30.4), "#7A4636"),
+                box("SideWindow", (-1.78, 3.2, 5.0), (0.06, 1.2, 1.4), "#FFD9A0"),
+                box("BackWall", (12.0, 3.0, 30.5), (30.0, 6.0, 1.0), RENDER),
+                box("BackDoor", (13.0, 1.2, 29.95), (1.1, 2.3, 0.08), "#4C7A5B"),
+                box("KitchenWindow", (3.0, 3.3, 29.95), (1.9, 1.4, 0.06), "#FFD9A0"),
+                box("DoorLight", (13.9, 2.1, 29.92), (0.16, 0.28, 0.12), "#FFF3C4")]
+    objects += fence_run("SideFence", 2.3, 2.3, -4.0, 22.5) + fence_run("BackFence", 2.3, 30.0, 22.0, 22.0)
+    objects += [lawn("SideVerge", 1.8, 2.3, -4.0, 23.0), lawn("YardLawn", 2.3, 30.0, 22.0, 24.0),
+                flat("BackGravel", -1.8, 28.0, 29.0, 30.0, "#BDB6A6", y=-0.12),
+                bin_store("BinStore", (23.0, 29.6), ("#3C7A3F", "#2F5D8A", "#5C5F66"), yaw=180),
+                wheelie_bin("BinOut", (27.4, 28.3), "#8A5A2B", yaw=-90),
+                glass_box("GlassBoxA", (1.2, 2.0)), glass_box("GlassBoxB", (5.5, 28.5), tipped=True),
+                tree("YardTree", (14.0, 14.0), 1.2), lamp_post("YardLamp", (27.5, 24.4), lit=True),
+                spoil_heap("HeapA", (1.0, 12.0), 0.6), spoil_heap("HeapB", (13.0, 23.3), 0.7),
+                traffic_cone("ConeA", (1.4, 6.6)), traffic_cone("ConeB", (-1.4, 17.4)),
+                traffic_cone("ConeC", (15.6, 28.6)), barrier("DrainBarrier", (9.25, 23.5), 2.4)]
+    objects += [bottle(1, 0, 10.6), bottle(2, 0, 18.1), bottle(3, 0, 24.6), bottle(4, 11.6, 26.5),
+                bottle(5, 19.6, 26.5)]
+    cups = [(0.3, 3.0), (-0.3, 12.5), (0.3, 20.0), (4.0, 26.3), (13.5, 26.8), (22.0, 26.2)]
+    objects += [coffee_cup(i + 1, x, z) for i, (x, z) in enumerate(cups)]
+    # The dropper hovers over the figure on the side path from the first steps on.
+    objects += flower_pot_dropper(10.0, (3.6, 26.0), 3.6)
+    objects += camera_turn("CornerCamera", (3.5, 0.5, 26.5), (1.2, 1.5, 5.0), 90)
+    objects += [sugar(1, 0, 5.0), sugar(2, 0, 12.5), sugar(3, 5.5, 26.5), sugar(4, 23.0, 26.5)]
+    objects.append(goal(24.5, 26.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 25.0], [3.0, 0, 26.5], [24.5, 0, 26.5]]))
+    write("Ep008Level004", sky, "#6E6272", with_ambience(objects, "sounds/BackyardAmbient01", 0.5))
+
+
 def main():
     level1()
     level2()
     level3()
+    level4()
 
 
 if __name__ == "__main__":

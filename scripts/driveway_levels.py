@@ -714,6 +714,20 @@ def rain(pos, size):
          "shape": {"type": "Box", "size": [size[0], size[1], 0.5]}}]}
 
 
+def flower_pot_dropper(area_z, area_size, wake_width):
+    """A dropper over the way along +z: it hovers over the figure inside the area centred at
+    z = `area_z` (`area_size` wide and long) and lets flower pots fall from the first steps on."""
+    return [{"name": "DropArea", "id": "dropArea", "position": [0, 1.0, area_z], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [area_size[0], 3.0, area_size[1]]}]},
+            {"template": "templates/hazards/Dropper", "name": "Dropper", "id": "drone", "position": [0, 6.0, 0],
+             "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                             "m_collider": "@dropArea"}]},
+            {"name": "DropperWakeTrigger", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [wake_width, 1.5, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@drone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]}]
+
+
 def level4():
     """Up the wet drive at dusk under a dropper, kicking the cans from a tipped recycling bin;
     left along the house front past the front door, where the key to the side gate lies on the
@@ -756,15 +770,7 @@ def level4():
             (-0.4, 16.5, False), (0.4, 19.0, True), (-2.5, 24.4, False), (-9.0, 24.6, True)]
     objects += [soda_can(i + 1, x, z, lying) for i, (x, z, lying) in enumerate(cans)]
     # The dropper hovers over the figure on the drive and the pavement from the first steps on.
-    objects.append({"name": "DropArea", "id": "dropArea", "position": [0, 1.0, 10.0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [5.4, 3.0, 26.0]}]})
-    objects.append({"template": "templates/hazards/Dropper", "name": "Dropper", "id": "drone", "position": [0, 6.0, 0],
-                    "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
-                                    "m_collider": "@dropArea"}]})
-    objects.append({"name": "DropperWakeTrigger", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [4.0, 1.5, 2.0]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@drone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]})
+    objects += flower_pot_dropper(10.0, (5.4, 26.0), 4.0)
     # The key on the doormat opens the side gate.
     objects.append({"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [-6.5, 0, 24.6]})
     objects.append({"name": "KeyTrigger", "position": [-6.5, 0.9, 24.6], "components": [

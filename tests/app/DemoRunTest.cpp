@@ -85,6 +85,8 @@ const DemoCase kDemos[] = {
      Won("Ep008Level002", {"FinishLevel", "Find", "Physics"}, "Ep008Level003")},
     {"Ep008Level003", "Ep008Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep008Level003", {"FinishLevel", "Defeat", "Collect"}, "Ep008Level004")},
+    {"Ep008Level004", "Ep008Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep008Level004", {"FinishLevel", "Physics", "Dash"}, "Ep008Level005")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
     {"ChallengeEp003Level001", "ChallengeEp003Level001-goal.txt", 45, "LevelEnd", 0, {}},
@@ -202,6 +204,7 @@ const StandStillCase kStandStill[] = {
     {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
     {"Ep008Level001", "Drown", 9.5},     // the hydrant's spray across the pavement
     {"Ep008Level003", "Hit"},            // the runaway wheel
+    {"Ep008Level004", "Squished"},       // the dropper's flower pots over the side path
     // the mallet's strike across the back of the garage
     {"Ep008Level002", "Squished", 16.5},
 };
