@@ -203,6 +203,7 @@ const StandStillCase kStandStill[] = {
     {"Ep007Level005", "Squished", 8.0},  // the mixer's stream, in the open before the first pallet
     {"Boss001", "Cut"},                  // the grater's swipe across the drain channel
     {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
+    {"Boss004", "Hit", 10.0},            // the boss car, on the drive before the first bucket
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
