@@ -293,6 +293,8 @@ def level():
     for obj in head:
         if obj.get("name") == "Player":
             obj["id"] = "player"
+        if obj.get("name") == "Main Camera":  # high enough to see the car close behind the figure
+            obj["position"], obj["rotation"] = [0, 4.5, -6.5], [28, 0, 0]
     objects = head + cutscenes() + scenery + drive()
     objects.append(boss_car())
     objects += [bucket(i, z) for i, z in enumerate(BUCKETS_Z, 1)]
