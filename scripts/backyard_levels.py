@@ -457,16 +457,21 @@ def chequer(name, z, half_width, rows):
     return tiles
 
 
+def challenge_start(half_width):
+    """The walk challenge's timer and its chequered start line across the way at z = 0.6: the
+    line's trigger shows the timer."""
+    return [{"template": "templates/ui/WalkChallengeHUD", "name": "WalkChallengeHUD", "id": "challengeHud"},
+            {"name": "StartLine", "position": [0, 0.5, 0.6], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [half_width * 2, 1.5, 0.6]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False,
+                 "m_customEvents": [[{"target": "@challengeHud", "component": "WalkChallengeHUD", "op": "SetActive"}]]}]},
+            *chequer("StartTile", 0.6, half_width, 1)]
+
+
 def walk_challenge():
     """The first backyard level against the clock: the start line shows the timer, a finish
     strip with a banner stands on the bench before the cage. No missions, so no stars."""
-    objects = level1_objects()
-    objects.append({"template": "templates/ui/WalkChallengeHUD", "name": "WalkChallengeHUD", "id": "challengeHud"})
-    objects.append({"name": "StartLine", "position": [0, 0.5, 0.6], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 0.6]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False,
-         "m_customEvents": [[{"target": "@challengeHud", "component": "WalkChallengeHUD", "op": "SetActive"}]]}]})
-    objects += chequer("StartTile", 0.6, 1.5, 1)
+    objects = level1_objects() + challenge_start(1.5)
     objects += chequer("FinishTile", 42.6, 1.35, 2)
     objects += [box("FinishPostL", (-1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),
                 box("FinishPostR", (1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),

@@ -14,9 +14,10 @@ import sys
 
 sys.dont_write_bytecode = True  # importing the driveway script leaves no cache in scripts/
 from backyard_levels import bottle, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, write
-from driveway_levels import (KERB, barrier, fence_run, flower_pot_dropper, PAVING, RENDER, ROAD, TARMAC, flat, football, front_garden_wall, ground, hedge, hydrant,
+from driveway_levels import (KERB, barrier, fence_run, flower_pot_dropper, hazard_car, house_front, PAVING, RENDER, ROAD, TARMAC, flat, football, front_garden_wall, ground, hedge, hydrant,
                              lamp_post, lawn, lollipop, neighbour_house, parked_car, sleeping_chaser, spoil_heap, traffic_cone, tree, trench, wheelie_bin,
-                             with_ambience, write_chaser, write_json)
+                             with_ambience, write_chaser, write_garden_gate, write_json,
+                             write_reversing_car_clip)
 
 
 # ---------------------------------------------------------------- props of the second episode
@@ -414,11 +415,70 @@ def level4():
     write("Ep008Level004", sky, "#6E6272", with_ambience(objects, "sounds/BackyardAmbient01", 0.5))
 
 
+def level5():
+    """Late at night: up the pavement as the neighbour's car backs out of its drive across it, a
+    dash over the trench, left into the own drive to the key on the doormat, which opens the side
+    gate; past a hydrant on the drive, through the gate to the lollipop in the back garden."""
+    sky = "#1A2238"
+    write_garden_gate()
+    write_reversing_car_clip()
+    objects = level_head(sky, "#A9BCEB", [view("introGate", (-12.0, 3.5, 22.0), (22, -60, 0), 1.2),
+                                          view("introCar", (6.0, 4.0, 3.0), (15, -53, 0), 1.3)])
+    sun = next(o for o in objects if o.get("name") == "Sun")
+    sun["rotation"] = [55, 30, 0]
+    sun["components"][0]["intensity"] = 0.55
+    objects += [ground("Pavement0", -1.8, 1.8, -4.0, 16.0, "#9C988F"),
+                ground("Pavement1", -1.8, 1.8, 18.5, 30.0, "#9C988F"),
+                ground("Drive", -16.5, -1.8, 24.5, 29.5, "#34363C"),
+                ground("GatePath", -30.0, -17.5, 25.0, 29.0, "#8E8A82")]
+    objects += trench("PavementTrench", -1.8, 1.8, 16.0, 18.5)
+    objects += paving_joints("PavingJoint", -1.8, 1.8, -4.0, 30.0, skip=((16, 18.5),))
+    objects += street_along_z(1.8, -10.0, 40.0, side=1)
+    objects += [lawn("FrontLawn", -16.0, -1.8, -4.0, 10.4), lawn("MidLawn", -16.0, -1.8, 13.6, 24.5),
+                flat("NeighbourDrive", -10.0, -1.8, 10.4, 13.6, TARMAC, y=-0.05),
+                lawn("BackGarden", -32.0, -16.5, 20.0, 25.0), lawn("BackGarden2", -32.0, -16.5, 29.0, 33.0),
+                hedge("HedgeSplit", -16.0, -1.8, 20.0, 21.2, 1.2), hedge("HedgeFar", -17.5, -16.3, -4.0, 20.0)]
+    objects += front_garden_wall("GardenWall0", -2.05, -4.0, 10.2) + front_garden_wall("GardenWall1", -2.05, 13.8, 20.0)
+    objects.append(neighbour_house("NeighbourHouse", (-11.0, 6.0), 9.0, 6.0, "#D9C8B0", "#5E4034", "#2F5D8A"))
+    objects += house_front(31.0, -17.0, 1.0, -6.0, garage=(-11.5, 6.0), windows=(-1.5,))
+    objects += fence_run("GateFenceL", -17.0, -17.0, 20.0, 25.0) + fence_run("GateFenceR", -17.0, -17.0, 29.0, 31.0)
+    objects.append({"template": "templates/props/GardenGate", "name": "GardenGate", "id": "gate",
+                    "position": [-17.0, 0, 27.0], "rotation": [0, 90, 0]})
+    objects += [parked_car("KerbCar", (4.2, 22.0), "#5C5F66", yaw=180), parked_car("FarCar", (11.5, 8.0), "#7A2E3B"),
+                lamp_post("LampPost", (1.4, 2.0), lit=True), lamp_post("LampPost2", (1.4, 26.0), lit=True),
+                wheelie_bin("BinGreen", (-3.0, 30.2), "#3C7A3F", yaw=180), tree("NightTree", (-24.0, 22.0), 1.2),
+                traffic_cone("ConeA", (-1.4, 15.6)), traffic_cone("ConeB", (1.4, 19.0)),
+                box("Doormat", (-6.0, 0.006, 30.2), (1.4, 0.012, 0.8), "#6B4E36"),
+                mesh("Moon", "Sphere", (-40.0, 30.0, 70.0), (6.0, 6.0, 6.0), "#F4F1DE")]
+    objects.append(hazard_car("NeighbourCar", (0, 5.0), 12.0, "#3E8E7E"))
+    drive_hydrant = hydrant("DriveHydrant", (-11.0, 24.2), 1.0, spray=1.8, pause=2.6, reach=7.0)
+    drive_hydrant["rotation"] = [0, 90, 0]
+    objects.append(drive_hydrant)
+    # The key by the front door opens the side gate, and opening it is the level's own mission.
+    objects.append({"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [-6.0, 0, 27.0]})
+    objects.append({"name": "KeyTrigger", "id": "keyTrigger", "position": [-6.0, 0.9, 27.0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 5.0]},
+        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_OpenGate", "m_count": 1},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_hideObjects": ["@gate/blocker"], "m_delayBeforeHideShowObjects": 0.5, "m_playAnimations": ["@gate"],
+         "m_delayBeforePlayStopAnimations": 0.5,
+         "m_customEvents": [[{"target": "@gate", "component": "AudioSource", "op": "Play"},
+                             {"target": "@keyTrigger", "component": "ReportMission", "op": "ReportProgress"}]],
+         "m_delayBeforeCustomEvents": 0.5}]})
+    objects.append(lollipop(-21.5, 27.0))
+    objects += camera_turn("CornerCamera", (-3.5, 0.5, 27.0), (1.2, 1.5, 5.0), -90)
+    objects += [sugar(1, 0, 3.0), sugar(2, 0, 9.0), sugar(3, 0, 21.0), sugar(4, -9.0, 27.0), sugar(5, -19.5, 27.0)]
+    objects.append(goal(-25.0, 27.0, (0, -90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 25.0], [-2.5, 0, 27.0], [-25.0, 0, 27.0]]))
+    write("Ep008Level005", sky, "#3E4660", with_ambience(objects, "sounds/HouseAmbient01", 0.4))
+
+
 def main():
     level1()
     level2()
     level3()
     level4()
+    level5()
 
 
 if __name__ == "__main__":

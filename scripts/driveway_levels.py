@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
-from backyard_levels import ROOT, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, without_ids, write
+from backyard_levels import ROOT, box, camera_turn, challenge_start, chequer, goal, group, level_head, mesh, path, sugar, view, without_ids, write
 
 # Shared colours of the driveway.
 TARMAC = "#4A4B50"
@@ -367,10 +367,13 @@ def hazard_car(name, trigger_pos, lane_z, color):
                       "children": [car]}]}
 
 
-def level2():
+LEVEL2_SKY = "#A8D4F0"
+
+
+def level2_objects():
     """Along the pavement past two spraying hydrants, over the trench at the dropped kerb, left
     into the drive: a football to kick by the hoop and sugar cubes on the way."""
-    sky = "#A8D4F0"
+    sky = LEVEL2_SKY
     objects = level_head(sky, "#FFF6E6", [view("introGoal", (-7.5, 3.5, 22.0), (14, -45, 0)),
                                           view("introHydrant", (3.5, 3.0, 5.0), (22, -40, 0), 1.4)])
     # The pavement along the road (+z), then the drive to the left (-x) up to the garage.
@@ -416,7 +419,24 @@ def level2():
     objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
     objects.append(goal(-13.5, 29.0, (0, -90, 0)))
     objects.append(path([[0, 0, 0], [0, 0, 27.0], [-3.0, 0, 29.0], [-8.5, 0, 29.6], [-13.5, 0, 29.0]]))
-    write("Ep007Level002", sky, "#72757D", objects)
+    return objects
+
+
+def level2():
+    write("Ep007Level002", LEVEL2_SKY, "#72757D", level2_objects())
+
+
+def walk_challenge():
+    """The pavement and drive of the second level against the clock: the start line on the
+    pavement shows the timer, a finish strip with a banner lies across the drive before the cage.
+    No missions, so no stars."""
+    objects = level2_objects() + challenge_start(1.8)
+    objects.append({"name": "FinishStrip", "position": [-11.4, 0, 29.0], "rotation": [0, -90, 0],
+                    "children": chequer("FinishTile", 0, 2.4, 2) + [
+                        box("FinishPostL", (-2.5, 1.2, 0.15), (0.1, 2.4, 0.1), "#C44536"),
+                        box("FinishPostR", (2.5, 1.2, 0.15), (0.1, 2.4, 0.1), "#C44536"),
+                        box("FinishBanner", (0, 2.5, 0.15), (5.1, 0.4, 0.06), "#F2BB05")]})
+    write("ChallengeEp007Level002", LEVEL2_SKY, "#72757D", objects)
 
 
 # ---------------------------------------------------------------- the jackhammer and the hoist
@@ -791,6 +811,7 @@ def level4():
 def main():
     level1()
     level2()
+    walk_challenge()
     level3()
     level4()
 

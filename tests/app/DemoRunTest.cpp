@@ -96,9 +96,11 @@ const DemoCase kDemos[] = {
      Won("Ep008Level003", {"FinishLevel", "Defeat", "Collect"}, "Ep008Level004")},
     {"Ep008Level004", "Ep008Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep008Level004", {"FinishLevel", "Physics", "Dash"}, "Ep008Level005")},
+    {"Ep008Level005", "Ep008Level005-goal.txt", 50, "LevelEnd", 3, Won("Ep008Level005", {"Custom", "Find"}, "Boss004")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
     {"ChallengeEp003Level001", "ChallengeEp003Level001-goal.txt", 45, "LevelEnd", 0, {}},
+    {"ChallengeEp007Level002", "ChallengeEp007Level002-goal.txt", 45, "LevelEnd", 0, {}},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
