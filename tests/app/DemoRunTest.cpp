@@ -65,6 +65,10 @@ const DemoCase kDemos[] = {
      Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
     {"Ep003Level005", "Ep003Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
+    {"Ep005Level001", "Ep005Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep005Level001", {"FinishLevel", "Find", "Custom"}, "Ep005Level002")},
+    {"Ep005Level002", "Ep005Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level002", {"FinishLevel", "Physics", "Custom"}, "Ep005Level003")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -163,6 +167,7 @@ const StandStillCase kStandStill[] = {
     {"Ep003Level003", "Hit"},       // the lawn mower chaser
     {"Ep003Level004", "Squished"},  // the toy drone's flower pots
     {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
+    {"Ep005Level002", "Squished"},  // the toy drone's dumbbells
     {"Ep007Level003", "Hit"},       // the jackhammer chaser
 };
 
