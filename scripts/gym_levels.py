@@ -394,6 +394,54 @@ def dropped_dumbbell_template():
         "children": [dumbbell("Model", (0, 0, 0), 0.9, 0.4), deadly]})
 
 
+def launcher_ball_template():
+    """A volleyball shot by the ball machine: it flies straight (no gravity) until it first hits
+    something, deadly until then, then falls and bounces as a harmless ball."""
+    write_template("hazards", "LauncherBall", {
+        "id": "launcherball", "name": "LauncherBall", "layer": "Props",
+        "components": [{"type": "Rigidbody", "mass": 0.4, "useGravity": False, "collisionDetectionMode": "Continuous"},
+                       {"type": "SphereCollider", "radius": 0.3},
+                       {"type": "AudioSource", "clip": "sounds/TennisBallShoot", "playOnAwake": True,
+                        "spatialBlend": 1, "maxDistance": 30},
+                       {"type": "Projectile", "m_shootOnStart": True, "m_shootingForce": 3.2, "m_angularVelocity": 3,
+                        "m_destroyAfterSeconds": 4, "m_multiplyVelocityOnCollision": 0.4,
+                        "m_disableDeathObjectOnCollision": "@launcherballdeadly"}],
+        "children": [mesh("Ball", "Sphere", (0, 0, 0), (0.6, 0.6, 0.6), "#F4F4F0"),
+                     mesh("StripeA", "Sphere", (0, 0, 0), (0.62, 0.12, 0.62), "#2E86C1"),
+                     mesh("StripeB", "Sphere", (0, 0, 0), (0.12, 0.62, 0.62), "#F5D020"),
+                     {"name": "Deadly", "id": "launcherballdeadly",
+                      "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.42},
+                                     {"type": "DeathObject", "m_causeOfDeath": "Hit",
+                                      "m_cameraShakeValues": {"Power": 0.3, "Time": 0.4}}]}]})
+
+
+def ball_launcher_template():
+    """A ball machine with eyes on a stack of vaulting-box frames beside the walkway. The origin
+    is on the floor under it; it shoots along +z from a muzzle at walking height plus 0.6.
+    `Initialize` (from a trigger on the walkway) starts its rhythm: a ball at once, then one
+    every `m_shootInterval` seconds."""
+    stack = [box(f"Frame{i}", (0, 0.3 + i * 0.6, 0), (1.6 + 0.1 * (3 - i), 0.56, 1.6 + 0.1 * (3 - i)),
+                 WOOD if i % 2 == 0 else "#B57F45") for i in range(5)]
+    stack.append(box("Lid", (0, 3.1, 0), (1.5, 0.2, 1.5), LEATHER))
+    machine = [box("Body", (0, 3.55, -0.1), (1.0, 0.7, 1.1), "#2E86C1"),
+               mesh("Barrel", "Cylinder", (0, 3.6, 0.55), (0.36, 0.35, 0.36), "#1B4F72", rot=(90, 0, 0)),
+               mesh("Hopper", "Cylinder", (0, 4.15, -0.2), (0.9, 0.3, 0.9), "#D6EAF8"),
+               mesh("HopperBallA", "Sphere", (-0.2, 4.45, -0.25), (0.4, 0.4, 0.4), "#F4F4F0"),
+               mesh("HopperBallB", "Sphere", (0.2, 4.45, -0.1), (0.4, 0.4, 0.4), "#F5D020"),
+               mesh("EyeL", "Sphere", (-0.25, 3.75, 0.46), (0.26, 0.3, 0.1), "#FFFFFF"),
+               mesh("EyeR", "Sphere", (0.25, 3.75, 0.46), (0.26, 0.3, 0.1), "#FFFFFF"),
+               mesh("PupilL", "Sphere", (-0.25, 3.72, 0.51), (0.11, 0.14, 0.05), "#111111"),
+               mesh("PupilR", "Sphere", (0.25, 3.72, 0.51), (0.11, 0.14, 0.05), "#111111"),
+               box("BrowL", (-0.25, 3.97, 0.5), (0.3, 0.05, 0.04), "#111111", rot=(0, 0, -15)),
+               box("BrowR", (0.25, 3.97, 0.5), (0.3, 0.05, 0.04), "#111111", rot=(0, 0, 15))]
+    muzzle = {"name": "Muzzle", "id": "launchermuzzle", "position": [0, 3.6, 1.0]}
+    write_template("hazards", "BallLauncher", {
+        "name": "BallLauncher", "id": "balllauncher",
+        "components": [{"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/LauncherBall",
+                        "m_projectileSpawnNode": "@launchermuzzle", "m_shootInterval": 3.0}],
+        "children": stack + machine + [muzzle]})
+
+
 # ---------------------------------------------------------------- the levels
 
 def level1():
@@ -476,12 +524,64 @@ def level2():
     write("Ep005Level002", fog, "#7A7C88", objects)
 
 
+def soda(i, x, z):
+    return {"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.25, z]}
+
+
+def launcher(name, lid, pos, yaw, wake_z, interval=3.0):
+    """A ball machine on the floor at `pos` shooting along its yaw, woken by a trigger across the
+    walkway at `wake_z` (x = 0)."""
+    x, z = pos
+    return [{"template": "templates/hazards/BallLauncher", "name": name, "id": lid, "position": [x, FLOOR_Y, z],
+             "rotation": [0, yaw, 0], "components": [{"type": "ProjectileSpawner", "m_shootInterval": interval}]},
+            {"name": name + "WakeTrigger", "position": [0, 0.5, wake_z], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.2, 1.5, 1.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@" + lid, "component": "ProjectileSpawner", "op": "Initialize"}]]}]}]
+
+
+def level3():
+    """The ball games corner: two ball machines shoot volleyballs across the way in rhythm, over
+    the crash mats and then the balance beam; the turn right on a vaulting box, a bench, a dash
+    onto the last mats; soda cans to kick and sugar cubes all along."""
+    fog = "#E2DCCF"
+    objects = level_head(fog, "#FFF0D8", [look("introGoal", (20.0, 5.0, 18.0), (27.0, 0.5, 27.5)),
+                                          look("introLauncher", (-2.5, 2.5, 1.0), (-6.0, 0.3, 6.0), 1.6),
+                                          look("introBeam", (3.5, 3.5, 9.0), (0.0, 0.0, 19.0), 1.3)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 10.0)
+    objects += balance_beam("Beam", -0.8, 0.8, 12.5, 24.0)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 24.0, 29.5)
+    objects += gym_bench("Bench", 1.6, 14.0, 26.0, 29.0)
+    objects += mat_stack("MatsEnd", 16.5, 31.0, 25.5, 29.5)
+    objects += launcher("BallLauncherA", "launcherA", (-6.5, 6.0), 90, 2.5)
+    objects += launcher("BallLauncherB", "launcherB", (6.5, 19.0), -90, 15.5)
+    objects += hall(-14.0, 40.0, -14.0, 42.0)
+    objects += [dumbbell_rack("DumbbellRack1", (-12.5, 20.0)), dumbbell_rack("DumbbellRack2", (-12.5, 26.0)),
+                ball_cart("BallCart", (5.0, 8.0)), ball_cart("BallCartB", (-6.0, 14.0)),
+                treadmill_scenery("Treadmill1", (22.0, 36.0), 180), treadmill_scenery("Treadmill2", (24.5, 36.0), 180),
+                floor_mat("FloorMatA", (10.0, 18.0), (4.0, 2.0)), floor_mat("FloorMatB", (-6.0, 22.0), (2.0, 4.0), "#E67E22"),
+                hoop_stand("FarHoop", (36.5, 27.5), yaw=90)]
+    objects += camera_turn("CornerCamera", (0, 0.5, 26.5), (3.2, 1.5, 2.0), 90)
+    objects += [soda(1, 0.35, 3.0), soda(2, -0.35, 8.5), soda(3, 0.3, 15.0), soda(4, -0.8, 27.8),
+                soda(5, 6.0, 27.2), soda(6, 11.0, 27.8), soda(7, 21.0, 27.2), soda(8, 24.0, 27.8)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 1.5), (0, 5.0), (0, 13.5), (0, 17.5), (0, 21.5), (0, 25.0), (4.0, 27.5), (9.0, 27.5),
+         (18.0, 27.5), (22.5, 27.5)])]
+    objects.append(goal(27.5, 27.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 27.0], [-0.6, 0, 27.8], [2.0, 0, 27.5], [27.5, 0, 27.5]]))
+    write("Ep005Level003", fog, "#7E7A74", objects)
+
+
 def main():
     seesaw_template()
     level1()
     treadmill_template()
     dropped_dumbbell_template()
     level2()
+    launcher_ball_template()
+    ball_launcher_template()
+    level3()
 
 
 if __name__ == "__main__":

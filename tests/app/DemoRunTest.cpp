@@ -69,6 +69,8 @@ const DemoCase kDemos[] = {
      Won("Ep005Level001", {"FinishLevel", "Find", "Custom"}, "Ep005Level002")},
     {"Ep005Level002", "Ep005Level002-goal.txt", 50, "LevelEnd", 3,
      Won("Ep005Level002", {"FinishLevel", "Physics", "Custom"}, "Ep005Level003")},
+    {"Ep005Level003", "Ep005Level003-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level003", {"FinishLevel", "Collect", "Physics"}, "Ep005Level004")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
