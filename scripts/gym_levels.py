@@ -573,6 +573,86 @@ def level3():
     write("Ep005Level003", fog, "#7E7A74", objects)
 
 
+def gym_bottle(i, x, z):
+    return {"template": "templates/props/GymBottle", "name": f"GymBottle ({i})", "position": [x, 0.3, z]}
+
+
+def plate_stack(name, pos, plates=4):
+    """A pile of rubber weight plates lying on a walkway (scenery that hides what is behind it)."""
+    x, y, z = pos
+    return group(name, (x, y, z), [
+        mesh(f"Plate{i}", "Cylinder", (0.03 * (i % 2), 0.06 + i * 0.12, 0), (1.0 - 0.12 * i, 0.05, 1.0 - 0.12 * i),
+             "#1F252D" if i % 2 == 0 else "#7A2E2E") for i in range(plates)])
+
+
+def trolley_clip(travel):
+    """The mat trolley stands in line with the walkway for 3.6 s, rolls aside, waits and rolls back."""
+    write_json("clips/level/MatTrolleyShuttle", {
+        "name": "MatTrolleyShuttle", "length": 6.0, "wrapMode": "Loop",
+        "curves": [{"property": "localPosition.z",
+                    "keys": [[0, 0], [3.6, 0], [4.1, travel], [5.5, travel], [6.0, 0]], "tangents": "smooth"}]})
+
+
+def mat_trolley(name, pos, gap, travel, start_offset):
+    """A low trolley carrying a blue mat, `gap` long along x, standing in the middle of a gap too
+    wide for one dash at `pos`; it stands in line with the walkway for 3.6 s out of every 6, then
+    rolls `travel` aside along two rails and back: the figure dashes onto it while it is in line,
+    walks across and dashes off again."""
+    trolley_clip(travel)
+    x, z = pos
+    deck = {"name": "MatTrolley", "tag": "MovingGround", "layer": "Ground", "position": [0, 0, 0],
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "Animation", "clip": "clips/level/MatTrolleyShuttle", "playAutomatically": True},
+                           {"type": "SetAnimationStartTime", "m_offset": start_offset}],
+            "children": [{"name": "Mat", "tag": "MovingGround", "layer": "Ground", "position": [0, -0.2, 0],
+                          "scale": [gap, 0.4, 3.0],
+                          "components": [{"type": "BoxCollider"},
+                                         {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#3A86D4"}}]},
+                         box("Board", (0, -0.5, 0), (gap - 0.1, 0.2, 2.8), "#8D96A0"),
+                         *[mesh(f"Wheel{i}", "Cylinder", (wx, -0.7, wz), (0.3, 0.06, 0.3), "#222222", rot=(0, 0, 90))
+                           for i, (wx, wz) in enumerate(((-1.1, -1.1), (1.1, -1.1), (-1.1, 1.1), (1.1, 1.1)))],
+                         box("Handle", (0, -0.1, 1.45), (2.4, 0.8, 0.08), "#C0392B")]}
+    rails = [box(f"{name}Rail{side}", (x + side * 1.1, -0.88, z + travel / 2), (0.14, 0.12, abs(travel) + 4.0),
+                 "#A7AEB6") for side in (-1, 1)]
+    for i, pz in enumerate((z - 1.6, z + travel + 1.6)):
+        for side in (-1, 1):
+            rails.append(box(f"{name}RailLeg{i}_{side}", (x + side * 1.1, -1.95, pz), (0.14, 2.1, 0.14), "#8D96A0"))
+    return [{"name": name, "position": [x, 0, z], "children": [deck]}] + rails
+
+
+def level4():
+    """The weights store: the toy drone again over a long vaulting box, a dash onto a narrow
+    bench, the turn left at the plate stack hiding the lollipop, then a gap bridged by the mat
+    trolley only while it stands in line; gym bottles to kick."""
+    fog = "#D3DEDA"
+    objects = level_head(fog, "#F4FFF6", [look("introGoal", (-26.0, 5.0, 20.0), (-32.0, 0.5, 27.5), 1.1),
+                                          look("introTrolley", (-8.0, 4.0, 21.0), (-14.0, -0.5, 27.5), 1.4),
+                                          look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
+    gym_ambience(objects)
+    objects += vault_box("VaultStart", -1.5, 1.5, -6.0, 12.0)
+    objects += gym_bench("Bench", -1.2, 1.2, 14.5, 25.0)
+    objects += mat_stack("MatsCorner", -1.6, 1.6, 25.0, 29.5)
+    objects += gym_bench("BenchLeft", -10.0, -1.6, 26.0, 29.0)
+    objects += mat_trolley("TrolleyTrack", (-13.25, 27.5), 3.0, 3.4, 3.2)
+    objects += mat_stack("MatsEnd", -36.0, -16.5, 25.5, 29.5)
+    objects.append(plate_stack("CornerPlates", (0.3, 0, 28.0)))
+    objects.append(lollipop(1.0, 28.9))
+    objects += dumbbell_drone(-2.0, 11.0)
+    objects += hall(-42.0, 12.0, -14.0, 40.0)
+    objects += [dumbbell_rack(f"DumbbellRack{i}", (-40.5, 6.0 + 6.0 * i)) for i in range(4)]
+    objects += [dumbbell_rack("DumbbellRackB", (8.0, 20.0), 180), ball_cart("BallCart", (-6.0, 6.0)),
+                treadmill_scenery("Treadmill1", (6.0, 2.0)), floor_mat("FloorMatA", (-26.0, 10.0), (4.0, 2.0)),
+                hoop_stand("FarHoop", (-30.0, 37.0), yaw=180)]
+    objects += camera_turn("CornerCamera", (0, 0.5, 26.0), (3.2, 1.5, 2.0), -90)
+    objects += [gym_bottle(1, 0.3, 4.0), gym_bottle(2, -0.3, 9.0), gym_bottle(3, 0.2, 18.0), gym_bottle(4, -0.2, 22.5),
+                gym_bottle(5, -4.0, 27.8), gym_bottle(6, -7.5, 27.2), gym_bottle(7, -24.0, 27.7)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 2.0), (0, 7.0), (0, 16.0), (0, 20.5), (-3.0, 27.5), (-9.0, 27.5), (-21.0, 27.5), (-27.0, 27.5)])]
+    objects.append(goal(-31.0, 27.5, (0, -90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 27.0], [0.8, 0, 28.6], [-1.5, 0, 27.5], [-31.0, 0, 27.5]]))
+    write("Ep005Level004", fog, "#76807C", objects)
+
+
 def main():
     seesaw_template()
     level1()
@@ -582,6 +662,7 @@ def main():
     launcher_ball_template()
     ball_launcher_template()
     level3()
+    level4()
 
 
 if __name__ == "__main__":
