@@ -442,6 +442,35 @@ def ball_launcher_template():
         "children": stack + machine + [muzzle]})
 
 
+def glass_screen_template(width=3.0, height=2.6):
+    """A glass screen in a steel frame standing across a walkway (the origin is its foot in the
+    middle). The pane breaks only under a dash, which scatters its shards, rings with breaking
+    glass and reports the broken glass; walking into it does nothing."""
+    frame = [box("PostL", (-width / 2 - 0.06, height / 2, 0), (0.12, height, 0.12), "#8D96A0"),
+             box("PostR", (width / 2 + 0.06, height / 2, 0), (0.12, height, 0.12), "#8D96A0"),
+             box("Top", (0, height + 0.06, 0), (width + 0.24, 0.12, 0.12), "#8D96A0"),
+             box("FootL", (-width / 2 - 0.06, 0.04, 0), (0.2, 0.08, 0.8), "#5D6570"),
+             box("FootR", (width / 2 + 0.06, 0.04, 0), (0.2, 0.08, 0.8), "#5D6570"),
+             {"name": "BreakSound", "id": "glassbreaksound", "position": [0, 1.0, 0],
+              "components": [{"type": "AudioSource", "clip": "sounds/GlassBreak01", "playOnAwake": False,
+                              "spatialBlend": 1, "maxDistance": 30}]}]
+    pane = {"name": "Pane", "id": "glasspane", "layer": "Props", "position": [0, height / 2, 0],
+            "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [width, height, 0.8]},
+                {"type": "DestroyableObject", "m_type": "OnlySpecial", "m_destroyOnBreak": True,
+                 "m_explosionEffectPrefab": "templates/props/GlassBurst"},
+                {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_BreakGlass",
+                 "m_count": 1},
+                {"type": "ActionProxy", "m_customEvents": [
+                    {"target": "@glasspane", "component": "ReportMission", "op": "ReportProgress"},
+                    {"target": "@glassbreaksound", "component": "AudioSource", "op": "Play"}]}],
+            "children": [box("Glass", (0, 0, 0), (width, height, 0.04), "#BFE6F5"),
+                         box("Glare", (-width / 4, height / 6, -0.03), (0.12, height * 0.6, 0.01), "#F4FBFF",
+                             rot=(0, 0, 20)),
+                         box("Sticker", (0, -height / 2 + 0.5, -0.03), (0.5, 0.5, 0.01), "#E74C3C")]}
+    write_template("props", "GymGlassScreen", {"name": "GymGlassScreen", "children": frame + [pane]})
+
+
 # ---------------------------------------------------------------- the levels
 
 def level1():
@@ -653,6 +682,48 @@ def level4():
     write("Ep005Level004", fog, "#76807C", objects)
 
 
+def football(i, x, z):
+    return {"template": "templates/props/Football", "name": f"Football ({i})", "position": [x, 0.3, z]}
+
+
+def level5():
+    """The big hall: the episode together in a longer run. The toy drone over the first mats, a
+    dash through the glass screen onto the vaulting box, the ball machine across the balance
+    beam, the turn right, the mat trolley over the wide gap, footballs to kick on the last mats."""
+    fog = "#D8DCE8"
+    objects = level_head(fog, "#FFF8EC", [look("introGoal", (20.0, 5.0, 28.0), (27.0, 0.5, 35.5), 1.0),
+                                          look("introGlass", (4.5, 3.5, 6.0), (0.0, 1.0, 15.2), 1.2),
+                                          look("introLauncher", (2.5, 3.0, 21.0), (-6.5, 0.6, 27.0), 1.0)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 12.0)
+    objects += vault_box("VaultLanding", -1.6, 1.6, 14.5, 22.0)
+    objects += balance_beam("Beam", -0.8, 0.8, 22.0, 32.0)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
+    objects += gym_bench("Bench", 1.6, 10.0, 34.0, 37.0)
+    objects += mat_trolley("TrolleyTrack", (13.25, 35.5), 3.0, -3.4, 1.6)
+    objects += mat_stack("MatsEnd", 16.5, 32.0, 33.5, 37.5)
+    objects.append({"template": "templates/props/GymGlassScreen", "name": "GymGlassScreen",
+                    "position": [0, 0, 15.2]})
+    objects += dumbbell_drone(-2.0, 11.0)
+    objects += launcher("BallLauncher", "launcher", (-6.5, 27.0), 90, 23.5)
+    objects += hall(-14.0, 38.0, -14.0, 48.0)
+    objects += [dumbbell_rack("DumbbellRack1", (-12.5, 6.0)), dumbbell_rack("DumbbellRack2", (-12.5, 12.0)),
+                treadmill_scenery("Treadmill1", (6.0, 6.0)), treadmill_scenery("Treadmill2", (8.5, 6.0)),
+                treadmill_scenery("Treadmill3", (11.0, 6.0)), ball_cart("BallCart", (5.0, 20.0)),
+                floor_mat("FloorMatA", (22.0, 20.0), (4.0, 2.0)), floor_mat("FloorMatB", (22.0, 23.0), (4.0, 2.0), "#E67E22"),
+                hoop_stand("FarHoop", (35.5, 35.5), yaw=90),
+                {"template": "templates/props/GymSeeSaw", "name": "GymSeeSaw", "position": [-6.0, 0, 40.0],
+                 "rotation": [0, 0, 0]}]
+    objects += camera_turn("CornerCamera", (0, 0.5, 34.0), (3.2, 1.5, 2.0), 90)
+    objects += [football(1, 5.0, 35.8), football(2, 20.5, 35.2), football(3, 25.0, 35.8)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 2.0), (0, 6.0), (0, 10.0), (0, 18.0), (0, 24.5), (0, 29.5), (3.0, 35.5), (7.5, 35.5),
+         (19.0, 35.5), (23.0, 35.5)])]
+    objects.append(goal(28.5, 35.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 35.0], [2.0, 0, 35.5], [28.5, 0, 35.5]]))
+    write("Ep005Level005", fog, "#787C88", objects)
+
+
 def main():
     seesaw_template()
     level1()
@@ -663,6 +734,8 @@ def main():
     ball_launcher_template()
     level3()
     level4()
+    glass_screen_template()
+    level5()
 
 
 if __name__ == "__main__":
