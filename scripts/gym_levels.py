@@ -490,8 +490,16 @@ def level1():
     objects += [dumbbell("CornerBellA", (-0.9, 0.17, 21.6), 0.8, 0.34, yaw=90),
                 dumbbell("CornerBellB", (-0.45, 0.17, 22.3), 0.8, 0.34, yaw=0)]
     objects.append(lollipop(-1.0, 22.5))
+    # The launch plays a short cutscene of the ball's flight through the hoop, then the camera
+    # looks along the bench again.
     objects.append({"template": "templates/props/GymSeeSaw", "name": "GymSeeSaw", "position": [8.0, 0, 23.0],
-                    "rotation": [0, -90, 0]})
+                    "rotation": [0, -90, 0],
+                    "overrides": [{"path": "LaunchPad", "components": [
+                        {"type": "TriggerEvent", "m_cameraSequence": "@seesawShow"}]}]})
+    objects += [look("seesawShot", (15.0, 4.0, 26.0), (8.0, 3.0, 33.0), 2.4),
+                {"name": "SeeSawShowSequence", "id": "seesawShow",
+                 "components": [{"type": "CameraEventSequence", "m_skippable": True, "m_letterbox": True,
+                                 "m_sequence": ["@seesawShot"], "m_endCameraSetup": "@cornerCameraSetup"}]}]
     objects += hall(-12.0, 46.0, -14.0, 46.0)
     objects += [dumbbell_rack("DumbbellRack1", (-10.5, 6.0)), dumbbell_rack("DumbbellRack2", (-10.5, 12.0)),
                 treadmill_scenery("Treadmill1", (6.0, 2.0)), treadmill_scenery("Treadmill2", (8.5, 2.0)),
