@@ -532,9 +532,9 @@ def level2():
     bench, over the big treadmill (walking on it starts it), a dash onto the last mats; rubber
     balls to kick all the way."""
     fog = "#D9D6E6"
-    objects = level_head(fog, "#F2F4FF", [view("introGoal", (-24.0, 6.0, 8.0), (24, -20, 0), 1.3),
-                                          view("introTreadmill", (-14.0, 4.5, 11.0), (22, 20, 0), 1.3),
-                                          view("introDrone", (-5.5, 2.2, -2.5), (2, 61, 0), 1.3)])
+    objects = level_head(fog, "#F2F4FF", [look("introGoal", (-26.0, 5.0, 10.0), (-32.5, 0.5, 17.5)),
+                                          look("introTreadmill", (-10.0, 4.0, 11.0), (-15.0, 0.0, 17.5)),
+                                          look("introDrone", (-5.5, 2.2, -2.5), (0.0, 3.5, 1.0))])
     gym_ambience(objects)
     objects += vault_box("VaultStart", -1.5, 1.5, -6.0, 19.0)
     objects += gym_bench("Bench", -12.0, -1.5, 16.0, 19.0)
@@ -644,7 +644,7 @@ def mat_trolley(name, pos, gap, travel, start_offset):
             "children": [{"name": "Mat", "tag": "MovingGround", "layer": "Ground", "position": [0, -0.2, 0],
                           "scale": [gap, 0.4, 3.0],
                           "components": [{"type": "BoxCollider"},
-                                         {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#3A86D4"}}]},
+                                         {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#E8742A"}}]},
                          box("Board", (0, -0.5, 0), (gap - 0.1, 0.2, 2.8), "#8D96A0"),
                          *[mesh(f"Wheel{i}", "Cylinder", (wx, -0.7, wz), (0.3, 0.06, 0.3), "#222222", rot=(0, 0, 90))
                            for i, (wx, wz) in enumerate(((-1.1, -1.1), (1.1, -1.1), (-1.1, 1.1), (1.1, 1.1)))],
@@ -663,7 +663,7 @@ def level4():
     trolley only while it stands in line; gym bottles to kick."""
     fog = "#D3DEDA"
     objects = level_head(fog, "#F4FFF6", [look("introGoal", (-26.0, 5.0, 20.0), (-32.0, 0.5, 27.5), 1.1),
-                                          look("introTrolley", (-8.0, 4.0, 21.0), (-14.0, -0.5, 27.5), 1.4),
+                                          look("introTrolley", (-6.0, 4.5, 20.5), (-13.25, -0.5, 29.0), 1.4),
                                           look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
     gym_ambience(objects)
     objects += vault_box("VaultStart", -1.5, 1.5, -6.0, 12.0)
