@@ -297,7 +297,9 @@ def seesaw_template():
                           box("GrainB", (0, 0.201, 0.3), (SEESAW_LENGTH - 0.4, 0.01, 0.05), "#A97A42"),
                           box("HandleNear", (-SEESAW_LENGTH / 2 + 0.8, 0.5, 0), (0.1, 0.6, 1.0), "#C0392B"),
                           box("HandleFar", (SEESAW_LENGTH / 2 - 0.8, 0.5, 0), (0.1, 0.6, 1.0), "#C0392B"),
-                          box("SeatFar", (SEESAW_LENGTH / 2 - 0.3, 0.25, 0), (0.6, 0.1, 1.1), "#2E86C1")]}
+                          box("SeatFar", (SEESAW_LENGTH / 2 - 0.3, 0.25, 0), (0.6, 0.1, 1.1), "#2E86C1"),
+                          box("PadPlate", (-SEESAW_LENGTH / 2 + 0.4, 0.22, 0), (0.7, 0.04, 1.1), "#D83A2E"),
+                          box("PadStripe", (-SEESAW_LENGTH / 2 + 0.4, 0.245, 0), (0.14, 0.01, 0.9), "#FFE14D")]}
     stand = [box("StandL", (far, -2.25, -0.5), (0.25, 1.5, 0.2), "#C0392B", rot=(-10, 0, 0)),
              box("StandR", (far, -2.25, 0.5), (0.25, 1.5, 0.2), "#C0392B", rot=(10, 0, 0)),
              box("StandFoot", (far, FLOOR_Y + 0.05, 0), (1.2, 0.1, 1.6), "#7F1D1D"),
@@ -317,9 +319,7 @@ def seesaw_template():
                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
                 "m_playAnimations": ["@seesawboard", "@seesawball"],
                 "m_eventAudio": {"Clip": "sounds/RubberbandLaunch", "Volume": 1},
-                "m_customEvents": [[{"target": "@seesawpad", "component": "ReportMission", "op": "ReportProgress"}]]}],
-           "children": [box("PadPlate", (-0.35, 0.02, 0), (0.7, 0.04, 1.2), "#D83A2E"),
-                        box("PadStripe", (-0.35, 0.045, 0), (0.14, 0.01, 1.0), "#FFE14D")]}
+                "m_customEvents": [[{"target": "@seesawpad", "component": "ReportMission", "op": "ReportProgress"}]]}]}
     write_template("props", "GymSeeSaw", {"name": "GymSeeSaw", "children": stand + [board, ball, hoop, pad]})
 
 
@@ -496,6 +496,8 @@ def level1():
                     "rotation": [0, -90, 0],
                     "overrides": [{"path": "LaunchPad", "components": [
                         {"type": "TriggerEvent", "m_cameraSequence": "@seesawShow"}]}]})
+    objects += [box("SeeSawStepMark", (8.0, 0.005, 22.45), (1.1, 0.01, 1.1), "#D83A2E"),
+                box("SeeSawStepArrow", (8.0, 0.012, 22.55), (0.18, 0.01, 0.7), "#FFE14D")]
     objects += [look("seesawShot", (15.0, 4.0, 26.0), (8.0, 3.0, 33.0), 2.4),
                 {"name": "SeeSawShowSequence", "id": "seesawShow",
                  "components": [{"type": "CameraEventSequence", "m_skippable": True, "m_letterbox": True,
