@@ -593,8 +593,8 @@ def level3():
     objects += vault_box("VaultCorner", -1.6, 1.6, 24.0, 29.5)
     objects += gym_bench("Bench", 1.6, 14.0, 26.0, 29.0)
     objects += mat_stack("MatsEnd", 16.5, 31.0, 25.5, 29.5)
-    objects += launcher("BallLauncherA", "launcherA", (-6.5, 6.0), 90, 2.5)
-    objects += launcher("BallLauncherB", "launcherB", (6.5, 19.0), -90, 15.5)
+    objects += launcher("BallLauncherA", "launcherA", (-4.2, 6.0), 90, 3.0)
+    objects += launcher("BallLauncherB", "launcherB", (4.2, 19.0), -90, 16.0)
     objects += hall(-14.0, 40.0, -14.0, 42.0)
     objects += [dumbbell_rack("DumbbellRack1", (-12.5, 20.0)), dumbbell_rack("DumbbellRack2", (-12.5, 26.0)),
                 ball_cart("BallCart", (5.0, 8.0)), ball_cart("BallCartB", (-6.0, 14.0)),
@@ -715,7 +715,7 @@ def level5():
     objects.append({"template": "templates/props/GymGlassScreen", "name": "GymGlassScreen",
                     "position": [0, 0, 15.2]})
     objects += dumbbell_drone(-2.0, 11.0)
-    objects += launcher("BallLauncher", "launcher", (-6.5, 27.0), 90, 23.5)
+    objects += launcher("BallLauncher", "launcher", (-4.2, 27.0), 90, 24.0)
     objects += hall(-14.0, 38.0, -14.0, 48.0)
     objects += [dumbbell_rack("DumbbellRack1", (-12.5, 6.0)), dumbbell_rack("DumbbellRack2", (-12.5, 12.0)),
                 treadmill_scenery("Treadmill1", (6.0, 6.0)), treadmill_scenery("Treadmill2", (8.5, 6.0)),
