@@ -624,39 +624,52 @@ def plate_stack(name, pos, plates=4):
              "#1F252D" if i % 2 == 0 else "#7A2E2E") for i in range(plates)])
 
 
-def trolley_clip(travel):
+TROLLEY_LENGTH = 3.0
+TROLLEY_TRAVEL = 3.4
+
+
+def trolley_clip():
     """The mat trolley stands in line with the walkway for 3.6 s, rolls aside, waits and rolls back."""
     write_json("clips/level/MatTrolleyShuttle", {
         "name": "MatTrolleyShuttle", "length": 6.0, "wrapMode": "Loop",
         "curves": [{"property": "localPosition.z",
-                    "keys": [[0, 0], [3.6, 0], [4.1, travel], [5.5, travel], [6.0, 0]], "tangents": "smooth"}]})
+                    "keys": [[0, 0], [3.6, 0], [4.1, TROLLEY_TRAVEL], [5.5, TROLLEY_TRAVEL], [6.0, 0]],
+                    "tangents": "smooth"}]})
 
 
-def mat_trolley(name, pos, gap, travel, start_offset):
-    """A low trolley carrying a blue mat, `gap` long along x, standing in the middle of a gap too
-    wide for one dash at `pos`; it stands in line with the walkway for 3.6 s out of every 6, then
-    rolls `travel` aside along two rails and back: the figure dashes onto it while it is in line,
-    walks across and dashes off again."""
-    trolley_clip(travel)
-    x, z = pos
-    deck = {"name": "MatTrolley", "tag": "MovingGround", "layer": "Ground", "position": [0, 0, 0],
+def mat_trolley_template():
+    """A low trolley carrying an orange mat, 3 units long along x, for the middle of a gap too
+    wide for one dash (the origin is the middle of its deck in line with the walkway, at walking
+    height). It stands in line for 3.6 s out of every 6, then rolls 3.4 units along +z on two
+    rails and back: the figure dashes onto it while it is in line, walks across and dashes off.
+    A level sets the phase with the deck's `SetAnimationStartTime`."""
+    trolley_clip()
+    wheels = [mesh(f"Wheel{i}", "Cylinder", (wx, -0.7, wz), (0.3, 0.06, 0.3), "#222222", rot=(0, 0, 90))
+              for i, (wx, wz) in enumerate(((-1.1, -1.1), (1.1, -1.1), (-1.1, 1.1), (1.1, 1.1)))]
+    deck = {"name": "Deck", "tag": "MovingGround", "layer": "Ground",
             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                            {"type": "Animation", "clip": "clips/level/MatTrolleyShuttle", "playAutomatically": True},
-                           {"type": "SetAnimationStartTime", "m_offset": start_offset}],
+                           {"type": "SetAnimationStartTime", "m_offset": 0.0}],
             "children": [{"name": "Mat", "tag": "MovingGround", "layer": "Ground", "position": [0, -0.2, 0],
-                          "scale": [gap, 0.4, 3.0],
+                          "scale": [TROLLEY_LENGTH, 0.4, 3.0],
                           "components": [{"type": "BoxCollider"},
                                          {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#E8742A"}}]},
-                         box("Board", (0, -0.5, 0), (gap - 0.1, 0.2, 2.8), "#8D96A0"),
-                         *[mesh(f"Wheel{i}", "Cylinder", (wx, -0.7, wz), (0.3, 0.06, 0.3), "#222222", rot=(0, 0, 90))
-                           for i, (wx, wz) in enumerate(((-1.1, -1.1), (1.1, -1.1), (-1.1, 1.1), (1.1, 1.1)))],
+                         box("Board", (0, -0.5, 0), (TROLLEY_LENGTH - 0.1, 0.2, 2.8), "#8D96A0"),
+                         *wheels,
                          box("Handle", (0, -0.1, 1.45), (2.4, 0.8, 0.08), "#C0392B")]}
-    rails = [box(f"{name}Rail{side}", (x + side * 1.1, -0.88, z + travel / 2), (0.14, 0.12, abs(travel) + 4.0),
+    rails = [box(f"Rail{side}", (side * 1.1, -0.88, TROLLEY_TRAVEL / 2), (0.14, 0.12, TROLLEY_TRAVEL + 4.0),
                  "#A7AEB6") for side in (-1, 1)]
-    for i, pz in enumerate((z - 1.6, z + travel + 1.6)):
+    for i, pz in enumerate((-1.6, TROLLEY_TRAVEL + 1.6)):
         for side in (-1, 1):
-            rails.append(box(f"{name}RailLeg{i}_{side}", (x + side * 1.1, -1.95, pz), (0.14, 2.1, 0.14), "#8D96A0"))
-    return [{"name": name, "position": [x, 0, z], "children": [deck]}] + rails
+            rails.append(box(f"RailLeg{i}_{side}", (side * 1.1, -1.95, pz), (0.14, 2.1, 0.14), "#8D96A0"))
+    write_template("props", "MatTrolley", {"name": "MatTrolley", "children": [deck] + rails})
+
+
+def mat_trolley(pos, yaw, start_offset):
+    x, z = pos
+    return {"template": "templates/props/MatTrolley", "name": "MatTrolley", "position": [x, 0, z],
+            "rotation": [0, yaw, 0],
+            "overrides": [{"path": "Deck", "components": [{"type": "SetAnimationStartTime", "m_offset": start_offset}]}]}
 
 
 def level4():
@@ -672,7 +685,7 @@ def level4():
     objects += gym_bench("Bench", -1.2, 1.2, 14.5, 25.0)
     objects += mat_stack("MatsCorner", -1.6, 1.6, 25.0, 29.5)
     objects += gym_bench("BenchLeft", -10.0, -1.6, 26.0, 29.0)
-    objects += mat_trolley("TrolleyTrack", (-13.25, 27.5), 3.0, 3.4, 3.2)
+    objects.append(mat_trolley((-13.25, 27.5), 0, 3.2))
     objects += mat_stack("MatsEnd", -36.0, -16.5, 25.5, 29.5)
     objects.append(plate_stack("CornerPlates", (0.3, 0, 28.0)))
     objects.append(lollipop(1.0, 28.9))
@@ -710,7 +723,7 @@ def level5():
     objects += balance_beam("Beam", -0.8, 0.8, 22.0, 32.0)
     objects += vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
     objects += gym_bench("Bench", 1.6, 10.0, 34.0, 37.0)
-    objects += mat_trolley("TrolleyTrack", (13.25, 35.5), 3.0, -3.4, 1.6)
+    objects.append(mat_trolley((13.25, 35.5), 180, 1.6))
     objects += mat_stack("MatsEnd", 16.5, 32.0, 33.5, 37.5)
     objects.append({"template": "templates/props/GymGlassScreen", "name": "GymGlassScreen",
                     "position": [0, 0, 15.2]})
@@ -743,6 +756,7 @@ def main():
     launcher_ball_template()
     ball_launcher_template()
     level3()
+    mat_trolley_template()
     level4()
     glass_screen_template()
     level5()
