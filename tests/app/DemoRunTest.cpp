@@ -72,6 +72,16 @@ const DemoCase kDemos[] = {
      Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
     {"Ep003Level005", "Ep003Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
+    {"Ep005Level001", "Ep005Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep005Level001", {"FinishLevel", "Find", "Custom"}, "Ep005Level002")},
+    {"Ep005Level002", "Ep005Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level002", {"FinishLevel", "Physics", "Custom"}, "Ep005Level003")},
+    {"Ep005Level003", "Ep005Level003-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level003", {"FinishLevel", "Collect", "Physics"}, "Ep005Level004")},
+    {"Ep005Level004", "Ep005Level004-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level004", {"FinishLevel", "Physics", "Find"}, "Ep005Level005")},
+    {"Ep005Level005", "Ep005Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep005Level005", {"FinishLevel", "Custom", "Physics"}, "Ep006Level001")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -207,6 +217,9 @@ const StandStillCase kStandStill[] = {
     {"Ep003Level003", "Hit"},            // the lawn mower chaser
     {"Ep003Level004", "Squished"},       // the toy drone's flower pots
     {"Ep003Level005", "Squished"},       // the toy drone again, before the hydrants
+    {"Ep005Level002", "Squished"},       // the toy drone's dumbbells
+    {"Ep005Level004", "Squished"},       // the toy drone's dumbbells again
+    {"Ep005Level005", "Squished"},       // the toy drone, before the glass screen
     {"Ep007Level003", "Hit"},            // the jackhammer chaser
     {"Ep007Level004", "Squished"},       // the dropper's flower pots
     {"Boss003", "Hit", 12.0},            // the kettlebell's medicine balls, on the track before the first pad
