@@ -56,6 +56,11 @@ struct BodyRecord {
     bool solidsListened = false;             // some solid's trigger events are heard
     Vec3 preStepVelocity{0.0f};
     Vec3 preStepAngularVelocity{0.0f};
+    bool asleepAtStepStart = false;  // asleep when the current step began
+    // Bullet's damping factors for the last step length and drags (a pow each, worth keeping).
+    float dampedStep = 0.0f;
+    float dampedDrag = 0.0f;
+    float dampedAngularDrag = 0.0f;
     bool inWorld = false;
 
     bool IsMoving() const { return desc.motion != BodyMotion::Static; }
