@@ -52,6 +52,7 @@ private:
 
     void BuildSegments();
     void BuildArcTable();
+    void BuildSampleBoxes();
     float WrapFraction(float fraction) const;
     /// Curve parameter (segment index + u) at an arc-length distance.
     float ParameterAtDistance(float distance) const;
@@ -63,7 +64,14 @@ private:
     std::vector<Vec3> m_points;
     bool m_closed = false;
     std::vector<Segment> m_segments;
-    std::vector<float> m_arc;  // cumulative length at each sample, evenly spaced in parameter
+    std::vector<float> m_arc;     // cumulative length at each sample, evenly spaced in parameter
+    std::vector<Vec3> m_samples;  // the curve's point at each sample: the polyline Project walks
+    /// Corners of a box holding one segment's samples, grown a little beyond float rounding, so
+    /// that Project skips segments that cannot hold a nearer point.
+    struct SampleBox {
+        Vec3 min, max;
+    };
+    std::vector<SampleBox> m_sampleBoxes;
     float m_length = 0.0f;
 };
 
