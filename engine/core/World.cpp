@@ -152,14 +152,15 @@ void World::RunDisable(Component& component) {
 }
 
 void World::RunStarts() {
-    // Index loop: a Start may create objects whose components start in this same pass.
-    std::vector<Ref<Component>> waiting;
+    // Index loop: a Start may create objects whose components start in this same pass. Those
+    // still waiting (inactive or disabled) move down in place: the pass runs twice a frame over
+    // every waiting component, so it copies and allocates nothing.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
-        Ref<Component> ref = m_pendingStart[i];
-        Component* component = ref.Get();
+        Component* component = m_pendingStart[i].Get();
         if (!component || component->m_started || component->destroyRequested()) continue;
         if (!component->isActiveAndEnabled()) {
-            waiting.push_back(ref);
+            KeepPending(i, kept);
             continue;
         }
         if (!component->m_startupResumed) {
@@ -167,7 +168,7 @@ void World::RunStarts() {
             component->OnApplicationPause(false);
             // Disabled by its own resume: it starts when enabled again (a destroyed one never).
             if (!component->isActiveAndEnabled() || component->destroyRequested()) {
-                waiting.push_back(ref);
+                KeepPending(i, kept);
                 continue;
             }
         }
@@ -175,7 +176,12 @@ void World::RunStarts() {
         m_updatablesStale = true;
         component->Start();
     }
-    m_pendingStart = std::move(waiting);
+    m_pendingStart.resize(kept);
+}
+
+void World::KeepPending(std::size_t index, std::size_t& kept) {
+    if (index != kept) m_pendingStart[kept] = std::move(m_pendingStart[index]);
+    ++kept;
 }
 
 // The started components that want updates, in object order and then component order. The set

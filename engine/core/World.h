@@ -152,6 +152,7 @@ public:
 
 private:
     void RunStarts();
+    void KeepPending(std::size_t index, std::size_t& kept);  // moves a waiting start down to `kept`
     void RunFixedSteps();
     void RebuildUpdatables();
     template <class F>
