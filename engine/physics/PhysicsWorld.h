@@ -14,6 +14,9 @@
 ///   reaches static triggers, and a trigger on a kinematic body reaches other triggers.
 ///   A trigger pair also needs a side whose trigger events are heard (ColliderDesc::
 ///   triggerListened); pairs that would report to nobody never reach the narrow phase.
+/// - Sleeping bodies still meet static colliders that come to them: a static collider that is
+///   created, enabled or moved (its centre, or its static body's pose) wakes the dynamic bodies
+///   around it, so a trigger moved onto a body at rest enters it, and exits when it moves away.
 /// - Triggers never push. Dynamic bodies frozen in every axis behave as immovable but still
 ///   report collisions (with kinematic bodies too).
 /// - A body's centre of mass is the volume-weighted mean of the centres of its solid colliders
