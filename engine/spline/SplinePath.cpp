@@ -213,31 +213,51 @@ float SplinePath::RefineNearest(const Vec3& position, float low, float high) con
     return 0.5f * (low + high);
 }
 
-float SplinePath::Project(const Vec3& position) const {
+float SplinePath::ChordDistance2(int index, const Vec3& position, float& t) const {
+    const Vec3& from = m_samples[static_cast<size_t>(index)];
+    const Vec3 chord = m_samples[static_cast<size_t>(index) + 1] - from;
+    const float length2 = glm::dot(chord, chord);
+    t = length2 > 0.0f ? std::clamp(glm::dot(position - from, chord) / length2, 0.0f, 1.0f) : 0.0f;
+    const Vec3 d = from + chord * t - position;
+    return glm::dot(d, d);
+}
+
+float SplinePath::SegmentDistance2(float fraction, const Vec3& position) const {
+    const int last = static_cast<int>(m_segments.size()) - 1;
+    const int segment = std::clamp(static_cast<int>(ParameterAtDistance(fraction * m_length)), 0, last);
+    float nearest = std::numeric_limits<float>::max();
+    float t = 0.0f;
+    for (int i = segment * kSamplesPerSegment; i < (segment + 1) * kSamplesPerSegment; ++i)
+        nearest = std::min(nearest, ChordDistance2(i, position, t));
+    return nearest;
+}
+
+float SplinePath::Project(const Vec3& position, float near) const {
     if (!IsValid() || m_length <= 0.0f) {
         return 0.0f;
     }
-    // Coarse: the nearest chord of the sample polyline.
+    // Coarse: the nearest chord of the sample polyline, the first one in path order on a tie.
+    // A segment whose box lies farther than a chord already measured (the best so far, or one
+    // near the hint) holds nothing nearer and is passed over.
+    const float bound = near >= 0.0f && near <= 1.0f ? SegmentDistance2(near, position)
+                                                     : std::numeric_limits<float>::max();
     const int samples = static_cast<int>(m_arc.size()) - 1;
     float best = 0.0f;
     float bestDistance2 = std::numeric_limits<float>::max();
     for (int i = 0; i < samples; ++i) {
         if (i % kSamplesPerSegment == 0) {
-            // A segment whose box lies no nearer than the best chord so far has none nearer.
             const SampleBox& box = m_sampleBoxes[static_cast<size_t>(i / kSamplesPerSegment)];
             const Vec3 outside = position - glm::clamp(position, box.min, box.max);
-            if (glm::dot(outside, outside) >= bestDistance2) {
+            const float boxDistance2 = glm::dot(outside, outside);
+            if (boxDistance2 >= bestDistance2 || boxDistance2 > bound) {
                 i += kSamplesPerSegment - 1;
                 continue;
             }
         }
-        const Vec3& from = m_samples[static_cast<size_t>(i)];
-        const Vec3 chord = m_samples[static_cast<size_t>(i) + 1] - from;
-        const float length2 = glm::dot(chord, chord);
-        const float t = length2 > 0.0f ? std::clamp(glm::dot(position - from, chord) / length2, 0.0f, 1.0f) : 0.0f;
-        const Vec3 d = from + chord * t - position;
-        if (glm::dot(d, d) < bestDistance2) {
-            bestDistance2 = glm::dot(d, d);
+        float t = 0.0f;
+        const float distance2 = ChordDistance2(i, position, t);
+        if (distance2 < bestDistance2) {
+            bestDistance2 = distance2;
             best = (static_cast<float>(i) + t) / kSamplesPerSegment;
         }
     }

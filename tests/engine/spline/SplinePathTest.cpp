@@ -92,8 +92,10 @@ TEST(SplinePath, ProjectionOnAWindingTrackIsNoFartherThanAnyPointOfIt) {
             float nearest = std::numeric_limits<float>::max();
             for (int i = 0; i < 4000; ++i)
                 nearest = std::min(nearest, glm::distance(track.Evaluate(i / 4000.0f), position));
-            EXPECT_LT(glm::distance(track.Evaluate(track.Project(position)), position), nearest + 0.01f)
-                << x << ", " << z;
+            const float fraction = track.Project(position);
+            EXPECT_LT(glm::distance(track.Evaluate(fraction), position), nearest + 0.01f) << x << ", " << z;
+            for (float near : {0.0f, 0.3f, 0.77f, fraction})
+                EXPECT_EQ(track.Project(position, near), fraction) << "a hint changes nothing: " << near;
         }
     }
 }
