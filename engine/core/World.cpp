@@ -152,15 +152,16 @@ void World::RunDisable(Component& component) {
 }
 
 void World::RunStarts() {
-    // Index loop: a Start may create objects whose components start in this same pass. Those
-    // still waiting (inactive or disabled) move down in place: the pass runs twice a frame over
-    // every waiting component, so it copies and allocates nothing.
-    std::size_t kept = 0;
+    // Index loop: a Start may create objects whose components start in this same pass. The
+    // components that must wait go to a list kept between passes, so a pass allocates nothing.
+    std::vector<Ref<Component>>& waiting = m_stillWaiting;
+    waiting.clear();
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
-        Component* component = m_pendingStart[i].Get();
+        Ref<Component> ref = m_pendingStart[i];
+        Component* component = ref.Get();
         if (!component || component->m_started || component->destroyRequested()) continue;
         if (!component->isActiveAndEnabled()) {
-            KeepPending(i, kept);
+            waiting.push_back(ref);
             continue;
         }
         if (!component->m_startupResumed) {
@@ -168,7 +169,7 @@ void World::RunStarts() {
             component->OnApplicationPause(false);
             // Disabled by its own resume: it starts when enabled again (a destroyed one never).
             if (!component->isActiveAndEnabled() || component->destroyRequested()) {
-                KeepPending(i, kept);
+                waiting.push_back(ref);
                 continue;
             }
         }
@@ -176,12 +177,8 @@ void World::RunStarts() {
         m_updatablesStale = true;
         component->Start();
     }
-    m_pendingStart.resize(kept);
-}
-
-void World::KeepPending(std::size_t index, std::size_t& kept) {
-    if (index != kept) m_pendingStart[kept] = std::move(m_pendingStart[index]);
-    ++kept;
+    m_pendingStart.swap(waiting);
+    waiting.clear();
 }
 
 // The started components that want updates, in object order and then component order. The set
