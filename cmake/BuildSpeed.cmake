@@ -3,7 +3,7 @@
 # See "Build speed" in docs/architecture.md (and how to take a file out of its unity batch).
 
 option(TROMBLE_UNITY "Compile libraries and test programs in unity batches" ON)
-set(TROMBLE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
+set(TROMBLE_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per unity batch")
 option(TROMBLE_PCH "Precompile the heavy shared headers (standard library, JSON, glm, GoogleTest)" ON)
 
 # ccache, unless the caller chose a launcher. PCH users need the sloppiness below to be cached.
@@ -59,8 +59,6 @@ set(TROMBLE_UNITY_EXCLUDED
   tests/engine/render/GlSceneTest.cpp            # Near()
   tests/engine/ui/UiReportTest.cpp               # kScene
   tests/engine/spline/SplinePathTest.cpp         # ExpectNear()
-  tests/game/level/PhysicPropsTest.cpp           # kFinish
-  tests/game/level/VisualEffectsTest.cpp         # kFrame
   tests/tools/SpritegenTest.cpp                  # TempDir(), ReadText()
 )
 
