@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the first backyard levels (content/scenes/Ep003Level00[1-3].json).
+"""Writes the backyard levels (content/scenes/Ep003Level00[1-5].json) and their garden props.
 
 Each level walks along the tops of garden things (a brick wall, the garden table, a bench)
 four units above a mown lawn, with the house wall, its windows and the patio on the left and
@@ -241,15 +241,16 @@ def tree(name, pos, size=1.0):
         mesh("CrownTop", "Sphere", (0.8, 8.6 * size, 0.5), (3.2 * size, 3.0 * size, 3.2 * size), "#5A9A48")])
 
 
-def garden(z_far, fence_x=22.0, pool=(9.0, 10.0), pool_radius=3.0):
+def garden(z_far, fence_x=22.0, pool=(9.0, 10.0), pool_radius=3.0, kettle_barbecue=True):
     """The garden around a route that ends near z_far, fenced at fence_x on the right."""
     objects = lawn(z_far, fence_x) + house(z_far) + fence(fence_x, z_far)
     objects += [flower_bed("FlowerBedA", (-4.0, 4.0), 10, ["#E8475A", "#F5D33B", "#F29BC1"]),
                 flower_bed("FlowerBedB", (-4.0, z_far - 8), 12, ["#9B6FD9", "#FFFFFF", "#E8475A"]),
                 flower_bed("FlowerBedC", (fence_x - 2.5, 18.0), 14, ["#F5A623", "#F5D33B"]),
-                shed((fence_x - 6.0, z_far + 12)), paddling_pool(pool, pool_radius),
-                barbecue((-4.5, z_far * 0.5 + 14)),
-                tree("AppleTree", (fence_x - 8.0, z_far * 0.55 + 8)), tree("SmallTree", (-3.0, z_far + 14), 0.8)]
+                shed((fence_x - 6.0, z_far + 12)), paddling_pool(pool, pool_radius)]
+    if kettle_barbecue:
+        objects.append(barbecue((-4.5, z_far * 0.5 + 14)))
+    objects += [tree("AppleTree", (fence_x - 8.0, z_far * 0.55 + 8)), tree("SmallTree", (-3.0, z_far + 14), 0.8)]
     return objects
 
 
@@ -285,9 +286,143 @@ def write(name, fog, ambient, objects):
         f.write("\n")
 
 
+# ---------------------------------------------------------------- garden props (templates)
+
+def write_template(folder, name, obj):
+    with open(os.path.join(ROOT, "content", "templates", folder, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"object": obj}, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def dropped_flower_pot_template():
+    """A potted plant the toy drone lets fall: deadly until its first landing, then a prop."""
+    write_template("hazards", "DroppedFlowerPot", {
+        "id": "pot", "name": "DroppedFlowerPot",
+        "components": [{"type": "Rigidbody", "mass": 1.5, "collisionDetectionMode": "Continuous"},
+                       {"type": "BoxCollider", "center": [0, 0.3, 0], "size": [0.7, 0.6, 0.7]},
+                       {"type": "AudioSource", "clip": "sounds/CoffeeMugHit01", "playOnAwake": False,
+                        "spatialBlend": 1, "maxDistance": 30},
+                       {"type": "Projectile", "m_disableDeathObjectOnCollision": "@potdeadly",
+                        "m_destroyAfterSeconds": 8,
+                        "m_customEvents": [{"target": "@pot", "component": "AudioSource", "op": "Play"}]}],
+        "children": [mesh("Pot", "Cylinder", (0, 0.25, 0), (0.6, 0.25, 0.6), "#C4673E"),
+                     mesh("Rim", "Cylinder", (0, 0.52, 0), (0.72, 0.05, 0.72), "#B35A33"),
+                     mesh("Soil", "Cylinder", (0, 0.55, 0), (0.56, 0.02, 0.56), "#5A3C24"),
+                     mesh("Leaves", "Sphere", (0, 0.85, 0), (0.7, 0.55, 0.7), "#4E8C3F"),
+                     mesh("Bloom", "Sphere", (0.12, 1.05, 0.1), (0.25, 0.25, 0.25), "#E8475A"),
+                     {"id": "potdeadly", "name": "Deadly",
+                      "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.35, 0],
+                                      "size": [0.85, 0.7, 0.85]},
+                                     {"type": "DeathObject", "m_causeOfDeath": "Squished"}]}]})
+
+
+def gas_grill_template():
+    """A gas grill on a cart, standing on the lawn; its side shelf (towards -z) is as high as
+    the garden furniture, four units up, and carries the red ignition button. Stepping onto the
+    button lights the burners (flames, glowing grate, burning sound) and reports the lit grill."""
+    flame = {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 0.5,
+             "startLifetime": 0.5, "startSpeed": 1.6, "startSize": 0.3, "startColor": "#FF8A1F",
+             "gravityModifier": -0.2, "simulationSpace": "World", "emission": {"rateOverTime": 70, "bursts": []},
+             "shape": {"type": "Box", "size": [1.8, 1.0, 0.05]}}
+    write_template("props", "GasGrill", {
+        "name": "GasGrill",
+        "children": [
+            box("Cart", (0, 1.5, 0), (2.4, 2.6, 1.6), "#3A3F47"),
+            box("CartDoorL", (-0.55, 1.5, -0.81), (1.0, 2.2, 0.03), "#4A5058"),
+            box("CartDoorR", (0.55, 1.5, -0.81), (1.0, 2.2, 0.03), "#4A5058"),
+            box("DoorHandle", (0, 2.4, -0.86), (1.6, 0.08, 0.08), "#C9CED6"),
+            mesh("WheelL", "Cylinder", (-1.0, 0.2, 0.5), (0.4, 0.06, 0.4), "#222222", rot=(0, 0, 90)),
+            mesh("WheelR", "Cylinder", (1.0, 0.2, 0.5), (0.4, 0.06, 0.4), "#222222", rot=(0, 0, 90)),
+            box("Firebox", (0, 3.2, 0), (2.6, 0.8, 1.8), "#2B2B2B"),
+            box("Grate", (0, 3.62, 0), (2.3, 0.04, 1.5), "#5A5A5A"),
+            box("Hood", (0, 4.3, 1.05), (2.6, 1.4, 0.25), "#B0303A", rot=(-15, 0, 0)),
+            box("HoodHandle", (0, 4.9, 1.0), (1.6, 0.1, 0.1), "#C9CED6"),
+            box("Thermometer", (0, 4.4, 0.9), (0.25, 0.25, 0.05), "#FFFFFF"),
+            box("Chimney", (0.9, 5.2, 1.2), (0.2, 0.6, 0.2), "#2B2B2B"),
+            box("KnobPanel", (0, 2.95, -0.92), (2.4, 0.35, 0.05), "#C9CED6"),
+            *[mesh(f"Knob{i}", "Cylinder", (-0.75 + i * 0.5, 2.95, -0.98), (0.16, 0.04, 0.16), "#111111",
+                   rot=(90, 0, 0)) for i in range(4)],
+            box("GasBottle", (-0.6, 0.9, 0.2), (0.6, 1.4, 0.6), "#2F6FB3"),
+            {"name": "SideShelf", "tag": "Ground", "layer": "Ground", "position": [0, 3.8, -1.6],
+             "scale": [2.0, 0.4, 1.4],
+             "components": [{"type": "BoxCollider"},
+                            {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#8C5A31"}}]},
+            box("ShelfLegA", (-0.9, 1.8, -2.2), (0.12, 3.6, 0.12), "#3A3F47"),
+            box("ShelfLegB", (0.9, 1.8, -2.2), (0.12, 3.6, 0.12), "#3A3F47"),
+            {"name": "IgnitionButton", "id": "ignition", "layer": "Props", "position": [0, 4.0, -1.6],
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, -0.45], "size": [1.8, 1.2, 2.2]},
+                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_GrillTurnOn",
+                  "m_count": 1},
+                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                  "m_eventAudio": {"Clip": "sounds/FireIgnite01", "Volume": 1},
+                  "m_showObjects": ["@grillflames", "@grillembers"],
+                  "m_hideObjects": ["@grillbuttonup"],
+                  "m_customEvents": [[{"target": "@ignition", "component": "ReportMission",
+                                       "op": "ReportProgress"}]]}],
+             "children": [mesh("ButtonBase", "Cylinder", (0, 0.02, 0), (0.7, 0.02, 0.7), "#C9CED6"),
+                          {"name": "ButtonUp", "id": "grillbuttonup", "position": [0, 0.09, 0],
+                           "scale": [0.5, 0.06, 0.5],
+                           "components": [{"type": "MeshRenderer", "mesh": "Cylinder",
+                                           "material": {"color": "#D83A2E"}}]},
+                          mesh("ButtonDown", "Cylinder", (0, 0.04, 0), (0.5, 0.02, 0.5), "#8E2119")]},
+            {"name": "Embers", "id": "grillembers", "active": False, "position": [0, 3.65, 0],
+             "scale": [2.2, 0.03, 1.4],
+             "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#FF5A1F"}}]},
+            {"name": "Flames", "id": "grillflames", "active": False, "position": [0, 3.7, 0], "rotation": [-90, 0, 0],
+             "components": [flame,
+                            {"type": "AudioSource", "clip": "sounds/FireBurning", "loop": True, "playOnAwake": True,
+                             "spatialBlend": 1, "maxDistance": 30}]}]})
+
+
+def garden_catapult_template(arm_length=7.0):
+    """A wooden toy catapult standing in a gap between two garden things, its throwing arm
+    raised. The origin is the arm's hinge at the near edge, at the height of the walk, four
+    units above the lawn; the arm points along +x. Stepping onto the red winch pedal before the
+    hinge (local x < 0) winds the arm down until it lies across the gap as a bridge, and
+    reports the armed catapult."""
+    half = arm_length / 2
+    frame = []
+    for side, z in (("L", -1.05), ("R", 1.05)):
+        frame += [box(f"Post{side}", (0.25, -2.0, z), (0.3, 4.2, 0.3), "#8C5A31"),
+                  box(f"Skid{side}", (1.2, -3.9, z), (3.4, 0.2, 0.3), "#7A4E2E"),
+                  box(f"Strut{side}", (1.3, -2.2, z), (0.2, 3.8, 0.2), "#7A4E2E", rot=(0, 0, 30))]
+    frame += [box("CrossBeam", (0.25, -0.35, 0), (0.3, 0.3, 2.4), "#7A4E2E"),
+              box("BaseBeam", (1.2, -3.7, 0), (0.3, 0.3, 2.4), "#7A4E2E"),
+              box("BandL", (0.6, -1.6, -0.7), (0.08, 2.6, 0.08), "#D83A2E", rot=(0, 0, -20)),
+              box("BandR", (0.6, -1.6, 0.7), (0.08, 2.6, 0.08), "#D83A2E", rot=(0, 0, -20))]
+    arm = {"name": "Arm", "id": "catapultarm", "tag": "Ground", "layer": "Ground", "rotation": [0, 0, 80],
+           "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                          {"type": "Animation", "clip": "clips/level/CatapultArmLower", "playAutomatically": False}],
+           "children": [
+               {"name": "ArmPlank", "tag": "Ground", "layer": "Ground", "position": [half, -0.08, 0],
+                "scale": [arm_length, 0.16, 1.8],
+                "components": [{"type": "BoxCollider"},
+                               {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#C99A5B"}}]},
+               box("ArmGrainA", (half, 0.001, -0.45), (arm_length - 0.4, 0.01, 0.06), "#A97A42"),
+               box("ArmGrainB", (half, 0.001, 0.45), (arm_length - 0.4, 0.01, 0.06), "#A97A42"),
+               box("HingePin", (0.1, -0.1, 0), (0.2, 0.2, 2.3), "#5A5A5A"),
+               mesh("Basket", "Cylinder", (arm_length - 0.9, -0.45, 0), (1.2, 0.25, 1.2), "#6B4A2F"),
+               mesh("BasketRim", "Cylinder", (arm_length - 0.9, -0.22, 0), (1.3, 0.04, 1.3), "#8C5A31")]}
+    pedal = {"name": "WinchPedal", "id": "winchpedal", "layer": "Props", "position": [-2.4, 0, 0],
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
+                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_ArmCatapult",
+                  "m_count": 1},
+                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                  "m_playAnimations": ["@catapultarm"],
+                  "m_eventAudio": {"Clip": "sounds/RubberbandStretch01", "Volume": 1},
+                  "m_customEvents": [[{"target": "@winchpedal", "component": "ReportMission",
+                                       "op": "ReportProgress"}]]}],
+             "children": [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
+                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
+                          box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")]}
+    write_template("props", "GardenCatapult", {"name": "GardenCatapult", "children": frame + [arm, pedal]})
+
+
 # ---------------------------------------------------------------- the levels
 
-def level1():
+def level1_objects():
     """Along the garden wall, over the table and onto the bench: two dashes, each breaking a bottle."""
     objects = level_head(SKY, "#FFF1D6", [view("introGoal", (3.0, 5.5, 41), (30, -25, 0)),
                                           view("introMiddle", (5.5, 6.5, 18), (35, -40, 0))])
@@ -304,7 +439,39 @@ def level1():
     objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
     objects += [bottle(1, 0, 15.6), bottle(2, 0, 29.6)]
     objects.append(goal(0, 45.0))
-    write("Ep003Level001", SKY, "#707078", objects)
+    return objects
+
+
+def level1():
+    write("Ep003Level001", SKY, "#707078", level1_objects())
+
+
+def chequer(name, z, half_width, rows):
+    """A chequered line of tiles across a walkway at z, `rows` tiles deep."""
+    tiles, count = [], int(round(half_width * 2 / 0.3))
+    for i in range(count):
+        for row in range(rows):
+            color = "#FFFFFF" if (i + row) % 2 == 0 else "#222222"
+            tiles.append(box(f"{name}{i}_{row}", (-half_width + 0.15 + i * 0.3, 0.005, z + row * 0.3),
+                             (0.3, 0.01, 0.3), color))
+    return tiles
+
+
+def walk_challenge():
+    """The first backyard level against the clock: the start line shows the timer, a finish
+    strip with a banner stands on the bench before the cage. No missions, so no stars."""
+    objects = level1_objects()
+    objects.append({"template": "templates/ui/WalkChallengeHUD", "name": "WalkChallengeHUD", "id": "challengeHud"})
+    objects.append({"name": "StartLine", "position": [0, 0.5, 0.6], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 0.6]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False,
+         "m_customEvents": [[{"target": "@challengeHud", "component": "WalkChallengeHUD", "op": "SetActive"}]]}]})
+    objects += chequer("StartTile", 0.6, 1.5, 1)
+    objects += chequer("FinishTile", 42.6, 1.35, 2)
+    objects += [box("FinishPostL", (-1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),
+                box("FinishPostR", (1.25, 1.2, 42.75), (0.1, 2.4, 0.1), "#C44536"),
+                box("FinishBanner", (0, 2.5, 42.75), (2.6, 0.4, 0.06), "#F2BB05")]
+    write("ChallengeEp003Level001", SKY, "#707078", objects)
 
 
 def paper_roll(i, x, z):
@@ -413,10 +580,103 @@ def level3():
     write("Ep003Level003", SKY, "#707078", objects)
 
 
+def plant_pot(name, pos, size=1.0, bloom="#F5D33B"):
+    """A terracotta pot with a shrub, standing on a walkway."""
+    x, y, z = pos
+    return group(name, (x, y, z), [
+        mesh("Pot", "Cylinder", (0, 0.35 * size, 0), (0.7 * size, 0.35 * size, 0.7 * size), "#C4673E"),
+        mesh("Shrub", "Sphere", (0, 1.0 * size, 0), (0.95 * size, 0.85 * size, 0.95 * size), "#4E8C3F"),
+        mesh("Bloom", "Sphere", (0.2 * size, 1.3 * size, -0.2 * size), (0.3 * size, 0.3 * size, 0.3 * size), bloom)])
+
+
+def toy_drone(z0, z1):
+    """The toy drone: woken at the start, it hovers over the figure on the first wall between
+    z0 and z1 and lets a flower pot fall every 4 s (a figure that stands still is squished)."""
+    return [{"name": "DroneArea", "id": "droneArea", "position": [0, 0.5, (z0 + z1) / 2],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.0, z1 - z0]}]},
+            {"template": "templates/hazards/Dropper", "name": "ToyDrone", "id": "toyDrone",
+             "position": [0, 4.0, 1.0],
+             "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                             "m_collider": "@droneArea"}]},
+            {"name": "DroneWakeTrigger", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@toyDrone", "component": "DeadlyObjectDrop",
+                                      "op": "Activate"}]]}]}]
+
+
+def level4():
+    """The barbecue corner: a toy drone drops flower pots on the first stretch, a lollipop hides
+    behind a pot at the corner, the grill's ignition button lies on a shelf beside the bench."""
+    objects = level_head(SKY, "#FFE6C0", [view("introGoal", (22.0, 8.0, 6.0), (26, 30, 0), 1.3),
+                                          view("introDrone", (-5.5, 2.2, -2.5), (2, 61, 0), 1.3)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 22.0)
+    objects += brick_wall("PatioWall", 1.5, 16.0, 19.0, 22.0)
+    objects += bench("Bench", 18.5, 38.0, 19.1, 21.9)
+    objects += [plant_pot("CornerPot", (-1.0, 0, 19.7), 0.9, "#E8475A"),
+                plant_pot("WallPot", (-1.0, 0, 9.0), 0.7),
+                box("BenchCushion", (33.0, 0.06, 21.3), (1.4, 0.12, 0.5), "#F5D33B")]
+    objects += garden(22.0, fence_x=50.0, pool=(8.0, 30.0), pool_radius=2.6, kettle_barbecue=False)
+    objects.append({"template": "templates/props/GasGrill", "name": "GasGrill", "position": [28.0, LAWN_Y, 24.3]})
+    objects += toy_drone(0.0, 19.0)
+    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [-0.4, 0, 21.0]})
+    objects += camera_turn("CornerCamera", (0, 0.5, 19.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 12.0), sugar(3, 6.0, 20.5), sugar(4, 22.0, 20.5)]
+    objects.append(goal(35.0, 20.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 20.5], [8.0, 0, 20.5], [26.0, 0, 20.5], [28.0, 0, 21.4],
+                         [30.0, 0, 20.5], [35.0, 0, 20.5]]))
+    write("Ep003Level004", SKY, "#707078", objects)
+
+
+def soda(i, x, z):
+    return {"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.25, z]}
+
+
+def hydrant(name, pos, yaw, first_delay):
+    """A fire hydrant with eyes on a wall's edge, its jets sweeping across the walk in rhythm."""
+    return {"template": "templates/hazards/FireHydrant", "name": name, "position": list(pos),
+            "rotation": [0, yaw, 0],
+            "components": [{"type": "FireHydrantHenchman", "m_delayBeforeFirstAttack": first_delay}]}
+
+
+def level5():
+    """The end of the garden: hydrants spray across the walls, a dash onto a bench, the toy
+    catapult's arm wound down over the paddling pool, soda cans to kick on the way."""
+    objects = level_head(SKY, "#FFDDB0", [view("introGoal", (28.0, 8.0, 10.0), (28, 20, 0), 1.3),
+                                          view("introCatapult", (14.0, 4.0, 14.0), (11, 47, 0), 1.3),
+                                          view("introHydrant", (3.5, 2.0, 8.0), (10, -40, 0), 1.3)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 24.0)
+    objects += brick_wall("BackWall", 1.5, 12.0, 21.0, 24.0)
+    objects += bench("Bench", 14.5, 22.0, 21.1, 23.9)
+    objects += brick_wall("FarWall", 29.0, 42.0, 21.0, 24.0)
+    objects += [plant_pot("CornerPot", (-1.0, 0, 23.2), 0.8, "#9B6FD9"),
+                plant_pot("FarPot", (41.0, 0, 23.2), 0.8)]
+    objects += garden(24.0, fence_x=50.0, pool=(25.5, 22.5), pool_radius=2.8)
+    objects.append({"template": "templates/props/GardenCatapult", "name": "GardenCatapult",
+                    "position": [22.0, 0, 22.5]})
+    objects += toy_drone(-1.0, 8.0)
+    objects.append(hydrant("FireHydrant (1)", (-1.15, 0, 12.0), 180, 1.0))
+    objects.append(hydrant("FireHydrant (2)", (7.0, 0, 23.65), -90, 4.8))
+    objects += camera_turn("CornerCamera", (0, 0.5, 21.5), (3.0, 1.5, 2.0), 90)
+    objects += [soda(1, 0.3, 5.0), soda(2, -0.4, 9.0), soda(3, 0.3, 17.0), soda(4, 4.5, 22.8),
+                soda(5, 17.0, 22.3), soda(6, 33.0, 22.7)]
+    objects += [sugar(1, 0, 3.0), sugar(2, 0, 15.0), sugar(3, 10.0, 22.5), sugar(4, 25.5, 22.5),
+                sugar(5, 31.0, 22.5)]
+    objects.append(goal(37.0, 22.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 22.5], [8.0, 0, 22.5], [37.0, 0, 22.5]]))
+    write("Ep003Level005", SKY, "#707078", objects)
+
+
 def main():
     level1()
     level2()
     level3()
+    dropped_flower_pot_template()
+    gas_grill_template()
+    level4()
+    garden_catapult_template()
+    level5()
+    walk_challenge()
 
 
 if __name__ == "__main__":

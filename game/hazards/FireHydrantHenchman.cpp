@@ -39,10 +39,14 @@ engine::Routine FireHydrantHenchman::Sequence() {
 void FireHydrantHenchman::Spray() {
     m_spraying = true;
     if (engine::GameObject* deadly = m_deathObject.Get()) deadly->SetActive(true);
-    AudioManager* audio = AudioManager::Instance();
-    const AudioClipData* sound = SharedSound::Get(&MyAudioManager::Audio_RollerPreAttack);
-    if (audio && sound)
-        m_attackAudioSource = engine::Ref<engine::AudioSource>(audio->PlaySFX(sound, transform(), true));
+    if (engine::AudioSource* source = m_attackAudioSource.Get()) {
+        source->Play();  // the pool keeps a looped source for its caller: the hydrant reuses it
+    } else {
+        AudioManager* audio = AudioManager::Instance();
+        const AudioClipData* sound = SharedSound::Get(&MyAudioManager::Audio_RollerPreAttack);
+        if (audio && sound)
+            m_attackAudioSource = engine::Ref<engine::AudioSource>(audio->PlaySFX(sound, transform(), true));
+    }
     LevelObjects::Play(m_waterParticleSystems);
 }
 
@@ -51,7 +55,6 @@ void FireHydrantHenchman::Pause() {
     LevelObjects::Stop(m_waterParticleSystems);
     if (engine::GameObject* deadly = m_deathObject.Get()) deadly->SetActive(false);
     if (engine::AudioSource* source = m_attackAudioSource.Get()) source->Stop();
-    m_attackAudioSource = {};
 }
 
 void FireHydrantHenchman::Restart() {

@@ -24,7 +24,8 @@ public:
     float m_attackInterval = 2.0f;
     float m_delayBeforeFirstAttack = 0.0f;
 
-    /// Run time: the looping spray sound while it sprays.
+    /// Run time: the looping spray sound, taken from the pool at the first spray and played
+    /// again at every later one (a looped pool source stays locked to its caller for good).
     engine::Ref<engine::AudioSource> m_attackAudioSource;
 
     void Start() override;

@@ -61,14 +61,25 @@ const DemoCase kDemos[] = {
      Won("Ep003Level002", {"FinishLevel", "Physics", "Custom"}, "Ep003Level003")},
     {"Ep003Level003", "Ep003Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep003Level003", {"FinishLevel", "Defeat", "Dash"}, "Ep003Level004")},
+    {"Ep003Level004", "Ep003Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
+    {"Ep003Level005", "Ep003Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
     {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
+    {"Ep007Level001", "Ep007Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level001", {"FinishLevel", "Dash", "Find"}, "Ep007Level002")},
+    {"Ep007Level002", "Ep007Level002-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
+    {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
     {"ChallengeEp001Level003", "ChallengeEp001Level003-goal.txt", 45, "LevelEnd", 0, {}},
+    {"ChallengeEp003Level001", "ChallengeEp003Level001-goal.txt", 45, "LevelEnd", 0, {}},
 };
 
 std::string SceneName(const ::testing::TestParamInfo<DemoCase>& info) { return info.param.scene; }
@@ -148,10 +159,13 @@ struct StandStillCase {
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
-    {"Ep002Level003", "Hit"},  // the toaster's toasts
-    {"Ep001Level005", "Hit"},  // the pot chaser
-    {"Ep002Level004", "Hit"},  // the vacuum chaser
-    {"Ep003Level003", "Hit"},  // the lawn mower chaser
+    {"Ep002Level003", "Hit"},       // the toaster's toasts
+    {"Ep001Level005", "Hit"},       // the pot chaser
+    {"Ep002Level004", "Hit"},       // the vacuum chaser
+    {"Ep003Level003", "Hit"},       // the lawn mower chaser
+    {"Ep003Level004", "Squished"},  // the toy drone's flower pots
+    {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
+    {"Ep007Level003", "Hit"},       // the jackhammer chaser
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
