@@ -23,7 +23,12 @@ endif()
 
 # Test code itself is optimised less than the code it tests (at -O2 the GoogleTest macros make the
 # test programs cost as much to compile as the whole game); the libraries they link keep -O2.
-set(TROMBLE_TEST_OPTIMIZE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+set(TROMBLE_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+# The sanitizer build instruments the libraries for the fuzzers' coverage; test code needs none (it
+# cost a quarter of the test programs' compile time there), so they and their header go without.
+if(TROMBLE_FUZZ)
+  list(APPEND TROMBLE_TEST_FLAGS -fno-sanitize=fuzzer-no-link)
+endif()
 
 # The precompiled headers: one for the libraries and one for the test programs, each built once and
 # reused by every target of its kind (they share the project-wide compile options).
@@ -40,7 +45,7 @@ if(TROMBLE_PCH)
   add_library(tromble_pch_test OBJECT ${CMAKE_BINARY_DIR}/pch/empty.cpp)
   target_link_libraries(tromble_pch_test PRIVATE glm::glm nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
   target_precompile_headers(tromble_pch_test PRIVATE ${TROMBLE_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
-  target_compile_options(tromble_pch_test PRIVATE ${TROMBLE_TEST_OPTIMIZE})
+  target_compile_options(tromble_pch_test PRIVATE ${TROMBLE_TEST_FLAGS})
 endif()
 
 # Sources that cannot share a unity batch with others (file-local helpers or constants of the same
@@ -79,7 +84,7 @@ function(tromble_fast_build target kind)
     endif()
   endif()
   if(kind STREQUAL "TEST")
-    target_compile_options(${target} PRIVATE ${TROMBLE_TEST_OPTIMIZE})
+    target_compile_options(${target} PRIVATE ${TROMBLE_TEST_FLAGS})
   endif()
 endfunction()
 
