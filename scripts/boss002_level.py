@@ -3,7 +3,9 @@
 template and its clips.
 
 The figure walks a garden wall along +z; the garden mouse runs beside it on a second garden wall
-on the right. Each of three wedges of cheese lies on the wall; carried onto the bait plate in
+on the right and, whenever it has caught up, swipes a paw across onto the figure's wall: it stops,
+a red ring blinks where the paw will land and the wind-up sounds, and 1.1 s later the paw comes
+down. A figure that walks on is out of reach; one that stands there is struck. Each of three wedges of cheese lies on the wall; carried onto the bait plate in
 front of a mouse trap it baits that trap (the bait appears in the trap and a red glow marks
 it as set). The mouse, following the figure, runs into the set trap: the
 trap snaps, a cutscene shows it, and the mouse is carried back home. The third catch beats it
@@ -21,7 +23,10 @@ import backyard_levels as by  # noqa: E402
 
 ROOT = by.ROOT
 LANE_X = 2.6
-HOME_Z = 2.0
+HOME_Z = -2.6  # behind the start, out of reach: the mouse catches up from behind
+# The paw lands this far to the mouse's left (the figure's wall), striking within PAW_RADIUS.
+PAW_REACH = 2.6
+PAW_RADIUS = 1.3
 TRAPS_Z = (10.0, 22.0, 34.0)
 GOAL_Z = 48.0
 
@@ -76,18 +81,69 @@ def mouse_model():
     ]
 
 
+def swipe_clips():
+    """The paw rests upright; the attack shakes it back for 1.1 s while the red ring blinks on the
+    figure's wall, then slams it down across the gap. The events are the wind-up sound (start),
+    the strike test and the strike sound (at the slam)."""
+    arm = [[0, -90], [0.2, -100], [0.3, -95], [0.4, -105], [0.5, -97], [0.6, -107], [0.7, -99], [0.8, -110],
+           [1.0, -118], [1.1, 22], [1.25, 22], [1.4, -90]]
+    swipe = {"name": "MouseSwipe", "length": 1.4, "wrapMode": "Once", "curves": [
+        {"path": "Arm", "property": "localEulerAngles.z", "keys": arm, "tangents": "linear"},
+        {"path": "Warning", "property": "active", "keys": [[0, 1], [0.3, 0], [0.4, 1], [0.7, 0], [0.8, 1], [1.2, 0]]},
+        {"path": "Arm/Glow", "property": "active", "keys": [[0, 1], [1.2, 0]]}],
+        "events": [{"time": 0.0, "function": "OnAction002"}, {"time": 1.1, "function": "OnAction001"},
+                   {"time": 1.1, "function": "OnAction003"}]}
+    rest = {"name": "MouseSwipeRest", "length": 1.0, "wrapMode": "Loop", "curves": [
+        {"path": "Arm", "property": "localEulerAngles.z", "keys": [[0, -90], [0.5, -94], [1.0, -90]],
+         "tangents": "smooth"},
+        {"path": "Warning", "property": "active", "keys": [[0, 0]]},
+        {"path": "Arm/Glow", "property": "active", "keys": [[0, 0]]}]}
+    return [swipe, rest]
+
+
+def swipe_rig():
+    """The paw on its arm, the warning ring and the strike point, on a child that keeps its world
+    rotation (the paw always reaches towards the figure's wall, whichever way the mouse runs)."""
+    grey, pink = "#8C8C94", "#F2A7B8"
+    clips = ["clips/bosses/MouseSwipeRest", "clips/bosses/MouseSwipe"]
+    length = 2.35  # pivot to paw: the slammed paw lands at PAW_REACH, on the wall's top
+    arm = {"name": "Arm", "position": [-0.45, 0.9, 0.2], "rotation": [0, 0, -90], "children": [
+        part("Rod", "Cube", (-length / 2, 0, 0), (length, 0.16, 0.16), grey),
+        part("Paw", "Sphere", (-length, 0, 0), (0.55, 0.3, 0.55), pink),
+        part("ClawL", "Cube", (-length - 0.25, -0.05, -0.12), (0.15, 0.05, 0.05), "#FFFFFF"),
+        part("ClawR", "Cube", (-length - 0.25, -0.05, 0.12), (0.15, 0.05, 0.05), "#FFFFFF"),
+        dict(part("Glow", "Cube", (-length / 2, 0, 0), (length + 0.1, 0.2, 0.2), "#FF5A4A"), active=False)]}
+    ring = dict(part("Warning", "Cylinder", (-PAW_REACH, 0.02, 0), (2 * PAW_RADIUS, 0.01, 2 * PAW_RADIUS),
+                     "#FF3B30"), active=False)
+    dust = {"name": "Dust", "id": "mouseSwipeDust", "position": [-PAW_REACH, 0.1, 0], "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.2, "startLifetime": 0.5,
+         "startSpeed": 2.5, "startSize": 0.22, "startColor": "#D9C7A8", "gravityModifier": 0.5,
+         "simulationSpace": "World", "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 24}]},
+         "shape": {"type": "Sphere", "radius": 0.4}}]}
+    return {"name": "Swipe", "id": "mouseSwipe", "components": [
+        {"type": "KeepRotation"},
+        {"type": "Animation", "clips": clips, "playAutomatically": False},
+        {"type": "GenericAnimationProxy"},
+        {"type": "EnemySimpleAttack", "m_deathPoint": "@mouseStrike", "m_deathRadius": PAW_RADIUS,
+         "m_attackInterval": 2.6, "m_attackRange": 2.5, "m_animator": "@mouseSwipe", "m_clipIdle": clips[0], "m_clipAttack": clips[1],
+         "m_deathCause": "Cut", "m_attackParticle": "@mouseSwipeDust", "m_follower": "@mouse"}],
+        "children": [arm, ring, {"name": "StrikePoint", "id": "mouseStrike", "position": [-PAW_REACH, 0, 0]}, dust]}
+
+
 def mouse_template():
     names = [c["name"] for c in mouse_clips()]
     clips = ["clips/bosses/" + n for n in names]
     return {"object": {
         "name": "GardenMouse", "id": "mouse",
         "components": [
-            {"type": "NavMeshAgent", "speed": 1.2, "acceleration": 8, "radius": 0.4, "height": 1.2},
+            {"type": "NavMeshAgent", "speed": 1.7, "acceleration": 8, "radius": 0.4, "height": 1.2},
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.6, "center": [0, 0.6, 0]},
             {"type": "Animation", "clips": clips, "playAutomatically": False},
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-            {"type": "EnemyFollower", "m_speed": 1.2, "m_chaseDistance": 80, "m_useSpeedUp": True,
-             "m_speedUpDistance": 5, "m_speedMultiplier": 3,
+            # A little faster than a walking figure, and fast beyond 2.5 units: it catches up after
+            # each swipe, so a figure that stops is soon beside it.
+            {"type": "EnemyFollower", "m_speed": 1.7, "m_chaseDistance": 80, "m_useSpeedUp": True,
+             "m_speedUpDistance": 2.5, "m_speedMultiplier": 3.0,
              "m_useRevive": False, "m_hitpointData": "@mouse", "m_delayOnHit": 1.5, "m_animParent": "@mouse",
              "m_clipIdle": clips[0], "m_clipFollow": clips[1], "m_clipGetHit": clips[2], "m_clipDie": clips[3],
              "m_disableObjectsOnDeath": ["@mouseDeadly"]},
@@ -102,6 +158,7 @@ def mouse_template():
             {"name": "Deadly", "id": "mouseDeadly", "position": [0, 0.6, 0], "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.1, 1.4]},
                 {"type": "DeathObject", "m_causeOfDeath": "Cut", "m_cameraShakeValues": {"Power": 0.3, "Time": 0.5}}]},
+            swipe_rig(),
         ]}}
 
 
@@ -148,6 +205,7 @@ def trap(i, z):
             {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.0, 1.2]},
             {"type": "TriggerEvent", "m_triggerableByPlayer": False, "m_triggerableObjectIdentifiers": [79],
              "m_allowMultipleRuns": False, "m_stopPlayerOnTrigger": False, "m_cameraSequence": f"@catchCut{i}",
+             "m_eventAudio": {"Clip": "sounds/MetalImpact02", "Volume": 1},
              "m_customEvents": [[custom("@bossManager", "PuzzleBoss002Manager", "BossGetHit"),
                                  custom("@" + tid + "Bait", "GameObject", "SetActive", False),
                                  custom("@" + tid + "Armed", "GameObject", "SetActive", False)]]}],
@@ -224,7 +282,7 @@ def level():
 
 
 def main():
-    for c in mouse_clips():
+    for c in mouse_clips() + swipe_clips():
         write_json(f"clips/bosses/{c['name']}.json", c)
     write_json("templates/enemies/GardenMouse.json", mouse_template())
     level()

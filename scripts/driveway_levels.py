@@ -13,7 +13,9 @@ editing the scene files:
 
 import json
 import os
+import sys
 
+sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
 from backyard_levels import ROOT, box, camera_turn, goal, group, level_head, mesh, path, sugar, view, without_ids, write
 
 # Shared colours of the driveway.
@@ -115,11 +117,12 @@ def lawn(name, x0, x1, z0, z1):
 
 # ---------------------------------------------------------------- the house
 
-def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=RENDER, door="#2F5D8A"):
-    """The house front along z = z_wall: garage door, front door with its step, windows, roof."""
+def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=()):
+    """The house front along z = z_wall: garage door, front door under a canopy with its lamp,
+    windows, roof and gutter."""
     cx, sx = (x0 + x1) / 2, x1 - x0
     gx, gw = garage
-    parts = [box("HouseWall", (cx, 3.0, z_wall + 0.5), (sx, 6.0, 1.0), wall),
+    parts = [box("HouseWall", (cx, 2.8, z_wall + 0.5), (sx, 6.4, 1.0), RENDER),
              box("HousePlinth", (cx, 0.2, z_wall - 0.02), (sx, 0.4, 0.06), "#A59E92"),
              box("Roof", (cx, 6.4, z_wall + 1.5), (sx + 0.8, 0.6, 3.6), "#7A4636"),
              box("Gutter", (cx, 6.05, z_wall - 0.35), (sx + 0.8, 0.18, 0.2), "#F4F4F0"),
@@ -128,7 +131,7 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=REND
     for i in range(4):
         parts.append(box(f"GarageGroove{i}", (gx, 0.4 + i * 0.8, z_wall - 0.11), (gw, 0.05, 0.04), "#DAD9D2"))
     parts.append(group("FrontDoor", (door_x, 0, z_wall - 0.05), [
-        box("Door", (0, 1.2, 0), (1.1, 2.3, 0.08), door),
+        box("Door", (0, 1.2, 0), (1.1, 2.3, 0.08), "#2F5D8A"),
         box("Knob", (0.38, 1.15, -0.06), (0.08, 0.08, 0.06), "#D9B44A"),
         box("Letterbox", (0, 1.0, -0.06), (0.4, 0.06, 0.04), "#D9B44A"),
         box("Canopy", (0, 2.6, -0.45), (1.8, 0.12, 0.9), "#7A4636"),
@@ -145,17 +148,24 @@ def house_front(z_wall, x0, x1, door_x, garage=(0.0, 7.0), windows=(), wall=REND
 # ---------------------------------------------------------------- roadworks
 
 def trench(name, x0, x1, z0, z1):
-    """A trench dug across the way: a dark pit with earth walls below the slabs' edges and a cable
-    in it (no ground)."""
+    """A trench dug across the way: a dark pit with earth walls and a cable in it (no ground).
+    The walls under the slabs' edges start below the slabs; those at the open ends reach up to
+    the lawn or bed beside the way."""
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     along_x = sx > sz
     earth = "#5B4332"
+    under_slab, open_end = (-0.5, -0.08)
+    z_top, x_top = (under_slab, open_end) if along_x else (open_end, under_slab)
     cable_scale = (0.12, sx / 2, 0.12) if along_x else (0.12, sz / 2, 0.12)
+
+    def wall(part, pos, size, top):
+        return box(name + part, (pos[0], (top - 1.6) / 2, pos[1]), (size[0], top + 1.6, size[1]), earth)
+
     return [box(name + "Pit", (cx, -1.6, cz), (sx + 0.6, 0.2, sz + 0.6), "#3A2C22"),
-            box(name + "WallA", (cx, -1.05, z0 - 0.02), (sx + 0.6, 1.1, 0.04), earth),
-            box(name + "WallB", (cx, -1.05, z1 + 0.02), (sx + 0.6, 1.1, 0.04), earth),
-            box(name + "EndA", (x0 - 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
-            box(name + "EndB", (x1 + 0.02, -1.05, cz), (0.04, 1.1, sz + 0.6), earth),
+            wall("WallA", (cx, z0 - 0.02), (sx + 0.6, 0.04), z_top),
+            wall("WallB", (cx, z1 + 0.02), (sx + 0.6, 0.04), z_top),
+            wall("EndA", (x0 - 0.02, cz), (0.04, sz + 0.6), x_top),
+            wall("EndB", (x1 + 0.02, cz), (0.04, sz + 0.6), x_top),
             mesh(name + "Cable", "Cylinder", (cx, -1.42, cz), cable_scale, "#E86A1A",
                  rot=(0, 0, 90) if along_x else (90, 0, 0))]
 
@@ -324,6 +334,39 @@ def basketball_hoop(name, pos, yaw):
         mesh("Ring", "Cylinder", (0, 3.3, 0.55), (0.5, 0.03, 0.5), "#F26B1D")]}
 
 
+def write_reversing_car_clip():
+    """The neighbour's car backing out of its drive across the pavement and into the road: it
+    stands for a moment with its engine running, then reverses along +x."""
+    write_json("clips/level/CarReverseOut", {
+        "name": "CarReverseOut", "length": 5.0, "wrapMode": "Once", "curves": [
+            {"path": "Car", "property": "localPosition.x", "keys": [[0, -6.0], [0.8, -6.0], [4.8, 10.0], [5.0, 10.4]],
+             "tangents": "smooth"}]})
+
+
+def hazard_car(name, trigger_pos, lane_z, color):
+    """A car released by the figure stepping into `trigger_pos` (`CarKiller`): it reverses out of
+    a drive on the left across the way at z = `lane_z`; deadly while it moves. Until then a parked
+    look-alike stands in the drive (hidden by the release, shown again by a revive)."""
+    x, z = trigger_pos
+    car = parked_car("Model", (0, 0), color, yaw=-90)
+    car["position"] = [0, 0, 0]
+    return {"name": name, "id": "hazardCar", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.75, 0], "size": [3.6, 1.5, 0.8]},
+        {"type": "CarKiller", "m_carKillerAnim": "@hazardCar", "m_car": "@reversingCar"},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_hideObjects": ["@parkedCar"]},
+        {"type": "Animation", "clip": "clips/level/CarReverseOut", "clips": ["clips/level/CarReverseOut"],
+         "playAutomatically": False}],
+        "children": [{**parked_car("Parked", (-6.0, lane_z - z), color, yaw=-90), "id": "parkedCar"},
+                     {"name": "Car", "id": "reversingCar", "active": False, "position": [-6.0, 0, lane_z - z],
+                      "components": [
+                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                          {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.8, 0], "size": [4.3, 1.6, 2.0]},
+                          {"type": "DeathObject", "m_causeOfDeath": "Hit", "m_cameraShakeValues": {"Power": 0.4, "Time": 0.5}},
+                          {"type": "AudioSource", "clip": "sounds/CarDriving01", "loop": True, "playOnAwake": True,
+                           "spatialBlend": 1, "maxDistance": 25, "volume": 0.6}],
+                      "children": [car]}]}
+
+
 def level2():
     """Along the pavement past two spraying hydrants, over the trench at the dropped kerb, left
     into the drive: a football to kick by the hoop and sugar cubes on the way."""
@@ -346,7 +389,7 @@ def level2():
         objects.append(box(f"LaneDash{i}", (8.5, -0.34, z), (0.2, 0.02, 2.4), "#EDEDE6"))
     objects += front_garden_wall("GardenWall0", -2.05, -4.0, 10.0) + front_garden_wall("GardenWall1", -2.05, 14.0, 26.3)
     objects += [lawn("FrontLawn", -16.0, -2.2, -4.0, 26.3), lawn("GarageLawn", -16.0, -2.2, 31.7, 40.0),
-                flat("NeighbourPath", -7.0, -2.2, 10.0, 14.0, PAVING, y=-0.1),
+                flat("NeighbourDrive", -10.0, -1.8, 10.4, 13.6, TARMAC, y=-0.05),
                 hedge("HedgeBack", -20.0, -2.2, 35.0, 36.4), hedge("HedgeSide", -16.5, -15.4, -4.0, 24.0)]
     objects.append(neighbour_house("NeighbourHouse", (-11.0, 12.0), 9.0, 6.0, "#E9D8C0", "#6E4A3A", "#8A2D2D"))
     objects.append(group("OwnHouse", (-19.5, 0, 29.0), [
@@ -365,6 +408,8 @@ def level2():
                 tree("GardenTree", (-10.0, 38.5), 1.3)]
     objects += [hydrant("HydrantA", (1.45, 8.0), 1.8), hydrant("HydrantB", (1.45, 17.0), 3.6)]
     objects.append(football(-8.5, 29.8))
+    write_reversing_car_clip()
+    objects.append(hazard_car("NeighbourCar", (0, 5.0), 12.0, "#3E8E7E"))
     objects += camera_turn("CornerCamera", (-3.5, 0.5, 29.0), (2.0, 1.5, 5.0), -90)
     cubes = [(0, 3.0), (0, 5.5), (0, 11.0), (0, 13.5), (0, 20.0), (0, 26.5), (-1.0, 29.0), (-4.5, 29.0),
              (-6.5, 28.3), (-10.5, 29.0), (-12.0, 28.0)]
@@ -464,22 +509,23 @@ def write_pile_clip():
              "tangents": "smooth"}]})
 
 
-def hoist(pos, slabs):
-    """A builder's gantry hoist over a pallet; the pile of slabs grows on the pallet one slab at a
-    time (`PilePuzzle`) and the full pile is lifted (the hoist's own `ReportMission`)."""
-    x, z = pos
+def write_hoist(slabs=3):
+    """The builder's gantry hoist over a pallet (`templates/props/PileHoist`): the pile of slabs
+    grows on the pallet one slab at a time (`PilePuzzle.AddToPile`, called by level events) and
+    the full pile is lifted with the winch's sound and the hoist's own `ReportMission`."""
     pieces = [{"name": f"PileSlab{i}", "id": f"pileSlab{i}", "active": False, "position": [0, 0.22 + i * 0.14, 0],
                "rotation": [0, (i * 7) % 11 - 5, 0], "scale": [1.1, 0.12, 1.1],
                "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#B7B2A8"}}]}
               for i in range(slabs)]
-    return {"name": "Hoist", "id": "hoist", "position": [x, 0, z], "components": [
-        {"type": "PilePuzzle", "m_showObjects": [f"@pileSlab{i}" for i in range(slabs)],
-         "m_customEvents": [{"target": "@hoist", "component": "Animation", "op": "Play", "arg": "PileLift"},
-                            {"target": "@hoist", "component": "ReportMission", "op": "ReportProgress"},
-                            {"target": "@hoistSound", "component": "GameObject", "op": "SetActive", "arg": True}]},
-        {"type": "Animation", "clip": "clips/level/PileLift", "clips": ["clips/level/PileLift"],
-         "playAutomatically": False},
-        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LiftPile", "m_count": 1}],
+    write_json("templates/props/PileHoist", {"object": {
+        "name": "PileHoist", "id": "hoist", "components": [
+            {"type": "PilePuzzle", "m_showObjects": [f"@pileSlab{i}" for i in range(slabs)],
+             "m_customEvents": [{"target": "@hoist", "component": "Animation", "op": "Play", "arg": "PileLift"},
+                                {"target": "@hoist", "component": "ReportMission", "op": "ReportProgress"},
+                                {"target": "@hoistSound", "component": "GameObject", "op": "SetActive", "arg": True}]},
+            {"type": "Animation", "clip": "clips/level/PileLift", "clips": ["clips/level/PileLift"],
+             "playAutomatically": False},
+            {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LiftPile", "m_count": 1}],
         "children": [
             box("PostL", (-1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
             box("PostR", (1.3, 2.0, 0), (0.16, 4.0, 0.16), "#F2B705"),
@@ -493,7 +539,7 @@ def hoist(pos, slabs):
                 box("Sling", (0, 0.9, 0), (0.03, 1.5, 1.3), "#F26B1D"), *pieces]},
             {"name": "HoistSound", "id": "hoistSound", "active": False, "position": [0, 3.8, 0], "components": [
                 {"type": "AudioSource", "clip": "sounds/Lift01", "playOnAwake": True, "spatialBlend": 1,
-                 "maxDistance": 30}]}]}
+                 "maxDistance": 30}]}]}})
 
 
 def slab_pad(i, pos, pile_id="hoist"):
@@ -551,7 +597,8 @@ def level3():
                 box("BackWindow0", (4.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
                 box("BackWindow1", (24.0, 3.4, 25.45), (1.9, 1.5, 0.06), "#8FBFD9"),
                 flat("BackBed", -1.8, 28.0, 22.5, 25.5, "#6B4A2F", y=-0.1),
-                lawn("BackLawn", 2.3, 30.0, 14.0, 17.5), lawn("SideVerge", 1.8, 2.4, -6.5, 17.5), lawn("EndLawn", 26.0, 32.0, 14.0, 25.5),
+                lawn("BackLawn", 2.3, 30.0, 14.0, 17.5), lawn("SideVerge", 1.8, 2.4, -6.5, 17.5),
+                lawn("CornerLawn", -14.0, -1.8, 14.5, 22.5), hedge("CornerHedge", -9.0, -7.8, 12.0, 25.5), lawn("EndLawn", 26.0, 32.0, 14.0, 25.5),
                 flat("FrontDrive", -8.0, 8.0, -14.0, -6.5, TARMAC, y=-0.05),
                 flat("Street", -20.0, 20.0, -30.0, -14.0, ROAD, y=-0.3),
                 parked_car("FamilyCar", (4.5, -10.0), "#2E6DB4", yaw=180),
@@ -583,7 +630,10 @@ def level3():
                               "op": "InitializeChaser"}]]}]})
     # The hoist between the patio and the house; three slabs on the patio go onto its pallet.
     write_pile_clip()
-    objects.append(hoist((17.0, 24.0), 3))
+    write_hoist()
+    objects.append({"template": "templates/props/PileHoist", "name": "PileHoist", "id": "hoist",
+                    "position": [17.0, 0, 24.0]})
+    objects.append({"template": "templates/hazards/NailBucket", "name": "NailBucket", "position": [1.1, 0, 14.5]})
     objects += [slab_pad(0, (4.0, 18.8)), slab_pad(1, (7.0, 21.2)), slab_pad(2, (10.0, 18.8))]
     objects += camera_turn("CornerCamera", (3.2, 0.5, 20.0), (1.2, 1.5, 5.0), 90)
     cubes = [(0, 2.0), (0, 5.5), (0, 12.5), (0, 15.5), (5.5, 20.0), (8.5, 20.0), (17.0, 20.0), (20.0, 20.0)]
@@ -594,10 +644,131 @@ def level3():
     write("Ep007Level003", sky, "#74767C", with_ambience(objects, "sounds/BackyardAmbient01", 0.7))
 
 
+# ---------------------------------------------------------------- the evening: dropper, gate, cans
+
+def write_garden_gate():
+    """A wooden side gate between brick piers that swings open (`clips/level/GardenGateOpen`);
+    its blocker stops the figure until a level event hides it."""
+    write_json("clips/level/GardenGateOpen", {
+        "name": "GardenGateOpen", "length": 1.4, "wrapMode": "Once", "curves": [
+            {"path": "Hinge", "property": "localEulerAngles.y", "keys": [[0, 0], [1.1, -105], [1.25, -98], [1.4, -100]],
+             "tangents": "smooth"}]})
+    boards = [box(f"Board{i}", (0.2 + i * 0.32, 0.95, 0), (0.28, 1.7, 0.06), "#8C6A42") for i in range(9)]
+    write_json("templates/props/GardenGate", {"object": {
+        "id": "gardenGate", "name": "GardenGate", "components": [
+            {"type": "Animation", "clip": "clips/level/GardenGateOpen", "clips": ["clips/level/GardenGateOpen"],
+             "playAutomatically": False},
+            {"type": "AudioSource", "clip": "sounds/KeyOpenDoor", "playOnAwake": False, "spatialBlend": 1,
+             "maxDistance": 30}],
+        "children": [
+            box("PierL", (-1.75, 1.1, 0), (0.5, 2.2, 0.5), "#B0573C"),
+            box("PierR", (1.75, 1.1, 0), (0.5, 2.2, 0.5), "#B0573C"),
+            box("CapL", (-1.75, 2.25, 0), (0.6, 0.1, 0.6), "#C9C1B3"),
+            box("CapR", (1.75, 2.25, 0), (0.6, 0.1, 0.6), "#C9C1B3"),
+            {"name": "Hinge", "position": [-1.5, 0, 0], "children": boards + [
+                box("RailLow", (1.5, 0.45, -0.05), (2.9, 0.14, 0.05), "#6E5238"),
+                box("RailHigh", (1.5, 1.45, -0.05), (2.9, 0.14, 0.05), "#6E5238"),
+                box("Brace", (1.5, 0.95, -0.06), (0.12, 1.3, 0.04), "#6E5238", rot=(0, 0, 62)),
+                box("Latch", (2.85, 1.0, -0.1), (0.2, 0.12, 0.08), "#2B2B2B")]},
+            {"name": "Blocker", "id": "blocker", "position": [0, 1.0, 0], "components": [
+                {"type": "BoxCollider", "size": [3.0, 2.0, 0.4]}, {"type": "StaticObject"}]}]}})
+
+
+def soda_can(i, x, z, lying=False):
+    obj = {"template": "templates/props/SodaCan", "name": f"SodaCan ({i})", "position": [x, 0.3 if not lying else 0.18, z]}
+    if lying:
+        obj["rotation"] = [90, (i * 37) % 180, 0]
+    return obj
+
+
+def puddle(name, pos, size):
+    x, z = pos
+    return mesh(name, "Cylinder", (x, 0.004, z), (size[0], 0.004, size[1]), "#5F7488")
+
+
+def rain(pos, size):
+    """Rain falling over the level: a box of streaks high up, falling straight down."""
+    x, z = pos
+    return {"name": "Rain", "position": [x, 9.0, z], "rotation": [90, 0, 0], "components": [
+        {"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1.0, "startLifetime": 0.9,
+         "startSpeed": 12, "startSize": 0.06, "startColor": "#C9D8E8AA", "gravityModifier": 0.2,
+         "simulationSpace": "World", "emission": {"rateOverTime": 700, "bursts": []},
+         "shape": {"type": "Box", "size": [size[0], size[1], 0.5]}}]}
+
+
+def level4():
+    """Up the wet drive at dusk under a dropper, kicking the cans from a tipped recycling bin;
+    left along the house front past the front door, where the key to the side gate lies on the
+    mat; a dash over the trench before the gate and through it to the back garden."""
+    sky = "#5E6F8E"
+    write_garden_gate()
+    objects = level_head(sky, "#C9D2F0", [view("introGate", (-9.0, 4.0, 19.0), (20, -55, 0), 1.2),
+                                          view("introDrone", (1.5, 4.0, -5.0), (-14, -15, 0), 1.3)])
+    next(o for o in objects if o.get("name") == "Sun")["components"][0]["intensity"] = 0.7
+    objects += [ground("Pavement", -24.0, 24.0, -3.0, 2.0, "#A9A59C"),
+                ground("Drive", -2.6, 2.6, 2.0, 22.0, "#34363C"),
+                ground("Forecourt", -10.5, 3.5, 22.0, 27.5, "#8E8A82"),
+                ground("GatePath0", -14.0, -10.5, 23.0, 26.5, "#8E8A82"),
+                ground("GatePath1", -28.0, -16.5, 23.0, 26.5, "#8E8A82")]
+    objects += trench("GateTrench", -16.5, -14.0, 23.0, 26.5)
+    objects += street(-3.0, -34.0, 30.0)
+    for i, z in enumerate(range(3, 22, 2)):
+        objects.append(box(f"DriveEdgeL{i}", (-2.68, 0.02, z + 0.5), (0.16, 0.04, 1.9), "#77736B"))
+        objects.append(box(f"DriveEdgeR{i}", (2.68, 0.02, z + 0.5), (0.16, 0.04, 1.9), "#77736B"))
+    objects += [puddle("PuddleA", (0.8, 7.5), (1.6, 1.0)), puddle("PuddleB", (-1.2, 15.0), (1.9, 1.2)),
+                puddle("PuddleC", (-5.0, 25.0), (1.4, 0.9)), puddle("PuddleD", (1.4, 19.5), (1.0, 0.8))]
+    objects += [lawn("LawnLeft", -30.0, -2.6, 2.0, 23.0), lawn("LawnRight", 2.6, 24.0, 2.0, 28.0),
+                lawn("LawnBack", -30.0, -10.5, 26.5, 28.0), lawn("LawnGate", -30.0, -14.0, 20.0, 23.0),
+                hedge("HedgeFront", -30.0, -18.0, 2.4, 3.6, 1.2), hedge("HedgeRight", 6.5, 7.7, 3.0, 28.0)]
+    objects += house_front(28.0, -14.0, 7.0, -6.5, garage=(0.0, 6.0), windows=(-11.0, 4.8))
+    objects += [box("ShedWall", (-22.0, 2.0, 29.5), (9.0, 4.0, 3.0), "#8A6A48"),
+                box("ShedRoof", (-22.0, 4.2, 29.5), (9.6, 0.4, 3.6), "#5B4636"),
+                box("Doormat", (-6.5, 0.006, 27.0), (1.4, 0.012, 0.8), "#6B4E36")]
+    objects += fence_run("GateFenceL", -16.5, -16.5, 20.0, 23.0) + fence_run("GateFenceR", -16.5, -16.5, 26.5, 28.0)
+    objects.append({"template": "templates/props/GardenGate", "name": "GardenGate", "id": "gate",
+                    "position": [-17.0, 0, 24.75], "rotation": [0, 90, 0]})
+    objects += [parked_car("EveningCar", (-6.0, 12.0), "#7A2E3B"), parked_car("StreetCar", (10.0, -7.5), "#2E6DB4", yaw=90),
+                lamp_post("LampPost", (-4.0, 0.5), lit=True), lamp_post("LampPost2", (14.0, 0.5), lit=True),
+                tree("NightTree", (-12.0, 10.0), 1.2), tree("CornerTree", (14.0, 18.0), 1.1),
+                {"name": "TippedBin", "position": [2.1, 0, 5.5], "rotation": [0, 0, 80], "children": [
+                    box("Body", (0, 0.45, 0), (0.75, 1.2, 0.85), "#2F5D8A"),
+                    box("Lid", (0, 1.08, 0.3), (0.8, 0.08, 0.92), "#2F5D8A", rot=(40, 0, 0))]},
+                wheelie_bin("BinGreen", (3.2, 26.8), "#3C7A3F", yaw=180)]
+    cans = [(0.3, 5.5, True), (-0.4, 7.0, False), (0.4, 9.5, True), (-0.3, 11.5, False), (0.3, 13.5, True),
+            (-0.4, 16.5, False), (0.4, 19.0, True), (-2.5, 24.4, False), (-9.0, 24.6, True)]
+    objects += [soda_can(i + 1, x, z, lying) for i, (x, z, lying) in enumerate(cans)]
+    # The dropper hovers over the figure on the drive and the pavement from the first steps on.
+    objects.append({"name": "DropArea", "id": "dropArea", "position": [0, 1.0, 10.0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [5.4, 3.0, 26.0]}]})
+    objects.append({"template": "templates/hazards/Dropper", "name": "Dropper", "id": "drone", "position": [0, 6.0, 0],
+                    "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
+                                    "m_collider": "@dropArea"}]})
+    objects.append({"name": "DropperWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [4.0, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@drone", "component": "DeadlyObjectDrop", "op": "Activate"}]]}]})
+    # The key on the doormat opens the side gate.
+    objects.append({"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [-6.5, 0, 24.6]})
+    objects.append({"name": "KeyTrigger", "position": [-6.5, 0.9, 24.6], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 3.6]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_hideObjects": ["@gate/blocker"], "m_delayBeforeHideShowObjects": 0.5, "m_playAnimations": ["@gate"],
+         "m_delayBeforePlayStopAnimations": 0.5,
+         "m_customEvents": [[{"target": "@gate", "component": "AudioSource", "op": "Play"}]],
+         "m_delayBeforeCustomEvents": 0.5}]})
+    objects += camera_turn("CornerCamera", (-2.0, 0.5, 24.75), (1.2, 1.5, 4.5), -90)
+    objects += [sugar(1, 0, 3.5), sugar(2, -4.5, 24.75), sugar(3, -12.0, 24.75), sugar(4, -20.0, 24.75)]
+    objects.append(goal(-23.0, 24.75, (0, -90, 0)))
+    objects.append(rain((-8.0, 14.0), (40.0, 34.0)))
+    objects.append(path([[0, 0, 0], [0, 0, 22.5], [-3.0, 0, 24.75], [-23.0, 0, 24.75]]))
+    write("Ep007Level004", sky, "#5A6072", with_ambience(objects, "sounds/Rain01", 0.8))
+
+
 def main():
     level1()
     level2()
     level3()
+    level4()
 
 
 if __name__ == "__main__":

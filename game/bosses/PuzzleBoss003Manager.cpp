@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/bosses/BossFinish.h"
+#include "game/core/GameManager.h"
 #include "game/enemies/EnemyFollower.h"
 #include "game/hazards/ProjectileSpawner.h"
 #include "game/level/LevelRun.h"
@@ -17,6 +18,10 @@ namespace tromble {
 
 void PuzzleBoss003Manager::Reflect(engine::TypeBuilder<PuzzleBoss003Manager>& type) {
     type.Field("m_positionChangeInterval", &PuzzleBoss003Manager::m_positionChangeInterval)
+        .Field("m_throwWarningSeconds", &PuzzleBoss003Manager::m_throwWarningSeconds)
+        .Field("m_onThrowWarning", &PuzzleBoss003Manager::m_onThrowWarning)
+        .Field("m_throwTarget", &PuzzleBoss003Manager::m_throwTarget)
+        .Field("m_onThrow", &PuzzleBoss003Manager::m_onThrow)
         .Field("m_bossPositions", &PuzzleBoss003Manager::m_bossPositions)
         .Field("m_currentPositionIndex", &PuzzleBoss003Manager::m_currentPositionIndex)
         .Field("m_bossAI", &PuzzleBoss003Manager::m_bossAI)
@@ -38,6 +43,15 @@ void PuzzleBoss003Manager::Start() {
     if (!m_bossPositions.empty() && m_bossPositions[0]) dummy->transform().SetPosition(m_bossPositions[0]->position());
     m_positionDummy = engine::Ref<engine::GameObject>(dummy);
 }
+
+void PuzzleBoss003Manager::OnEnable() {
+    m_reviveSubscription = GameManager::OnRevive.Subscribe([this] {
+        m_standingTimer = 0.0f;
+        m_warned = false;
+    });
+}
+
+void PuzzleBoss003Manager::OnDisable() { m_reviveSubscription = {}; }
 
 void PuzzleBoss003Manager::Initialize() { StartCoroutine(MovementSequence()); }
 
@@ -78,7 +92,8 @@ void PuzzleBoss003Manager::SetDeathTriggerActive(bool active) {
 engine::Routine PuzzleBoss003Manager::MovementSequence() {
     co_await engine::WaitForSeconds(StartDelaySeconds);
     SetBossTargetPerIndex(m_currentPositionIndex);
-    float timer = 0.0f;
+    m_standingTimer = 0.0f;
+    m_warned = false;
     while (true) {
         const EnemyFollower* boss = m_bossAI.Get();
         if (!boss || !boss->IsChasing()) {
@@ -87,17 +102,35 @@ engine::Routine PuzzleBoss003Manager::MovementSequence() {
             continue;
         }
         SetDeathTriggerActive(true);
-        if (timer < m_positionChangeInterval) {
-            if (!boss->IsMoving() && LevelRun::IsState(GameState::Ingame)) timer += engine::Time::DeltaTime();
+        if (m_standingTimer < m_positionChangeInterval) {
+            CountStanding(*boss);
             co_await engine::NextFrame();
             continue;
         }
-        m_currentPositionIndex = (m_currentPositionIndex + 1) % 2;
-        SetBossTargetPerIndex(m_currentPositionIndex);
-        if (ProjectileSpawner* spawner = m_projectileSpawner.Get()) spawner->ShootWithForce(CalculateProjectileForce());
-        timer = 0.0f;
+        Throw();
         co_await engine::WaitForSeconds(AfterShotSeconds);
     }
+}
+
+void PuzzleBoss003Manager::CountStanding(const EnemyFollower& boss) {
+    if (boss.IsMoving() || !LevelRun::IsState(GameState::Ingame)) return;
+    m_standingTimer += engine::Time::DeltaTime();
+    if (!m_warned && m_standingTimer >= m_positionChangeInterval - m_throwWarningSeconds) {
+        m_warned = true;
+        m_onThrowWarning.Invoke();
+    }
+}
+
+void PuzzleBoss003Manager::Throw() {
+    m_currentPositionIndex = (m_currentPositionIndex + 1) % 2;
+    SetBossTargetPerIndex(m_currentPositionIndex);
+    if (ProjectileSpawner* spawner = m_projectileSpawner.Get()) spawner->ShootWithForce(CalculateProjectileForce());
+    engine::Transform* target = m_throwTarget.Get();
+    if (const PlayerCharacter* player = LevelRun::Player(); target && player)
+        target->SetPosition(player->transform().position());
+    m_onThrow.Invoke();
+    m_standingTimer = 0.0f;
+    m_warned = false;
 }
 
 engine::Routine PuzzleBoss003Manager::FinishSequence() {

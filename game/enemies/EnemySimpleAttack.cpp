@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/MyAudioManager.h"
 #include "game/enemies/AttackEffects.h"
+#include "game/enemies/EnemyFollower.h"
 #include "game/level/LevelRun.h"
 #include "game/player/GenericAnimationProxy.h"
 #include "game/player/PlayerCharacter.h"
@@ -21,7 +22,9 @@ void EnemySimpleAttack::Reflect(engine::TypeBuilder<EnemySimpleAttack>& type) {
         .Field("m_clipIdle", &EnemySimpleAttack::m_clipIdle)
         .Field("m_clipAttack", &EnemySimpleAttack::m_clipAttack)
         .Field("m_deathCause", &EnemySimpleAttack::m_deathCause)
-        .Field("m_attackParticle", &EnemySimpleAttack::m_attackParticle);
+        .Field("m_attackParticle", &EnemySimpleAttack::m_attackParticle)
+        .Field("m_attackRange", &EnemySimpleAttack::m_attackRange)
+        .Field("m_follower", &EnemySimpleAttack::m_follower);
 }
 TROMBLE_COMPONENT(EnemySimpleAttack);
 
@@ -46,12 +49,16 @@ engine::Routine EnemySimpleAttack::Sequence() {
     while (true) {
         CrossFade(m_clipIdle);
         co_await engine::WaitForSeconds(m_attackInterval + m_delayBeforeFirstAttack);
+        m_delayBeforeFirstAttack = 0.0f;
+        if (!MayStartAttack()) co_await engine::WaitUntil([this] { return MayStartAttack(); });
+        HoldFollower(true);
         CrossFade(m_clipAttack);
         co_await engine::WaitWhile([this] {
             const engine::Animation* anim = m_animator.Get();
-            return anim && anim->IsPlaying();
+            return anim && anim->IsPlaying() && FollowerChases();
         });
-        m_delayBeforeFirstAttack = 0.0f;
+        if (!FollowerChases()) StopAttackClip();  // hit or beaten mid-attack: the attack is dropped
+        HoldFollower(false);
     }
 }
 
@@ -60,7 +67,31 @@ void EnemySimpleAttack::CrossFade(const std::shared_ptr<engine::AnimationClip>& 
     if (clip && anim) anim->CrossFade(clip->Name(), kClipFade);
 }
 
+void EnemySimpleAttack::StopAttackClip() {
+    engine::Animation* anim = m_animator.Get();
+    if (anim && m_clipAttack) anim->Stop(m_clipAttack->Name());
+}
+
+bool EnemySimpleAttack::FollowerChases() const {
+    const EnemyFollower* follower = m_follower.Get();
+    return !follower || follower->IsChasing();
+}
+
+bool EnemySimpleAttack::MayStartAttack() const {
+    if (m_follower.Get() && (!FollowerChases() || !LevelRun::IsState(GameState::Ingame))) return false;
+    if (m_attackRange <= 0.0f) return true;
+    const PlayerCharacter* player = LevelRun::Player();
+    const engine::Transform* point = m_deathPoint.Get();
+    return player && point && glm::distance(player->transform().position(), point->position()) <= m_attackRange;
+}
+
+void EnemySimpleAttack::HoldFollower(bool hold) {
+    EnemyFollower* follower = m_follower.Get();
+    if (follower && follower->IsChasing()) follower->SetActive(!hold);
+}
+
 void EnemySimpleAttack::CheckDeath() {
+    if (!FollowerChases()) return;
     Strike(m_deathPoint.Get());
     for (const engine::Ref<engine::Transform>& point : m_extraDeathPoints) Strike(point.Get());
 }

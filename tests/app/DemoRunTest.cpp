@@ -75,6 +75,8 @@ const DemoCase kDemos[] = {
      Won("Ep007Level002", {"FinishLevel", "Physics", "Collect"}, "Ep007Level003")},
     {"Ep007Level003", "Ep007Level003-goal.txt", 45, "LevelEnd", 3,
      Won("Ep007Level003", {"FinishLevel", "Custom", "Defeat"}, "Ep007Level004")},
+    {"Ep007Level004", "Ep007Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep007Level004", {"FinishLevel", "Find", "Physics"}, "Ep007Level005")},
     {"Ep007Level005", "Ep007Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep007Level005", {"FinishLevel", "Physics", "Defeat"}, "Ep008Level001")},
     // A walk-challenge level has no missions: the run ends at the goal with no stars.
@@ -149,44 +151,92 @@ TEST_P(RaceDemoRunTest, TheDemoWinsTheRaceAndKeepsItsBestResult) {
 INSTANTIATE_TEST_SUITE_P(ShippedDemos, RaceDemoRunTest, ::testing::ValuesIn(kRaceDemos),
                          [](const auto& info) { return std::string(info.param); });
 
-/// A level whose enemy must kill a figure that stands still after the first press, and the
-/// death cause it kills with.
+/// The input of `scene`'s shipped demo before `until` seconds: the figure walks the demo's way
+/// and then stands where the demo had got to.
+void WriteDemoUntil(const std::filesystem::path& file, const std::string& scene, double until) {
+    std::ifstream demo(TROMBLE_SOURCE_DIR "/content/demos/" + scene + "-goal.txt");
+    std::ofstream out(file);
+    std::string line;
+    while (std::getline(demo, line))
+        if (!line.empty() && line[0] != '#' && std::stod(line) < until) out << line << "\n";
+}
+
+/// Plays `script` on `scene` headless for `seconds` with the info log; the report and the log.
+std::pair<nlohmann::json, std::string> PlayWithLog(const std::filesystem::path& dir, const std::string& scene,
+                                                   const std::filesystem::path& script, double seconds) {
+    const apptest::RunResult run = apptest::RunTromble("--headless --scene " + scene + " --script " + script.string() +
+                                                       " --seconds " + std::to_string(static_cast<int>(seconds)) +
+                                                       " --data-dir " + dir.string() + " --report " +
+                                                       (dir / "report.json").string() + " --log-level info");
+    EXPECT_EQ(run.status, 0) << run.output;
+    return {nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false), run.output};
+}
+
+/// A level whose enemy must kill a figure that stands still, and the death cause it kills with.
+/// Without `walkUntil` the figure stands after the first press; with it, it first walks the
+/// level's demo that long (far enough to wake a boss) and stands there.
 struct StandStillCase {
     const char* scene;
     const char* cause;
+    double walkUntil = 0.0;
 };
 
 std::ostream& operator<<(std::ostream& out, const StandStillCase& level) { return out << level.scene; }
 
 const StandStillCase kStandStill[] = {
-    {"Ep002Level003", "Hit"},       // the toaster's toasts
-    {"Ep001Level005", "Hit"},       // the pot chaser
-    {"Ep002Level004", "Hit"},       // the vacuum chaser
-    {"Ep003Level003", "Hit"},       // the lawn mower chaser
-    {"Ep003Level004", "Squished"},  // the toy drone's flower pots
-    {"Ep003Level005", "Squished"},  // the toy drone again, before the hydrants
-    {"Ep007Level003", "Hit"},       // the jackhammer chaser
+    {"Ep002Level003", "Hit"},            // the toaster's toasts
+    {"Ep001Level005", "Hit"},            // the pot chaser
+    {"Ep002Level004", "Hit"},            // the vacuum chaser
+    {"Ep003Level003", "Hit"},            // the lawn mower chaser
+    {"Ep003Level004", "Squished"},       // the toy drone's flower pots
+    {"Ep003Level005", "Squished"},       // the toy drone again, before the hydrants
+    {"Ep007Level003", "Hit"},            // the jackhammer chaser
+    {"Ep007Level004", "Squished"},       // the dropper's flower pots
+    {"Boss003", "Hit", 12.0},            // the kettlebell's medicine balls, on the track before the first pad
+    {"Ep007Level005", "Squished", 8.0},  // the mixer's stream, in the open before the first pallet
+    {"Boss001", "Cut"},                  // the grater's swipe across the drain channel
+    {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};
 
 TEST_P(StandStillTest, AnEnemyKillsAFigureThatStandsStillWithinTwentySeconds) {
     const StandStillCase& level = GetParam();
-    // One press once the introduction is over, then nothing for 20 s.
+    // One press once the introduction is over (or the demo's walk), then nothing for 20 s.
     constexpr double kPress = 5.0;
-    std::ofstream(dir / "press.txt") << kPress << " down 0.50 0.40\n" << kPress + 0.034 << " up\n";
-    const apptest::RunResult run = apptest::RunTromble(
-        "--headless --scene " + std::string(level.scene) + " --script " + (dir / "press.txt").string() + " --seconds " +
-        std::to_string(static_cast<int>(kPress) + 20) + " --data-dir " + dir.string() + " --report " +
-        (dir / "report.json").string() + " --log-level info");
-    ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "report.json"), nullptr, false);
+    double standFrom = kPress;
+    if (level.walkUntil > 0.0) {
+        WriteDemoUntil(dir / "press.txt", level.scene, level.walkUntil);
+        standFrom = level.walkUntil;
+    } else {
+        std::ofstream(dir / "press.txt") << kPress << " down 0.50 0.40\n" << kPress + 0.034 << " up\n";
+    }
+    const auto [report, log] = PlayWithLog(dir, level.scene, dir / "press.txt", standFrom + 20.0);
     ASSERT_FALSE(report.is_discarded());
     EXPECT_EQ(report["gameState"], "WaitingForRevive");
-    EXPECT_NE(run.output.find(std::string("The figure dies: ") + level.cause), std::string::npos) << run.output;
+    EXPECT_NE(log.find(std::string("The figure dies: ") + level.cause), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyLevels, StandStillTest, ::testing::ValuesIn(kStandStill),
                          [](const ::testing::TestParamInfo<StandStillCase>& info) { return info.param.scene; });
+
+/// A figure that walks the mixer level's demo to where it shelters behind a pallet of cement
+/// sacks, and stays there through three sprays.
+class MixerCoverTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(MixerCoverTest, AFigureInAPalletsShadowOutlastsThreeSprays) {
+    const double shelterAt = GetParam();
+    WriteDemoUntil(dir / "walk.txt", "Ep007Level005", shelterAt);
+    const auto [report, log] = PlayWithLog(dir, "Ep007Level005", dir / "walk.txt", shelterAt + 32.0);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["gameState"], "Ingame");
+    EXPECT_EQ(log.find("The figure dies"), std::string::npos) << log;
+}
+
+// The demo's moments behind the first, second and third pallet.
+INSTANTIATE_TEST_SUITE_P(Pallets, MixerCoverTest, ::testing::Values(12.0, 20.0, 30.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Pallet" + std::to_string(info.index + 1);
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/bosses/EnemyBossController.h"
@@ -15,6 +16,7 @@
 #include "game/bosses/PuzzleBoss003Manager.h"
 #include "game/bosses/PuzzleBoss004Manager.h"
 #include "game/enemies/EnemyFollower.h"
+#include "game/hazards/Projectile.h"
 #include "game/hazards/ProjectileSpawner.h"
 #include "game/level/CarriableObject.h"
 #include "game/level/OnCollisionProxy.h"
@@ -387,6 +389,119 @@ TEST_F(ShooterBossTest, TheFinishLowersTheGoalAndReportsOnce) {
     EXPECT_FALSE(rope->activeSelf());
     EXPECT_TRUE(GoalDetached());
     EXPECT_EQ(BossReports(), 1);
+}
+
+// The real medicine ball thrown from as high above the track as the kettlebell tosses it, at a
+// figure built like the walking one: its transform at the feet, its body a capsule above them.
+class ShooterThrowTest : public ShooterBossTest {
+protected:
+    void SetUp() override {
+        ShooterBossTest::SetUp();
+        engine::GameObject* ground = Object("Track", Vec3(0.0f, -0.5f, 0.0f));
+        ground->SetTag("Ground");
+        ground->AddComponent<engine::BoxCollider>()->SetSize(Vec3(20.0f, 1.0f, 120.0f));
+        figure = MakeFigure(Vec3(0.0f, 0.0f, 10.0f));
+        auto ball = engine::Assets::Load<engine::Prefab>("templates/hazards/MedicineBall");
+        ASSERT_NE(ball, nullptr);
+        spawner->m_projectilePrefab.prefab = ball;
+        spawner->m_projectileSpawnNode.Get()->SetPosition(Vec3(0.0f, kTossHeight, 0.0f));
+        shooter->m_positionChangeInterval = 2.0f;
+        failures = GameManager::OnFailed.Subscribe([this](DeathCause cause) { causes.push_back(cause); });
+        warnings = shooter->m_onThrowWarning.Subscribe([this] { ++warningCount; });
+    }
+
+    /// The fixture's player turned into the walking figure's shape: a feet-level transform
+    /// with its body capsule (tagged like the figure's) from 0.25 to 1.75 above it.
+    PlayerCharacter* MakeFigure(const Vec3& feet) {
+        player->GetComponent<engine::SphereCollider>()->SetEnabled(false);
+        player->transform().SetPosition(feet);
+        engine::GameObject* body = world.CreateGameObject("BodyCollider", false);
+        body->SetTag("Player");
+        body->transform().SetParent(&player->transform(), false);
+        body->transform().SetLocalPosition(Vec3(0.0f, 1.0f, 0.0f));
+        auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+        capsule->SetRadius(0.32f);
+        capsule->SetHeight(1.5f);
+        body->SetActive(true);
+        return player;
+    }
+
+    /// Steps until the boss announces its next throw; false if it never does.
+    bool UntilWarned() {
+        const int before = warningCount;
+        for (int frame = 0; frame < 20 * 60 && warningCount == before; ++frame) Frames(1);
+        return warningCount > before;
+    }
+    int Balls() const { return static_cast<int>(world.FindObjectsOfType<Projectile>().size()); }
+
+    /// Height of the throw above the figure's feet, as on the stage.
+    static constexpr float kTossHeight = 7.0f;
+    PlayerCharacter* figure = nullptr;
+    std::vector<DeathCause> causes;
+    engine::Subscription failures;
+    engine::Subscription warnings;
+    int warningCount = 0;
+};
+
+TEST_F(ShooterThrowTest, TheThrowIsAnnouncedASecondAheadAndItsSpotMarked) {
+    engine::GameObject* spot = Object("ThrowTarget", Vec3(9.0f, 0.0f, -9.0f));
+    shooter->m_throwTarget = engine::Ref<engine::Transform>(&spot->transform());
+    int throws = 0;
+    engine::Subscription thrown = shooter->m_onThrow.Subscribe([&throws] { ++throws; });
+    shooter->Initialize();
+    ASSERT_TRUE(UntilWarned());
+    EXPECT_EQ(Balls(), 0);
+    Seconds(0.9f);
+    EXPECT_EQ(Balls(), 0) << "the warning comes a second before the ball";
+    EXPECT_EQ(throws, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(Balls(), 1);
+    EXPECT_EQ(throws, 1);
+    EXPECT_EQ(warningCount, 1) << "one warning per throw";
+    EXPECT_EQ(spot->transform().position(), figure->transform().position());
+}
+
+TEST_F(ShooterThrowTest, ABallHitsAFigureThatStaysAndMissesOneThatWalksOn) {
+    // The walking figure covers about 1.4 units a second.
+    const Vec3 onwards(0.0f, 0.0f, -1.4f), back(0.0f, 0.0f, 1.4f), aside(1.4f, 0.0f, 0.0f);
+    const struct {
+        float distance;
+        Vec3 walk;  // from the warning on
+        bool hit;
+    } cases[] = {
+        {8.0f, Vec3(0.0f), true}, {20.0f, Vec3(0.0f), true}, {40.0f, Vec3(0.0f), true}, {8.0f, onwards, false},
+        {20.0f, onwards, false},  {40.0f, onwards, false},   {20.0f, back, false},      {40.0f, aside, false},
+    };
+    shooter->Initialize();
+    for (const auto& c : cases) {
+        figure->transform().SetPosition(Vec3(0.0f, 0.0f, c.distance));
+        ASSERT_TRUE(UntilWarned()) << c.distance;
+        causes.clear();
+        for (int frame = 0; frame < 4 * 60 && causes.empty(); ++frame) {
+            figure->transform().SetPosition(figure->transform().position() + c.walk * tromble::testing::kFrame);
+            Frames(1);
+        }
+        EXPECT_EQ(causes == std::vector<DeathCause>{DeathCause::Hit}, c.hit)
+            << "distance " << c.distance << ", walking " << c.walk.x << "," << c.walk.z;
+        if (causes.empty()) continue;
+        manager->Revive();
+        Frames(1);
+        manager->SetGameState(GameState::Ingame);
+    }
+}
+
+TEST_F(ShooterThrowTest, AReviveGivesTheFigureTheWholeIntervalAndANewWarning) {
+    shooter->Initialize();
+    ASSERT_TRUE(UntilWarned());
+    Seconds(0.5f);
+    figure->Die(DeathCause::NotOnGround);
+    manager->Revive();
+    Frames(1);
+    manager->SetGameState(GameState::Ingame);
+    ASSERT_TRUE(UntilWarned());
+    EXPECT_EQ(Balls(), 0) << "no throw left over from before the revive";
+    Seconds(1.1f);
+    EXPECT_EQ(Balls(), 1);
 }
 
 // ----- boss 4: the car -----

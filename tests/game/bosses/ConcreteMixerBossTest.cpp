@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimContent.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -177,6 +178,40 @@ TEST_F(ConcreteMixerBossTest, AKilledMixerPlaysItsDeathAndNeitherTurnsNorSprays)
     player->transform().SetPosition(engine::Vec3(12.0f, 0.5f, 0.0f));
     Seconds(1.0f);
     EXPECT_NEAR(std::abs(glm::dot(mixer->transform().rotation(), facing)), 1.0f, 1e-4f);
+}
+
+// The shipped clips: the lamp is lit and the beeps sound before every spray, never during it.
+TEST_F(ConcreteMixerBossTest, TheShippedClipsWarnASecondBeforeEverySpray) {
+    engine::GameObject* lamp = Object("LampOn");
+    engine::GameObject* lampParent = Object("Lamp");
+    lamp->transform().SetParent(&lampParent->transform(), false);
+    lampParent->transform().SetParent(&mixer->transform(), false);
+    engine::GameObject* beep = Object("WarnBeep");
+    beep->transform().SetParent(&mixer->transform(), false);
+    const auto load = [](const char* path) { return engine::Assets::Load<engine::AnimationClip>(path); };
+    mixer->m_mixingClip = load("clips/level/MixerMixing");
+    mixer->m_shootingClip = load("clips/level/MixerShooting");
+    ASSERT_TRUE(mixer->m_mixingClip && mixer->m_shootingClip);
+    clips->AddClip(mixer->m_mixingClip);
+    clips->AddClip(mixer->m_shootingClip);
+    Wall(6.0f);
+    mixer->Activate();
+    float lampLitFor = 0.0f, sinceBeep = 100.0f;
+    int sprays = 0;
+    bool wasDeadly = false;
+    for (int frame = 0; frame < 35 * 60; ++frame) {
+        Frames(1);
+        lampLitFor = lamp->activeSelf() ? lampLitFor + tromble::testing::kFrame : 0.0f;
+        sinceBeep = beep->activeSelf() ? 0.0f : sinceBeep + tromble::testing::kFrame;
+        if (mixer->m_isDeadly && !wasDeadly) {
+            ++sprays;
+            EXPECT_GE(lampLitFor, 1.4f) << "spray " << sprays;
+            EXPECT_LT(sinceBeep, 1.0f) << "spray " << sprays;
+        }
+        if (mixer->m_isDeadly) EXPECT_FALSE(beep->activeSelf()) << "no beep during the spray";
+        wasDeadly = mixer->m_isDeadly;
+    }
+    EXPECT_EQ(sprays, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // start sound: the clips are built in code with the events the content gives them.
 #include "../level/LevelObjectTestSupport.h"
 #include "engine/anim/Animation.h"
+#include "game/enemies/EnemyFollower.h"
 #include "game/enemies/EnemyGenericRoller.h"
 #include "game/enemies/EnemySimpleAttack.h"
 #include "game/player/GenericAnimationProxy.h"
@@ -119,6 +120,145 @@ TEST_F(AttackersTest, NeverStrikesAFigureWaitingForItsTap) {
     knife->CheckDeath();
     Seconds(2.0f);
     EXPECT_TRUE(causes.empty());
+}
+
+/// A boss that walks along +z after a bait far ahead and strikes beside itself: its attacker rides
+/// on it with a strike point 2 units to its side (radius 1), every 1 s, with a clip of 1.2 s whose
+/// wind-up (the warning) starts the clip and whose hit comes 0.9 s later.
+class RidingAttackerTest : public AttackersTest {
+protected:
+    void SetUp() override {
+        AttackersTest::SetUp();
+        MakeNavFloor(40.0f);
+        player = MakePlayer(Vec3(2.0f, 0.0f, 1.0f));
+        Frames(1);
+        manager->SetGameState(GameState::Ingame);
+        engine::GameObject* body = world.CreateGameObject("Boss", false);
+        body->AddComponent<engine::NavMeshAgent>();
+        boss = body->AddComponent<EnemyFollower>();
+        boss->m_chaseTarget = engine::Ref<engine::Transform>(&Object("Bait", Vec3(0.0f, 0.0f, 20.0f))->transform());
+        boss->m_chaseDistance = 40.0f;
+        engine::GameObject* rig = world.CreateGameObject("Attack");
+        rig->transform().SetParent(&body->transform(), false);
+        engine::GameObject* arm = world.CreateGameObject("Arm");
+        arm->transform().SetParent(&rig->transform(), false);
+        auto* anim = arm->AddComponent<engine::Animation>();
+        anim->playAutomatically = false;
+        proxy = arm->AddComponent<GenericAnimationProxy>();
+        engine::GameObject* point = world.CreateGameObject("StrikePoint");
+        point->transform().SetParent(&rig->transform(), false);
+        point->transform().SetLocalPosition(Vec3(2.0f, 0.0f, 0.0f));
+        attacker = rig->AddComponent<EnemySimpleAttack>();
+        attacker->m_clipAttack = Clip("Lunge", 1.2f, engine::WrapMode::Once,
+                                      {{0.0f, "OnAction002"}, {0.9f, "OnAction001"}});
+        anim->AddClip(attacker->m_clipAttack);
+        attacker->m_animator = engine::Ref<engine::Animation>(anim);
+        armClips = anim;
+        attacker->m_deathPoint = engine::Ref<engine::Transform>(&point->transform());
+        attacker->m_attackInterval = 1.0f;
+        attacker->m_deathCause = DeathCause::Cut;
+        attacker->m_follower = engine::Ref<EnemyFollower>(boss);
+        body->SetActive(true);
+        windUp = proxy->OnAction02.Subscribe([this] {
+            ++warnings;
+            warnedAt = boss->transform().position().z;
+            player->transform().SetPosition(Vec3(2.0f, 0.0f, warnedAt) + figureStepAtWarning);
+        });
+    }
+
+    PlayerCharacter* player = nullptr;
+    EnemyFollower* boss = nullptr;
+    EnemySimpleAttack* attacker = nullptr;
+    engine::Animation* armClips = nullptr;
+    engine::Subscription windUp;
+    /// Where the figure stands at the warning, from the point beside the boss.
+    Vec3 figureStepAtWarning{0.0f};
+    int warnings = 0;
+    float warnedAt = 0.0f;
+};
+
+struct StepCase {
+    const char* figure;
+    Vec3 step;
+    bool struck;
+};
+
+std::ostream& operator<<(std::ostream& out, const StepCase& c) { return out << c.figure; }
+
+class RidingAttackerStepTest : public RidingAttackerTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(RidingAttackerStepTest, AFigureThatStaysBesideTheBossIsStruckAfterTheWarningOneThatStepsAwayIsNot) {
+    figureStepAtWarning = GetParam().step;
+    Seconds(1.6f);  // the first warning has begun, the hit has not come yet
+    ASSERT_EQ(warnings, 1);
+    EXPECT_TRUE(causes.empty());
+    Seconds(0.8f);
+    EXPECT_EQ(causes.size(), GetParam().struck ? 1u : 0u);
+}
+
+const StepCase kSteps[] = {
+    {"StandsStillBesideIt", Vec3(0.0f), true},
+    {"HalfAUnitOn", Vec3(0.0f, 0.0f, 0.5f), true},
+    {"StepsOnOutOfReach", Vec3(0.0f, 0.0f, 1.3f), false},
+    {"StepsBackOutOfReach", Vec3(0.0f, 0.0f, -1.3f), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Figures, RidingAttackerStepTest, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.figure; });
+
+TEST_F(RidingAttackerTest, TheBossStandsStillThroughTheAttackAndWalksOnAfterIt) {
+    figureStepAtWarning = Vec3(0.0f, 0.0f, 3.0f);  // out of reach
+    Seconds(1.1f);
+    ASSERT_EQ(warnings, 1);
+    EXPECT_GT(warnedAt, 0.2f) << "it walked before the attack";
+    Seconds(1.0f);  // the hit has come, the clip still plays
+    EXPECT_NEAR(boss->transform().position().z, warnedAt, 0.05f);
+    Seconds(0.8f);
+    EXPECT_GT(boss->transform().position().z, warnedAt + 0.3f);
+    EXPECT_TRUE(causes.empty());
+}
+
+TEST_F(RidingAttackerTest, ABossThatIsNotChasingNeitherAttacksNorStrikes) {
+    Seconds(0.5f);
+    boss->GetHit();  // no hit-point data: it dies
+    ASSERT_FALSE(boss->IsChasing());
+    Seconds(3.0f);
+    EXPECT_EQ(warnings, 0);
+    attacker->CheckDeath();  // a hit event of a clip already under way
+    EXPECT_TRUE(causes.empty());
+}
+
+TEST_F(RidingAttackerTest, ABossHitDuringItsWarningDropsTheAttack) {
+    Seconds(1.3f);
+    ASSERT_EQ(warnings, 1);
+    ASSERT_TRUE(armClips->IsPlaying("Lunge"));
+    boss->GetHit();
+    Seconds(0.1f);
+    EXPECT_FALSE(armClips->IsPlaying("Lunge"));
+    Seconds(1.0f);
+    EXPECT_TRUE(causes.empty());
+}
+
+TEST_F(RidingAttackerTest, ItStartsNoAttackBeforeTheRunAndWarnsOnceItIsUnderWay) {
+    manager->SetGameState(GameState::WaitingForStart);
+    Seconds(3.0f);
+    EXPECT_EQ(warnings, 0);
+    manager->SetGameState(GameState::Ingame);
+    Seconds(0.1f);  // the attack was due: it starts as soon as the run is under way
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RidingAttackerTest, WithARangeItWindsUpOnlyOnceItHasCaughtUpWithTheFigure) {
+    attacker->m_attackRange = 2.5f;
+    figureStepAtWarning = Vec3(0.0f, 0.0f, 3.0f);
+    player->transform().SetPosition(Vec3(2.0f, 0.0f, 12.0f));  // far ahead
+    Seconds(3.0f);
+    EXPECT_EQ(warnings, 0);
+    const float walked = boss->transform().position().z;
+    EXPECT_GT(walked, 2.0f) << "it kept walking instead of swiping at nothing";
+    player->transform().SetPosition(Vec3(2.0f, 0.0f, walked + 2.0f));
+    Seconds(0.1f);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(AttackersTest, TheRollerStartsRollingAfterItsDelay) {
