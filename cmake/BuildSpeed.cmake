@@ -21,9 +21,10 @@ if(TROMBLE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Test code itself is optimised less than the code it tests (at -O2 the GoogleTest macros make the
-# test programs cost as much to compile as the whole game); the libraries they link keep -O2.
-set(TROMBLE_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+# Test code itself is not optimised (at -O2 the GoogleTest macros make the test programs cost as
+# much to compile as the whole game, and -O0 compiles in half the time of -O1); the libraries they
+# test keep -O2, and their precompiled header is built the same way as they are.
+set(TROMBLE_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
 # The sanitizer build instruments the libraries for the fuzzers' coverage; test code needs none (it
 # cost a quarter of the test programs' compile time there), so they and their header go without.
 if(TROMBLE_FUZZ)
