@@ -138,7 +138,9 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
         ASSERT_FALSE(report.is_discarded());
         // Taps also land on the revive offer's pay button: a run can end only as the game over
         // after its last revive, never as a completion.
-        if (report["gameState"] == "LevelEnd") EXPECT_EQ(report["tryCount"], 4) << "seed " << seed;
+        if (report["gameState"] == "LevelEnd") {
+            EXPECT_EQ(report["tryCount"], 4) << "seed " << seed;
+        }
         EXPECT_NE(Stored(std::string("LevelData") + demo.scene + "MissionFinishLevelCompleted"), 1) << "seed " << seed;
     }
 }
