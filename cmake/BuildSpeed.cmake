@@ -53,6 +53,7 @@ endif()
 # name as another file's of the same target): each one compiles on its own.
 # scripts/check-unity.py finds them all, also those that today's batch boundaries keep apart.
 set(TROMBLE_UNITY_EXCLUDED
+  engine/audio/OggReader.cpp                     # stb_vorbis's macros L, C and R
   engine/core/Application.cpp                    # State()
   engine/core/Log.cpp                            # State()
   engine/core/Random.cpp                         # State()
