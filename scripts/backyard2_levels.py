@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""Writes the second backyard episode (content/scenes/Ep004Level00N.json) and the garden
+enemies and props it needs.
+
+The levels walk along the tops of garden things four units above the lawn, as the first
+backyard episode does (its script provides the walls, benches, tables, the house, the fence
+and the flower beds), but in other corners of the garden: the tennis lawn, the pond, the shed
+with its tool wall. Edit the layouts here and run the script again rather than editing the
+scene files:
+
+    python3 scripts/backyard2_levels.py
+"""
+
+import json
+import os
+import sys
+
+sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
+from backyard_levels import (LAWN_Y, ROOT, SKY, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
+                             group, level_head, mesh, path, plant_pot, sugar, toy_drone, view, write, write_template)
+
+BALL_YELLOW = "#D9EC3C"
+COURT_GREEN = "#4E9A58"
+COURT_LINE = "#F4F4EE"
+
+
+# ---------------------------------------------------------------- the tennis machine
+
+def tennis_ball_template():
+    """A tennis ball shot flat from the machine: it flies straight until it first hits something
+    and is deadly only until then; afterwards it drops and rolls like any ball."""
+    write_template("hazards", "TennisBall", {
+        "name": "TennisBall", "layer": "Props",
+        "components": [{"type": "Rigidbody", "mass": 0.06, "useGravity": False, "collisionDetectionMode": "Continuous"},
+                       {"type": "SphereCollider", "radius": 0.2},
+                       {"type": "Projectile", "m_shootOnStart": True, "m_shootingForce": 0.66,
+                        "m_angularVelocity": 6, "m_destroyAfter": True, "m_destroyAfterSeconds": 4,
+                        "m_multiplyVelocityOnCollision": 0.45, "m_disableDeathObjectOnCollision": "@deadly"}],
+        "children": [mesh("Ball", "Sphere", (0, 0, 0), (0.4, 0.4, 0.4), BALL_YELLOW),
+                     mesh("Seam", "Sphere", (0, 0, 0), (0.41, 0.04, 0.41), "#F4F4EE"),
+                     {"name": "Deadly", "id": "deadly",
+                      "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.26},
+                                     {"type": "DeathObject", "m_causeOfDeath": "Hit",
+                                      "m_cameraShakeValues": {"Power": 0.25, "Time": 0.3}}]}]})
+
+
+def tennis_machine_template():
+    """A ball machine with eyes on a tall stand, its top as high as the garden walk. Its barrel
+    points along +z and shoots a tennis ball every 2 s once woken (`ProjectileSpawner.Initialize`);
+    switching it off is the content's: `Stop` the spawner, hide `lampOn`, show `lampOff` and call
+    the machine's own `ReportMission` (the defeat)."""
+    legs = [box(f"Leg{i}", (x, -2.0, z), (0.14, 4.0, 0.14), "#3A3F47")
+            for i, (x, z) in enumerate(((-0.6, -0.6), (0.6, -0.6), (-0.6, 0.6), (0.6, 0.6)))]
+    hopper_balls = [mesh(f"HopperBall{i}", "Sphere", (-0.3 + (i % 3) * 0.3, 1.55 + (i // 3) * 0.12, -0.25 + (i // 3) * 0.2),
+                         (0.26, 0.26, 0.26), BALL_YELLOW) for i in range(6)]
+    write_template("enemies", "TennisMachine", {
+        "name": "TennisMachine", "id": "machine",
+        "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1.4, 1.0, 1.4]},
+                       {"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/TennisBall",
+                        "m_projectileSpawnNode": "@muzzle", "m_shootInterval": 2.0},
+                       {"type": "ReportMission", "m_missionType": "Defeat", "m_missionSubType": "Defeat_TennisMachine",
+                        "m_count": 1}],
+        "children": legs + hopper_balls + [
+            box("Platform", (0, -0.05, 0), (1.6, 0.1, 1.6), "#3A3F47"),
+            box("Body", (0, 0.55, 0), (1.3, 1.0, 1.3), "#2F7D4E"),
+            box("BodyStripe", (0, 0.85, 0.66), (1.3, 0.12, 0.02), COURT_LINE),
+            box("Hopper", (0, 1.35, -0.1), (1.1, 0.4, 0.9), "#2B2B2B", rot=(-10, 0, 0)),
+            mesh("Barrel", "Cylinder", (0, 0.7, 0.85), (0.42, 0.25, 0.42), "#222222", rot=(90, 0, 0)),
+            mesh("BarrelRim", "Cylinder", (0, 0.7, 1.08), (0.48, 0.03, 0.48), "#C9CED6", rot=(90, 0, 0)),
+            {"name": "Muzzle", "id": "muzzle", "position": [0, 0.72, 1.3]},
+            mesh("EyeL", "Sphere", (-0.38, 0.95, 0.66), (0.26, 0.26, 0.08), "#FFFFFF"),
+            mesh("EyeR", "Sphere", (0.38, 0.95, 0.66), (0.26, 0.26, 0.08), "#FFFFFF"),
+            mesh("PupilL", "Sphere", (-0.36, 0.93, 0.7), (0.12, 0.12, 0.04), "#111111"),
+            mesh("PupilR", "Sphere", (0.36, 0.93, 0.7), (0.12, 0.12, 0.04), "#111111"),
+            box("BrowL", (-0.38, 1.13, 0.68), (0.3, 0.05, 0.02), "#111111", rot=(0, 0, -15)),
+            box("BrowR", (0.38, 1.13, 0.68), (0.3, 0.05, 0.02), "#111111", rot=(0, 0, 15)),
+            {"name": "LampOn", "id": "lampOn", "position": [0.5, 1.12, 0.45], "scale": [0.18, 0.18, 0.18],
+             "components": [{"type": "MeshRenderer", "mesh": "Sphere", "material": {"color": "#FF3B2E"}}]},
+            {"name": "LampOff", "id": "lampOff", "active": False, "position": [0.5, 1.12, 0.45],
+             "scale": [0.18, 0.18, 0.18],
+             "components": [{"type": "MeshRenderer", "mesh": "Sphere", "material": {"color": "#4A2522"}}]},
+            {"name": "Hum", "components": [{"type": "AudioSource", "clip": "sounds/Treadmill01", "loop": True,
+                                             "playOnAwake": True, "volume": 0.35, "spatialBlend": 1,
+                                             "maxDistance": 18}], "id": "hum"}]})
+
+
+def machine(name, mid, pos, yaw):
+    return {"template": "templates/enemies/TennisMachine", "name": name, "id": mid, "position": list(pos),
+            "rotation": [0, yaw, 0]}
+
+
+def switch_off_machines(machine_ids):
+    """The content's switch-off of tennis machines: no more balls, the lamp and hum go out."""
+    events = []
+    for mid in machine_ids:
+        events += [{"target": "@" + mid, "component": "ProjectileSpawner", "op": "Stop"},
+                   {"target": f"@{mid}/hum", "component": "GameObject", "op": "SetActive", "arg": False},
+                   {"target": f"@{mid}/lampOn", "component": "GameObject", "op": "SetActive", "arg": False},
+                   {"target": f"@{mid}/lampOff", "component": "GameObject", "op": "SetActive", "arg": True}]
+    return events + [{"target": "@" + machine_ids[0], "component": "ReportMission", "op": "ReportProgress"}]
+
+
+def wake_machines(name, pos, size, machine_ids):
+    return {"name": name, "position": list(pos), "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": list(size)},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@" + mid, "component": "ProjectileSpawner", "op": "Initialize"}
+                             for mid in machine_ids]]}]}
+
+
+def cable_reel(pos, machine_ids, cable_to):
+    """An orange extension-cable reel on a walk whose near edge is 1.5 units towards -z, a red
+    switch on top; stepping onto it switches the machines off. Its cable runs over that edge
+    down to the lawn and on to `cable_to`."""
+    x, z = pos
+    cx, cz = cable_to
+    events = switch_off_machines(machine_ids)
+    return [{"name": "CableReel", "id": "cableReel", "position": [x, 0, z], "children": [
+                mesh("Drum", "Cylinder", (0, 0.35, 0), (0.8, 0.3, 0.8), "#F07F1E"),
+                mesh("DrumCap", "Cylinder", (0, 0.66, 0), (0.84, 0.02, 0.84), "#2B2B2B"),
+                mesh("Socket", "Cylinder", (0, 0.7, 0), (0.3, 0.04, 0.3), "#EDEDE6"),
+                {"name": "SwitchOn", "id": "reelSwitchOn", "position": [0, 0.74, 0], "scale": [0.22, 0.06, 0.22],
+                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#D83A2E"}}]},
+                {"name": "SwitchOff", "id": "reelSwitchOff", "active": False, "position": [0, 0.73, 0],
+                 "scale": [0.22, 0.03, 0.22],
+                 "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#5A5A5A"}}]}]},
+            box("ReelCableTop", (x, 0.02, z - 0.95), (0.06, 0.04, 1.1), "#F07F1E"),
+            box("ReelCableDrop", (x, -2.0, z - 1.53), (0.06, 4.0, 0.06), "#F07F1E"),
+            box("ReelCable", ((x + cx) / 2, LAWN_Y + 0.03, (z - 1.53 + cz) / 2),
+                (abs(cx - x) + 0.06, 0.04, abs(z - 1.53 - cz) + 0.06), "#F07F1E"),
+            {"name": "ReelTrigger", "position": [x, 0.5, z], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.5, 3.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_eventAudio": {"Clip": "sounds/TriggerButtonBeep", "Volume": 1},
+                 "m_hideObjects": ["@reelSwitchOn"], "m_showObjects": ["@reelSwitchOff"],
+                 "m_customEvents": [events]}]}]
+
+
+# ---------------------------------------------------------------- the tennis lawn
+
+def tennis_court(x0, x1, z0, z1, net_z):
+    """A grass court on the lawn: a darker green surface, white lines, the net across."""
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    y = LAWN_Y + 0.02
+    parts = [box("Court", (cx, y, cz), (sx, 0.02, sz), COURT_GREEN)]
+    for i, lx in enumerate((x0 + 0.6, x1 - 0.6, x0 + 2.2, x1 - 2.2)):
+        parts.append(box(f"CourtSideLine{i}", (lx, y + 0.015, cz), (0.12, 0.01, sz - 1.2), COURT_LINE))
+    for i, lz in enumerate((z0 + 0.6, z1 - 0.6, net_z - (net_z - z0) * 0.55, net_z + (z1 - net_z) * 0.55)):
+        parts.append(box(f"CourtBaseLine{i}", (cx, y + 0.015, lz), (sx - 1.2 if i < 2 else sx - 4.4, 0.01, 0.12),
+                         COURT_LINE))
+    parts.append(box("CourtCentreLine", (cx, y + 0.015, net_z), (0.12, 0.01, (z1 - z0) * 0.5), COURT_LINE))
+    parts += [box("NetPostL", (x0 + 0.3, LAWN_Y + 0.55, net_z), (0.12, 1.1, 0.12), "#2B2B2B"),
+              box("NetPostR", (x1 - 0.3, LAWN_Y + 0.55, net_z), (0.12, 1.1, 0.12), "#2B2B2B"),
+              box("Net", (cx, LAWN_Y + 0.5, net_z), (sx - 0.6, 0.9, 0.03), "#30343A"),
+              box("NetTape", (cx, LAWN_Y + 1.0, net_z), (sx - 0.6, 0.08, 0.05), COURT_LINE)]
+    return parts
+
+
+def loose_balls(points):
+    return [mesh(f"LooseBall{i}", "Sphere", (x, LAWN_Y + 0.16, z), (0.28, 0.28, 0.28), BALL_YELLOW)
+            for i, (x, z) in enumerate(points)]
+
+
+def ball_basket(name, pos):
+    """A wire basket of tennis balls standing on a walkway."""
+    x, y, z = pos
+    balls = [mesh(f"Ball{i}", "Sphere", (-0.2 + (i % 3) * 0.2, 0.62, -0.15 + (i // 3) * 0.3), (0.24, 0.24, 0.24),
+                  BALL_YELLOW) for i in range(6)]
+    return group(name, (x, y, z), [box("Wire", (0, 0.35, 0), (0.75, 0.6, 0.75), "#9CA3AA"),
+                                   box("WireInside", (0, 0.36, 0), (0.68, 0.58, 0.68), "#2B2B2B"),
+                                   box("Handle", (0, 0.85, 0), (0.05, 0.4, 0.7), "#9CA3AA")] + balls)
+
+
+def racket(name, pos, yaw):
+    x, y, z = pos
+    return {"name": name, "position": [x, y, z], "rotation": [0, yaw, 0], "children": [
+        mesh("Head", "Cylinder", (0, 0.03, 0.55), (0.6, 0.02, 0.75), "#D83A2E"),
+        mesh("Strings", "Cylinder", (0, 0.045, 0.55), (0.5, 0.01, 0.65), "#EDEDE6"),
+        box("Grip", (0, 0.03, -0.1), (0.08, 0.05, 0.65), "#2B2B2B")]}
+
+
+def level1():
+    """The tennis lawn: two ball machines shoot across the walk, the cable reel switches them off."""
+    objects = level_head(SKY, "#FFF0D0", [view("introGoal", (30.0, 6.5, 14.0), (26, 30, 0), 1.3),
+                                          view("introMachine", (-2.5, 2.2, 3.5), (6, 52, 0), 1.4)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 14.0)
+    objects += garden_table("GardenTable", 17.0, 31.0, 3.2)
+    objects += brick_wall("CourtWall", 1.6, 31.0, 28.0, 31.0)
+    objects += [box("TableCloth", (0.0, 0.01, 22.0), (2.4, 0.01, 1.4), "#F4F4EE"),
+                box("WallLine", (0.0, 0.005, 8.0), (3.0, 0.01, 0.12), COURT_LINE),
+                box("CourtWallLine", (14.0, 0.005, 29.5), (0.12, 0.01, 3.0), COURT_LINE),
+                ball_basket("CornerBasket", (-0.9, 0, 30.3)),
+                racket("Racket", (8.0, LAWN_Y, 4.0), 20),
+                plant_pot("WallPot", (-1.0, 0, 11.5), 0.7)]
+    objects += garden(31.0, fence_x=40.0, pool=(-3.5, 40.0), pool_radius=2.0)
+    objects += tennis_court(4.5, 24.5, -4.0, 26.5, 11.0)
+    objects += loose_balls([(6.0, 2.0), (9.5, 14.0), (12.0, 6.5), (20.0, 20.0), (17.5, 3.0), (2.8, 20.5)])
+    objects += [machine("TennisMachine (1)", "machineA", (3.3, 0, 8.0), -90),
+                machine("TennisMachine (2)", "machineB", (14.0, 0, 26.6), 0)]
+    objects.append(wake_machines("MachineWakeTrigger", (0, 0.5, 0), (3.0, 1.5, 2.0), ["machineA"]))
+    objects.append(wake_machines("CornerWakeTrigger", (0, 0.5, 26.0), (3.2, 1.5, 1.0), ["machineB"]))
+    objects += cable_reel((23.0, 29.5), ["machineA", "machineB"], (23.0, 26.6))
+    objects += [box("MachineCable", (13.15, LAWN_Y + 0.03, 26.6), (19.7, 0.04, 0.06), "#F07F1E"),
+                box("MachineCableA", (3.3, LAWN_Y + 0.03, 17.3), (0.06, 0.04, 18.6), "#F07F1E")]
+    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [-0.3, 0, 29.2]})
+    objects += camera_turn("CornerCamera", (0, 0.5, 28.5), (3.2, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 11.0), sugar(3, 0, 20.0), sugar(4, 6.0, 29.5), sugar(5, 18.0, 29.5)]
+    objects.append(goal(27.5, 29.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 29.5], [8.0, 0, 29.5], [27.5, 0, 29.5]]))
+    write("Ep004Level001", SKY, "#707078", objects)
+
+
+# ---------------------------------------------------------------- the pond
+
+def write_clip(name, clip):
+    with open(os.path.join(ROOT, "content", "clips", "level", name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"name": name, **clip}, f, indent=1)
+        f.write("\n")
+
+
+def drawbridge_template(length=8.4):
+    """A wooden footbridge over the pond, raised on its hinge. The origin is the hinge at the
+    near edge at the height of the walk; the span points along +x. Stepping onto the crank
+    before the hinge (local x < 0) lets the span down across the pond, and reports it."""
+    write_clip("DrawbridgeLower", {"length": 2.0, "wrapMode": "Once", "curves": [
+        {"property": "localEulerAngles.z", "keys": [[0, 78], [1.6, -3], [1.8, 1.5], [2.0, 0]],
+         "tangents": "smooth"}]})
+    half = length / 2
+    planks = [box(f"Board{i}", (0.3 + i * 0.6, 0.002, 0), (0.5, 0.01, 1.9), "#A97A42" if i % 2 else "#B98A52")
+              for i in range(int(length / 0.6))]
+    span = {"name": "Span", "id": "bridgespan", "tag": "Ground", "layer": "Ground", "rotation": [0, 0, 78],
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "Animation", "clip": "clips/level/DrawbridgeLower", "playAutomatically": False}],
+            "children": [{"name": "Deck", "tag": "Ground", "layer": "Ground", "position": [half, -0.08, 0],
+                          "scale": [length, 0.16, 2.0],
+                          "components": [{"type": "BoxCollider"},
+                                         {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#C99A5B"}}]},
+                         *planks,
+                         box("RailL", (half, 0.55, -0.95), (length, 0.06, 0.06), "#7A4E2E"),
+                         box("RailR", (half, 0.55, 0.95), (length, 0.06, 0.06), "#7A4E2E"),
+                         *[box(f"Baluster{i}{s}", (0.4 + i * (length - 0.8) / 4, 0.28, z), (0.06, 0.55, 0.06),
+                               "#7A4E2E") for i in range(5) for s, z in (("L", -0.95), ("R", 0.95))],
+                         box("HingeBar", (0.05, -0.1, 0), (0.16, 0.16, 2.3), "#5A5A5A")]}
+    frame = [box("PostL", (-0.15, 0.6, -1.25), (0.25, 2.6, 0.25), "#7A4E2E"),
+             box("PostR", (-0.15, 0.6, 1.25), (0.25, 2.6, 0.25), "#7A4E2E"),
+             box("Lintel", (-0.15, 1.95, 0), (0.3, 0.25, 2.8), "#7A4E2E"),
+             box("RopeL", (length * 0.45, 1.0, -1.05), (length * 0.95, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 13)),
+             box("RopeR", (length * 0.45, 1.0, 1.05), (length * 0.95, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 13))]
+    crank = {"name": "Crank", "id": "bridgecrank", "layer": "Props", "position": [-2.4, 0, 0],
+             "components": [
+                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
+                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LowerBridge",
+                  "m_count": 1},
+                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                  "m_playAnimations": ["@bridgespan"],
+                  "m_eventAudio": {"Clip": "sounds/Lift01", "Volume": 1},
+                  "m_hideObjects": ["@ropeRaised"],
+                  "m_customEvents": [[{"target": "@bridgecrank", "component": "ReportMission",
+                                       "op": "ReportProgress"}]]}],
+             "children": [box("Plate", (0, 0.02, 0), (0.7, 0.04, 1.6), "#2F6284"),
+                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.4), "#FFE14D"),
+                          mesh("Wheel", "Cylinder", (0, 0.45, 1.1), (0.7, 0.05, 0.7), "#D83A2E", rot=(90, 0, 0)),
+                          box("WheelPost", (0, 0.2, 1.1), (0.12, 0.4, 0.12), "#5A5A5A")]}
+    rope = {"name": "RopeRaised", "id": "ropeRaised", "position": [-1.2, 0.9, 1.1],
+            "children": [box("Rope", (0, 0, 0), (2.4, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 35))]}
+    write_template("props", "PondDrawbridge", {"name": "PondDrawbridge", "children": frame + [span, crank, rope]})
+
+
+def gas_grill_lit_template():
+    """The gas grill of the first garden, already burning: stepping onto its button turns it off
+    (flames and glow out, the gas valve's sound) and reports the grill turned off."""
+    with open(os.path.join(ROOT, "content", "templates", "props", "GasGrill.json"), encoding="utf-8") as f:
+        grill = json.load(f)["object"]
+    grill["name"] = "GasGrillLit"
+    for child in grill["children"]:
+        if child.get("id") in ("grillflames", "grillembers"):
+            child["active"] = True
+        if child.get("id") == "ignition":
+            for component in child["components"]:
+                if component["type"] == "ReportMission":
+                    component["m_missionSubType"] = "Custom_GrillTurnOff"
+                if component["type"] == "TriggerEvent":
+                    component["m_eventAudio"] = {"Clip": "sounds/ValveClose01", "Volume": 1}
+                    component["m_hideObjects"] = ["@grillflames", "@grillembers", "@grillbuttonup"]
+                    component.pop("m_showObjects", None)
+    write_template("props", "GasGrillLit", grill)
+
+
+def pond(pos, radius):
+    """A garden pond in the lawn: a stone rim, dark water, lily pads, reeds and a stepping stone."""
+    x, z = pos
+    kids = [mesh("Rim", "Cylinder", (0, 0.1, 0), (radius * 2 + 0.8, 0.1, radius * 2 + 0.8), "#A39C90"),
+            mesh("Water", "Cylinder", (0, 0.16, 0), (radius * 2, 0.08, radius * 2), "#3B7F9C"),
+            mesh("Deep", "Cylinder", (0, 0.17, 0), (radius * 1.2, 0.08, radius * 1.2), "#2F6A85")]
+    for i, (px, pz, s) in enumerate(((-2.0, 1.5, 1.0), (1.8, -2.2, 0.8), (2.5, 1.0, 0.7), (-1.2, -2.8, 0.9),
+                                     (-3.0, -0.5, 0.6))):
+        kids.append(mesh(f"LilyPad{i}", "Cylinder", (px, 0.22, pz), (s, 0.01, s), "#5FA04A"))
+    kids += [mesh("LilyFlower", "Sphere", (-2.0, 0.32, 1.5), (0.3, 0.2, 0.3), "#F29BC1"),
+             mesh("Frog", "Sphere", (1.8, 0.35, -2.2), (0.35, 0.25, 0.3), "#6DAE4F")]
+    for i in range(9):
+        rx, rz = (radius + 0.2) * (0.6 + 0.05 * (i % 3)), -radius * 0.8 + i * radius * 0.2
+        kids.append(box(f"Reed{i}", (rx, 0.9, rz), (0.06, 1.8 - 0.1 * (i % 4), 0.06), "#4E7A33"))
+    return group("Pond", (x, LAWN_Y, z), kids)
+
+
+def level2():
+    """The pond: a toy drone on the first wall, a dash onto the bench, the crank that lets the
+    footbridge down over the pond, the turn and the burning grill to turn off."""
+    objects = level_head(SKY, "#FFEBC8", [view("introGoal", (30.0, 7.5, 36.0), (24, -60, 0), 1.3),
+                                          view("introBridge", (7.5, 3.0, 20.0), (12, -60, 0), 1.5)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 12.0)
+    objects += bench("Bench", -1.4, 1.4, 14.5, 24.0)
+    objects += brick_wall("PondWall", -1.5, 1.5, 32.3, 44.0)
+    objects += bench("LongBench", 1.5, 30.0, 41.1, 43.9)
+    objects += [plant_pot("WallPot", (-1.0, 0, 8.0), 0.7),
+                plant_pot("CornerPot", (-1.0, 0, 43.2), 0.8, "#E8475A"),
+                box("BenchCushion", (22.0, 0.06, 43.3), (1.4, 0.12, 0.5), "#F5D33B")]
+    objects += garden(44.0, fence_x=40.0, pool=(30.0, 20.0), pool_radius=2.4, kettle_barbecue=False)
+    objects.append(pond((0.0, 28.2), 5.0))
+    objects.append({"template": "templates/props/PondDrawbridge", "name": "PondDrawbridge",
+                    "position": [0, 0, 24.0], "rotation": [0, -90, 0]})
+    objects.append({"template": "templates/props/GasGrillLit", "name": "GasGrillLit",
+                    "position": [13.0, LAWN_Y, 46.3]})
+    objects += toy_drone(0.0, 12.0)
+    objects += camera_turn("CornerCamera", (0, 0.5, 41.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 18.0), sugar(3, 0, 36.0), sugar(4, 7.0, 42.5), sugar(5, 20.0, 42.5)]
+    objects.append(goal(26.5, 42.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 42.5], [8.0, 0, 42.5], [11.0, 0, 42.5], [13.0, 0, 43.4],
+                         [15.0, 0, 42.5], [26.5, 0, 42.5]]))
+    write("Ep004Level002", SKY, "#707078", objects)
+
+
+def main():
+    tennis_ball_template()
+    tennis_machine_template()
+    level1()
+    drawbridge_template()
+    gas_grill_lit_template()
+    level2()
+
+
+if __name__ == "__main__":
+    main()
