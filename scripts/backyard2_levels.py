@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
-from backyard_levels import (LAWN_Y, ROOT, SKY, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
+from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
                              group, level_head, mesh, path, plant_pot, sugar, toy_drone, view, write, write_template)
 
 BALL_YELLOW = "#D9EC3C"
@@ -246,21 +246,12 @@ def drawbridge_template(length=8.4):
              box("Lintel", (-0.15, 1.95, 0), (0.3, 0.25, 2.8), "#7A4E2E"),
              box("RopeL", (length * 0.45, 1.0, -1.05), (length * 0.95, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 13)),
              box("RopeR", (length * 0.45, 1.0, 1.05), (length * 0.95, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 13))]
-    crank = {"name": "Crank", "id": "bridgecrank", "layer": "Props", "position": [-2.4, 0, 0],
-             "components": [
-                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
-                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_LowerBridge",
-                  "m_count": 1},
-                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                  "m_playAnimations": ["@bridgespan"],
-                  "m_eventAudio": {"Clip": "sounds/Lift01", "Volume": 1},
-                  "m_hideObjects": ["@ropeRaised"],
-                  "m_customEvents": [[{"target": "@bridgecrank", "component": "ReportMission",
-                                       "op": "ReportProgress"}]]}],
-             "children": [box("Plate", (0, 0.02, 0), (0.7, 0.04, 1.6), "#2F6284"),
-                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.4), "#FFE14D"),
-                          mesh("Wheel", "Cylinder", (0, 0.45, 1.1), (0.7, 0.05, 0.7), "#D83A2E", rot=(90, 0, 0)),
-                          box("WheelPost", (0, 0.2, 1.1), (0.12, 0.4, 0.12), "#5A5A5A")]}
+    crank = animation_pedal("Crank", "bridgecrank", "Custom_LowerBridge", "@bridgespan", "sounds/Lift01",
+                            [box("Plate", (0, 0.02, 0), (0.7, 0.04, 1.6), "#2F6284"),
+                             box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.4), "#FFE14D"),
+                             mesh("Wheel", "Cylinder", (0, 0.45, 1.1), (0.7, 0.05, 0.7), "#D83A2E", rot=(90, 0, 0)),
+                             box("WheelPost", (0, 0.2, 1.1), (0.12, 0.4, 0.12), "#5A5A5A")],
+                            hide=["@ropeRaised"])
     rope = {"name": "RopeRaised", "id": "ropeRaised", "position": [-1.2, 0.9, 1.1],
             "children": [box("Rope", (0, 0, 0), (2.4, 0.04, 0.04), "#E8D9B0", rot=(0, 0, 35))]}
     write_template("props", "PondDrawbridge", {"name": "PondDrawbridge", "children": frame + [span, crank, rope]})

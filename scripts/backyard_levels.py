@@ -375,6 +375,22 @@ def gas_grill_template():
                              "spatialBlend": 1, "maxDistance": 30}]}]})
 
 
+def animation_pedal(name, pid, subtype, animated, audio, children, hide=()):
+    """A pedal 2.4 units before a template's hinge: stepping onto it plays `animated`'s clip
+    once, hides `hide` and reports the custom mission `subtype`."""
+    event = {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+             "m_playAnimations": [animated], "m_eventAudio": {"Clip": audio, "Volume": 1}}
+    if hide:
+        event["m_hideObjects"] = list(hide)
+    event["m_customEvents"] = [[{"target": "@" + pid, "component": "ReportMission", "op": "ReportProgress"}]]
+    return {"name": name, "id": pid, "layer": "Props", "position": [-2.4, 0, 0],
+            "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
+                {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": subtype, "m_count": 1},
+                event],
+            "children": children}
+
+
 def garden_catapult_template(arm_length=7.0):
     """A wooden toy catapult standing in a gap between two garden things, its throwing arm
     raised. The origin is the arm's hinge at the near edge, at the height of the walk, four
@@ -404,19 +420,11 @@ def garden_catapult_template(arm_length=7.0):
                box("HingePin", (0.1, -0.1, 0), (0.2, 0.2, 2.3), "#5A5A5A"),
                mesh("Basket", "Cylinder", (arm_length - 0.9, -0.45, 0), (1.2, 0.25, 1.2), "#6B4A2F"),
                mesh("BasketRim", "Cylinder", (arm_length - 0.9, -0.22, 0), (1.3, 0.04, 1.3), "#8C5A31")]}
-    pedal = {"name": "WinchPedal", "id": "winchpedal", "layer": "Props", "position": [-2.4, 0, 0],
-             "components": [
-                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
-                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_ArmCatapult",
-                  "m_count": 1},
-                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                  "m_playAnimations": ["@catapultarm"],
-                  "m_eventAudio": {"Clip": "sounds/RubberbandStretch01", "Volume": 1},
-                  "m_customEvents": [[{"target": "@winchpedal", "component": "ReportMission",
-                                       "op": "ReportProgress"}]]}],
-             "children": [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
-                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
-                          box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")]}
+    pedal = animation_pedal("WinchPedal", "winchpedal", "Custom_ArmCatapult", "@catapultarm",
+                            "sounds/RubberbandStretch01",
+                            [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
+                             box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
+                             box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")])
     write_template("props", "GardenCatapult", {"name": "GardenCatapult", "children": frame + [arm, pedal]})
 
 

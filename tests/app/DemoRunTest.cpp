@@ -67,6 +67,8 @@ const DemoCase kDemos[] = {
      Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
     {"Ep004Level001", "Ep004Level001-goal.txt", 50, "LevelEnd", 3,
      Won("Ep004Level001", {"FinishLevel", "Defeat", "Find"}, "Ep004Level002")},
+    {"Ep004Level002", "Ep004Level002-goal.txt", 60, "LevelEnd", 3,
+     Won("Ep004Level002", {"FinishLevel", "Custom"}, "Ep004Level003")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
