@@ -17,7 +17,8 @@ import sys
 
 sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
 from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
-                             group, level_head, mesh, path, plant_pot, sugar, toy_drone, view, write, write_template)
+                             group, level_head, mesh, path, plant_pot, sugar, toy_drone, view, without_ids, write,
+                             write_template)
 
 BALL_YELLOW = "#D9EC3C"
 COURT_GREEN = "#4E9A58"
@@ -321,6 +322,106 @@ def level2():
     write("Ep004Level002", SKY, "#707078", objects)
 
 
+# ---------------------------------------------------------------- the shed
+
+def tool_wall(x, z0, z1):
+    """The shed's side wall facing the walk (towards -x), a pegboard of tools hung on it."""
+    cz, sz = (z0 + z1) / 2, z1 - z0
+    parts = [box("ShedSideWall", (x + 3.0, LAWN_Y + 4.0, cz), (6.0, 8.0, sz), "#8A6A48"),
+             box("ShedRoof", (x + 3.0, LAWN_Y + 8.3, cz), (7.0, 0.3, sz + 1.0), "#5B4636"),
+             box("Pegboard", (x - 0.04, 1.6, cz), (0.06, 2.6, sz - 2.0), "#C9A878")]
+    for i in range(int((sz - 2.0) / 0.5)):
+        for j in range(5):
+            parts.append(box(f"PegHole{i}_{j}", (x - 0.08, 0.6 + j * 0.5, z0 + 1.25 + i * 0.5), (0.01, 0.05, 0.05),
+                             "#8C6E48"))
+    tools = [("Rake", 2.0, "#7A4E2E", "#5A5A5A"), ("Spade", 5.0, "#7A4E2E", "#9CA3AA"),
+             ("Saw", 8.0, "#2B2B2B", "#C9CED6"), ("Hoe", 11.0, "#7A4E2E", "#5A5A5A"),
+             ("Shears", 14.0, "#D83A2E", "#C9CED6")]
+    for name, dz, handle, head in tools:
+        z = z0 + dz
+        if z > z1 - 1.0:
+            break
+        parts += [box(name + "Handle", (x - 0.12, 1.5, z), (0.08, 2.0, 0.08), handle),
+                  box(name + "Head", (x - 0.12, 2.6 if name != "Spade" else 0.4, z), (0.06, 0.3, 0.6), head)]
+    parts += [box("ShedWindow", (x - 0.04, 3.6, z0 + 3.5), (0.05, 1.2, 1.6), "#8FBFD9"),
+              box("ShedWindowFrame", (x - 0.03, 3.6, z0 + 3.5), (0.04, 1.35, 1.75), "#FFFFFF")]
+    return parts
+
+
+def workbench(name, z0, z1):
+    """The potting bench along the tool wall: the garden table's top on sturdier legs, a vice."""
+    parts = garden_table(name, z0, z1, 3.0)
+    parts += [box(name + "Vice", (1.25, 0.2, z0 + 2.0), (0.4, 0.4, 0.5), "#2F6284"),
+              box(name + "Shelf", (0, -2.8, (z0 + z1) / 2), (2.6, 0.1, z1 - z0 - 1.0), "#8C5A31")]
+    for i, dz in enumerate((1.5, 4.5, 7.5)):
+        parts.append(plant_pot(f"SeedPot{i}", (0.4 * (-1) ** i, -2.75, z0 + dz), 0.5))
+    return parts
+
+
+def log_pile(name, pos):
+    """A pile of sawn logs on the lawn under a gap: the chainsaw ends here."""
+    x, z = pos
+    logs = []
+    for i, (lx, ly, lz) in enumerate(((-0.6, 0.4, 0), (0.6, 0.4, 0), (0, 1.1, 0), (-0.6, 0.4, 1.4), (0.6, 0.4, 1.4),
+                                      (0, 1.1, 1.4))):
+        logs.append(mesh(f"Log{i}", "Cylinder", (lx, ly, lz - 0.7), (0.75, 0.6, 0.75), "#8C5A31", rot=(90, 0, 0)))
+        logs.append(mesh(f"LogEnd{i}", "Cylinder", (lx, ly, lz - 1.31), (0.6, 0.02, 0.6), "#D9B98A", rot=(90, 0, 0)))
+    return group(name, (x, LAWN_Y, z), logs + [box("ChoppingBlock", (1.8, 0.5, 0), (1.0, 1.0, 1.0), "#A97A42")])
+
+
+def watering_can(name, pos):
+    x, y, z = pos
+    return group(name, (x, y, z), [mesh("Can", "Cylinder", (0, 0.35, 0), (0.6, 0.35, 0.6), "#3E9A5A"),
+                                   box("Spout", (0.45, 0.5, 0), (0.6, 0.08, 0.08), "#3E9A5A", rot=(0, 0, 35)),
+                                   box("Grip", (-0.1, 0.8, 0), (0.5, 0.06, 0.06), "#2E7A48")])
+
+
+def saw_resting(pos, yaw):
+    """The chainsaw asleep on the chopping block behind the start: its look without the chasing parts."""
+    with open(os.path.join(ROOT, "content", "templates", "enemies", "MotorSawChaser.json"), encoding="utf-8") as f:
+        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
+    return {"name": "SawResting", "id": "sawResting", "position": list(pos), "rotation": [0, yaw, 0],
+            "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@sawChaser"}],
+            "children": [without_ids(model)]}
+
+
+def level3():
+    """The shed and its tool wall: the chainsaw wakes behind the start, hops the first gap after
+    the figure, follows it round the corner and falls onto the log pile at the second gap."""
+    objects = level_head(SKY, "#FFE2B8", [view("introGoal", (31.0, 7.0, 14.0), (26, -20, 0), 1.3),
+                                          view("introSaw", (-3.2, 2.4, -8.5), (14, 40, 0), 1.4)])
+    objects += workbench("Workbench", -6.0, 12.0)
+    objects += brick_wall("ShedWall", -1.5, 1.5, 14.5, 26.0)
+    objects += brick_wall("LogWall", 1.5, 14.0, 23.0, 26.0)
+    objects += bench("Bench", 16.5, 34.0, 23.1, 25.9)
+    objects += tool_wall(3.2, -6.0, 19.0)
+    objects += [watering_can("WateringCan", (20.6, 0, 25.45)), plant_pot("CornerPot", (-1.0, 0, 25.2), 0.8, "#F29BC1"),
+                box("SackOfSoil", (-1.0, 0.3, 18.0), (0.7, 0.6, 0.9), "#6B4A2F"),
+                box("BenchCushion", (28.0, 0.06, 25.3), (1.4, 0.12, 0.5), "#E8475A")]
+    objects += garden(26.0, fence_x=42.0, pool=(26.0, 10.0), pool_radius=2.4)
+    objects.append(log_pile("LogPile", (15.25, 24.5)))
+    objects.append({"name": "SawPath", "id": "sawPath", "components": [{"type": "Spline", "points": [
+        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 23.5],
+        [1.0, 0, 24.5], [8.0, 0, 24.5], [14.45, 0, 24.5]]}]})
+    objects.append({"template": "templates/enemies/MotorSawChaser", "name": "MotorSawChaser", "id": "sawChaser",
+                    "active": False, "position": [0, 0, -3.5],
+                    "components": [{"type": "SplineFollower", "spline": "@sawPath"}]})
+    objects.append(saw_resting((0, 0, -3.5), 0))
+    objects.append({"name": "SawWakeTrigger", "position": [0, 0.5, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_customEvents": [[{"target": "@sawResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
+                             {"target": "@sawResting", "component": "ChaserCustomEvent",
+                              "op": "InitializeChaser"}]]}]})
+    objects.append({"template": "templates/props/Football", "name": "Football", "position": [0.3, 0.3, 19.0]})
+    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [20.0, 0, 24.9]})
+    objects += camera_turn("CornerCamera", (0, 0.5, 23.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 0, 9.0), sugar(3, 0, 16.5), sugar(4, 7.0, 24.5), sugar(5, 25.0, 24.5)]
+    objects.append(goal(30.5, 24.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 24.5], [8.0, 0, 24.5], [30.5, 0, 24.5]]))
+    write("Ep004Level003", SKY, "#707078", objects)
+
+
 def main():
     tennis_ball_template()
     tennis_machine_template()
@@ -328,6 +429,7 @@ def main():
     drawbridge_template()
     gas_grill_lit_template()
     level2()
+    level3()
 
 
 if __name__ == "__main__":
