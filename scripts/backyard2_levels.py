@@ -17,7 +17,7 @@ import sys
 
 sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
 from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
-                             group, level_head, mesh, path, plant_pot, sugar, toy_drone, view, without_ids, write,
+                             group, level_head, mesh, path, plant_pot, sleeping_chaser, sugar, toy_drone, view, write,
                              write_template)
 
 BALL_YELLOW = "#D9EC3C"
@@ -376,15 +376,6 @@ def watering_can(name, pos):
                                    box("Grip", (-0.1, 0.8, 0), (0.5, 0.06, 0.06), "#2E7A48")])
 
 
-def saw_resting(pos, yaw):
-    """The chainsaw asleep on the chopping block behind the start: its look without the chasing parts."""
-    with open(os.path.join(ROOT, "content", "templates", "enemies", "MotorSawChaser.json"), encoding="utf-8") as f:
-        model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
-    return {"name": "SawResting", "id": "sawResting", "position": list(pos), "rotation": [0, yaw, 0],
-            "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@sawChaser"}],
-            "children": [without_ids(model)]}
-
-
 def level3():
     """The shed and its tool wall: the chainsaw wakes behind the start, hops the first gap after
     the figure, follows it round the corner and falls onto the log pile at the second gap."""
@@ -400,19 +391,9 @@ def level3():
                 box("BenchCushion", (28.0, 0.06, 25.3), (1.4, 0.12, 0.5), "#E8475A")]
     objects += garden(26.0, fence_x=42.0, pool=(26.0, 10.0), pool_radius=2.4)
     objects.append(log_pile("LogPile", (15.25, 24.5)))
-    objects.append({"name": "SawPath", "id": "sawPath", "components": [{"type": "Spline", "points": [
+    objects += sleeping_chaser("saw", "Saw", "MotorSawChaser", [
         [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 23.5],
-        [1.0, 0, 24.5], [8.0, 0, 24.5], [14.45, 0, 24.5]]}]})
-    objects.append({"template": "templates/enemies/MotorSawChaser", "name": "MotorSawChaser", "id": "sawChaser",
-                    "active": False, "position": [0, 0, -3.5],
-                    "components": [{"type": "SplineFollower", "spline": "@sawPath"}]})
-    objects.append(saw_resting((0, 0, -3.5), 0))
-    objects.append({"name": "SawWakeTrigger", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@sawResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
-                             {"target": "@sawResting", "component": "ChaserCustomEvent",
-                              "op": "InitializeChaser"}]]}]})
+        [1.0, 0, 24.5], [8.0, 0, 24.5], [14.45, 0, 24.5]])
     objects.append({"template": "templates/props/Football", "name": "Football", "position": [0.3, 0.3, 19.0]})
     objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [20.0, 0, 24.9]})
     objects += camera_turn("CornerCamera", (0, 0.5, 23.5), (3.0, 1.5, 2.0), 90)
