@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # importing the backyard script leaves no cache in scripts/
-from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, box, brick_wall, camera_turn, garden, garden_table, goal,
+from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, bottle, box, brick_wall, camera_turn, garden, garden_table, goal,
                              group, level_head, mesh, path, plant_pot, sleeping_chaser, sugar, toy_drone, view, write,
                              write_template)
 
@@ -376,6 +376,18 @@ def watering_can(name, pos):
                                    box("Grip", (-0.1, 0.8, 0), (0.5, 0.06, 0.06), "#2E7A48")])
 
 
+def finish_right_turn(scene, objects, corner_z, goal_x, lollipop, cubes):
+    """Ends and writes a level that runs along +z and turns right at `corner_z` towards the cage
+    at `goal_x`: the lollipop, the camera turn, the sugar cubes, the cage and the path."""
+    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop",
+                    "position": [lollipop[0], 0, lollipop[1]]})
+    objects += camera_turn("CornerCamera", (0, 0.5, corner_z - 1.0), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(cubes)]
+    objects.append(goal(goal_x, corner_z, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, corner_z], [8.0, 0, corner_z], [goal_x, 0, corner_z]]))
+    write(scene, SKY, "#707078", objects)
+
+
 def level3():
     """The shed and its tool wall: the chainsaw wakes behind the start, hops the first gap after
     the figure, follows it round the corner and falls onto the log pile at the second gap."""
@@ -395,12 +407,153 @@ def level3():
         [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 23.5],
         [1.0, 0, 24.5], [8.0, 0, 24.5], [14.45, 0, 24.5]])
     objects.append({"template": "templates/props/Football", "name": "Football", "position": [0.3, 0.3, 19.0]})
-    objects.append({"template": "templates/collectibles/Lollipop", "name": "Lollipop", "position": [20.0, 0, 24.9]})
-    objects += camera_turn("CornerCamera", (0, 0.5, 23.5), (3.0, 1.5, 2.0), 90)
-    objects += [sugar(1, 0, 4.0), sugar(2, 0, 9.0), sugar(3, 0, 16.5), sugar(4, 7.0, 24.5), sugar(5, 25.0, 24.5)]
-    objects.append(goal(30.5, 24.5, (0, 90, 0)))
-    objects.append(path([[0, 0, 0], [0, 0, 24.5], [8.0, 0, 24.5], [30.5, 0, 24.5]]))
-    write("Ep004Level003", SKY, "#707078", objects)
+    finish_right_turn("Ep004Level003", objects, 24.5, 30.5, (20.0, 24.9),
+                      [(0, 4.0), (0, 9.0), (0, 16.5), (7.0, 24.5), (25.0, 24.5)])
+
+
+# ---------------------------------------------------------------- the vegetable patch
+
+def leaf_blower_chaser_template():
+    """The leaf blower with eyes: the chainsaw's running and crashing parts with a blower's
+    body, nozzle and a burst of leaves. Pulling its plug (`CollectItem`, once) cuts it out."""
+    with open(os.path.join(ROOT, "content", "templates", "enemies", "MotorSawChaser.json"), encoding="utf-8") as f:
+        blower = json.load(f)["object"]
+    blower["name"], blower["id"] = "LeafBlowerChaser", "blower"
+    chaser = next(c for c in blower["components"] if c["type"] == "ChaserGeneric")
+    chaser.update({"m_missionDefeatType": "Defeat_LeafBlower", "collectableItemMaxAmount": 1,
+                   "chaserDeathCollider": "@blowerDeadly", "chaserAnimation": "@blower",
+                   "ObjectsTohideOnExplosion": ["@blowerModel"], "explosionParticles": ["@blowerBlast"]})
+    model = {"name": "Model", "id": "blowerModel", "children": [
+        box("Body", (0, 0.5, -0.3), (0.8, 0.7, 0.9), "#F2C230"),
+        box("Motor", (0, 0.55, -0.85), (0.6, 0.55, 0.3), "#2B2B2B"),
+        box("Handle", (0, 1.0, -0.35), (0.12, 0.12, 0.7), "#2B2B2B"),
+        mesh("Tube", "Cylinder", (0, 0.35, 0.6), (0.34, 0.7, 0.34), "#F2C230", rot=(90, 0, 0)),
+        mesh("Nozzle", "Cylinder", (0, 0.35, 1.3), (0.24, 0.06, 0.24), "#2B2B2B", rot=(90, 0, 0)),
+        mesh("EyeL", "Sphere", (-0.2, 0.7, 0.16), (0.2, 0.2, 0.1), "#FFFFFF"),
+        mesh("EyeR", "Sphere", (0.2, 0.7, 0.16), (0.2, 0.2, 0.1), "#FFFFFF"),
+        mesh("PupilL", "Sphere", (-0.19, 0.68, 0.21), (0.09, 0.09, 0.05), "#111111"),
+        mesh("PupilR", "Sphere", (0.19, 0.68, 0.21), (0.09, 0.09, 0.05), "#111111"),
+        box("Brows", (0, 0.84, 0.17), (0.5, 0.04, 0.02), "#111111"),
+        {"name": "Gust", "position": [0, 0.35, 1.4],
+         "components": [{"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 0.5,
+                         "startLifetime": 0.5, "startSpeed": 6, "startSize": 0.18, "startColor": "#C98A3A",
+                         "gravityModifier": 0.2, "simulationSpace": "World", "emission": {"rateOverTime": 30,
+                                                                                          "bursts": []},
+                         "shape": {"type": "Cone", "angle": 18, "radius": 0.1}}]}]}
+    deadly = {"name": "Deadly", "id": "blowerDeadly", "position": [0, 0.4, 0.2],
+              "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.8, 2.4]},
+                             {"type": "DeathObject", "m_causeOfDeath": "Hit",
+                              "m_cameraShakeValues": {"Power": 0.3, "Time": 0.5}}]}
+    blast = {"name": "Blast", "id": "blowerBlast", "position": [0, 0.6, 0],
+             "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3,
+                             "startLifetime": 1.2, "startSpeed": 5, "startSize": 0.35, "startColor": "#C98A3A",
+                             "gravityModifier": 0.3, "simulationSpace": "World",
+                             "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 50}]},
+                             "shape": {"type": "Sphere", "radius": 0.4}}]}
+    blower["children"] = [model, deadly, blast]
+    write_template("enemies", "LeafBlowerChaser", blower)
+
+
+def plank_path(name, x0, x1, z0, z1):
+    """A boardwalk on posts between the vegetable beds; its boards are the walkway."""
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    long_x = sx > sz
+    parts = [box(name, (cx, -0.15, cz), (sx, 0.3, sz), "#B98A52", ground=True)]
+    length = sx if long_x else sz
+    for i in range(int(length / 0.6)):
+        t = -length / 2 + 0.3 + i * 0.6
+        pos, size = ((cx + t, 0.003, cz), (0.04, 0.01, sz - 0.1)) if long_x else ((cx, 0.003, cz + t), (sx - 0.1, 0.01, 0.04))
+        parts.append(box(f"{name}Gap{i}", pos, size, "#8C5A31"))
+    for i in range(int(length // 3) + 1):
+        t = -length / 2 + 0.3 + i * (length - 0.6) / max(1, int(length // 3))
+        for side in (-1, 1):
+            pos = (cx + t, -2.2, cz + side * (sz / 2 - 0.25)) if long_x else (cx + side * (sx / 2 - 0.25), -2.2, cz + t)
+            parts.append(box(f"{name}Post{i}_{side}", pos, (0.25, 3.7, 0.25), "#7A4E2E"))
+    return parts
+
+
+def vegetable_bed(name, pos, size, crop):
+    """A timber-edged bed of soil on the lawn with rows of one crop."""
+    x, z = pos
+    sx, sz = size
+    kids = [box("Soil", (0, 0.2, 0), (sx, 0.4, sz), "#5A3C24"),
+            box("EdgeA", (0, 0.25, -sz / 2), (sx + 0.2, 0.5, 0.12), "#8C5A31"),
+            box("EdgeB", (0, 0.25, sz / 2), (sx + 0.2, 0.5, 0.12), "#8C5A31"),
+            box("EdgeC", (-sx / 2, 0.25, 0), (0.12, 0.5, sz), "#8C5A31"),
+            box("EdgeD", (sx / 2, 0.25, 0), (0.12, 0.5, sz), "#8C5A31")]
+    for i in range(int(sx / 1.0)):
+        for j in range(int(sz / 1.2)):
+            px, pz = -sx / 2 + 0.5 + i * 1.0, -sz / 2 + 0.6 + j * 1.2
+            if crop == "cabbage":
+                kids.append(mesh(f"Cabbage{i}_{j}", "Sphere", (px, 0.65, pz), (0.7, 0.55, 0.7), "#8CC26B"))
+            elif crop == "carrot":
+                kids += [box(f"CarrotTop{i}_{j}", (px, 0.65, pz), (0.12, 0.5, 0.12), "#4E9A3A"),
+                         mesh(f"Carrot{i}_{j}", "Cylinder", (px, 0.42, pz), (0.16, 0.05, 0.16), "#F07F1E")]
+            else:
+                kids += [box(f"Cane{i}_{j}", (px, 1.3, pz), (0.05, 2.2, 0.05), "#C9A878"),
+                         mesh(f"Leaves{i}_{j}", "Sphere", (px, 1.2, pz), (0.6, 1.2, 0.6), "#3F7A3A"),
+                         mesh(f"Tomato{i}_{j}", "Sphere", (px + 0.22, 1.0, pz - 0.2), (0.22, 0.22, 0.22), "#D83A2E")]
+    return group(name, (x, LAWN_Y, z), kids)
+
+
+def scarecrow(pos):
+    x, z = pos
+    return group("Scarecrow", (x, LAWN_Y, z), [
+        box("Pole", (0, 2.5, 0), (0.15, 5.0, 0.15), "#7A4E2E"),
+        box("Arms", (0, 3.8, 0), (2.6, 0.12, 0.12), "#7A4E2E"),
+        box("Shirt", (0, 3.4, 0), (1.0, 1.4, 0.4), "#3E7FA8"),
+        mesh("Head", "Sphere", (0, 4.6, 0), (0.7, 0.75, 0.7), "#E8D9B0"),
+        mesh("Hat", "Cylinder", (0, 5.05, 0), (1.2, 0.05, 1.2), "#C9A040"),
+        mesh("HatTop", "Cylinder", (0, 5.3, 0), (0.6, 0.25, 0.6), "#C9A040")])
+
+
+def garden_socket(pos, chaser_id):
+    """A garden power socket on a post beside the walk, the blower's plug in it; stepping past
+    it pulls the plug and cuts the blower out."""
+    x, z = pos
+    return [{"name": "SocketPost", "position": [x, 0, z + 1.25], "children": [
+                box("Post", (0, 0.45, 0), (0.2, 0.9, 0.2), "#5A5A5A"),
+                box("Socket", (0, 0.85, -0.12), (0.3, 0.3, 0.06), "#EDEDE6")]},
+            {"name": "PlugIn", "id": "plugIn", "position": [x, 0.85, z + 1.06],
+             "children": [box("Plug", (0, 0, 0), (0.16, 0.16, 0.14), "#2B2B2B"),
+                          box("Cord", (0, -0.42, -0.1), (0.05, 0.85, 0.05), "#F07F1E")]},
+            {"name": "PlugOut", "id": "plugOut", "active": False, "position": [x, 0.06, z + 0.2],
+             "children": [box("Plug", (0, 0, 0), (0.16, 0.12, 0.16), "#2B2B2B"),
+                          box("Prongs", (0, 0, -0.12), (0.1, 0.03, 0.08), "#D9C07A")]},
+            {"name": "PlugTrigger", "position": [x, 0.5, z], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.5, 3.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_eventAudio": {"Clip": "sounds/TriggerButtonBeep", "Volume": 1},
+                 "m_hideObjects": ["@plugIn"], "m_showObjects": ["@plugOut"],
+                 "m_customEvents": [[{"target": "@" + chaser_id, "component": "ChaserGeneric",
+                                      "op": "CollectItem"}]]}]}]
+
+
+def level4():
+    """The vegetable patch: the leaf blower wakes behind the start and chases over the first
+    gap and round the corner until the figure pulls its plug; a dash breaks a wine bottle."""
+    objects = level_head(SKY, "#FFEFCF", [view("introGoal", (30.0, 7.0, 15.0), (26, -25, 0), 1.3),
+                                          view("introBlower", (-3.2, 2.4, -8.5), (14, 35, 0), 1.4)])
+    objects += plank_path("Boardwalk", -1.5, 1.5, -6.0, 13.0)
+    objects += brick_wall("PatchWall", -1.5, 1.5, 15.5, 27.0)
+    objects += brick_wall("BackWall", 1.5, 12.0, 24.0, 27.0)
+    objects += bench("Bench", 14.5, 32.0, 24.1, 26.9)
+    objects += garden(27.0, fence_x=42.0, pool=(34.0, 8.0), pool_radius=2.2, kettle_barbecue=False)
+    objects += [vegetable_bed("CabbageBed", (5.0, 4.0), (4.0, 10.0), "cabbage"),
+                vegetable_bed("CarrotBed", (5.0, 16.0), (4.0, 8.0), "carrot"),
+                vegetable_bed("TomatoBed", (-4.5, 14.0), (2.5, 8.0), "tomato"),
+                vegetable_bed("CabbageBed2", (10.5, 20.0), (3.0, 6.0), "cabbage"),
+                scarecrow((10.0, 9.0)),
+                box("CabbageCrate", (-0.9, 0.3, 26.5), (0.8, 0.6, 0.8), "#A97A42"),
+                mesh("CrateCabbage", "Sphere", (-0.9, 0.75, 26.5), (0.6, 0.45, 0.6), "#8CC26B"),
+                box("Trowel", (0.9, 0.02, 20.0), (0.15, 0.03, 0.5), "#9CA3AA")]
+    objects += sleeping_chaser("blower", "Blower", "LeafBlowerChaser", [
+        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 12.6], [0, 0.9, 14.25], [0, 0, 15.9], [0, 0, 21.0], [0, 0, 24.5],
+        [1.0, 0, 25.5], [8.0, 0, 25.5], [12.45, 0, 25.5]])
+    objects += garden_socket((7.0, 25.5), "blowerChaser")
+    objects.append(bottle(1, 0, 16.6))
+    finish_right_turn("Ep004Level004", objects, 25.5, 28.5, (0.0, 25.5),
+                      [(0, 4.0), (0, 9.0), (0, 21.0), (5.0, 25.5), (22.0, 25.5)])
 
 
 def main():
@@ -411,6 +564,8 @@ def main():
     gas_grill_lit_template()
     level2()
     level3()
+    leaf_blower_chaser_template()
+    level4()
 
 
 if __name__ == "__main__":
