@@ -556,6 +556,92 @@ def level4():
                       [(0, 4.0), (0, 9.0), (0, 21.0), (5.0, 25.5), (22.0, 25.5)])
 
 
+# ---------------------------------------------------------------- the front gate
+
+def garden_sprinkler_template():
+    """The lawn sprinkler on a stone pedestal, its jet level and its sweep slow (placed 2.4 units
+    above the walk, the jet clears the walk and passes through a gap in a hedge only while it
+    points at the gap: once every 6 s).
+    A garden tap switches it off: `Stop` and the sprinkler's own `ReportMission`."""
+    with open(os.path.join(ROOT, "content", "templates", "hazards", "Sprinkler.json"), encoding="utf-8") as f:
+        sprinkler = json.load(f)["object"]
+    write_clip("GardenSprinklerSweep", {"length": 12.0, "wrapMode": "Loop", "curves": [
+        {"property": "localEulerAngles.y", "keys": [[0, -60], [6.0, 60], [12.0, -60]], "tangents": "smooth"}]})
+    sweep = sprinkler["children"][1]
+    sweep["components"][0].update({"clip": "clips/level/GardenSprinklerSweep",
+                                   "clips": ["clips/level/GardenSprinklerSweep"]})
+    sweep["children"][0]["children"][0]["rotation"] = [0, 0, 0]
+    root = {"name": "GardenSprinkler", "id": "gardenSprinkler",
+            "components": [{"type": "ReportMission", "m_missionType": "Defeat", "m_missionSubType": "Defeat_Sprinkler",
+                            "m_count": 1}],
+            "children": [mesh("Pedestal", "Cylinder", (0, -3.0, 0), (0.7, 3.0, 0.7), "#C9C1B3"),
+                         mesh("PedestalTop", "Cylinder", (0, 0.0, 0), (1.2, 0.1, 1.2), "#B8B0A2"),
+                         mesh("Bowl", "Cylinder", (0, 1.0, 0), (1.4, 0.15, 1.4), "#C9C1B3"),
+                         mesh("BowlStem", "Cylinder", (0, 0.5, 0), (0.4, 0.5, 0.4), "#C9C1B3"),
+                         dict(sprinkler, position=[0, 1.15, 0])]}
+    write_template("hazards", "GardenSprinkler", root)
+
+
+def hedge(name, x0, x1, z0, z1, top=1.5):
+    """A clipped hedge on the lawn whose top stands above the walk; it stops the sprinkler's jet."""
+    h = top - LAWN_Y
+    return {"name": name, "position": [(x0 + x1) / 2, LAWN_Y + h / 2, (z0 + z1) / 2], "scale": [x1 - x0, h, z1 - z0],
+            "components": [{"type": "BoxCollider"},
+                           {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#3F7A3A"}}]}
+
+
+def garden_tap(pos, sprinkler_id, hose_to):
+    """A garden tap on a post beside the walk with the hose to the sprinkler; stepping past it
+    turns the water off."""
+    x, z = pos
+    hx, hz = hose_to
+    return [group("GardenTap", (x + 1.3, 0, z), [box("Post", (0, 0.5, 0), (0.25, 1.0, 0.25), "#8C5A31"),
+                                                  box("Pipe", (-0.2, 0.8, 0), (0.2, 0.1, 0.1), "#C9A040"),
+                                                  mesh("Handle", "Cylinder", (-0.25, 0.95, 0), (0.3, 0.04, 0.3),
+                                                       "#D83A2E")]),
+            box("Hose", ((x + 1.3 + hx) / 2, LAWN_Y + 0.04, (z + hz) / 2),
+                (abs(hx - x - 1.3) + 0.08, 0.06, abs(hz - z) + 0.08), "#4E9A3A"),
+            {"name": "TapTrigger", "position": [x, 0.5, z], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 1.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_eventAudio": {"Clip": "sounds/ValveClose01", "Volume": 1},
+                 "m_customEvents": [[{"target": f"@{sprinkler_id}/sprinkler", "component": "Sprinkler", "op": "Stop"},
+                                     {"target": "@" + sprinkler_id, "component": "ReportMission",
+                                      "op": "ReportProgress"}]]}]}]
+
+
+def level5():
+    """The front gate: the sprinkler sweeps through a gap in the hedge across the walk, the tap
+    turns it off, the key round the corner opens the garden gate before the cage."""
+    objects = level_head(SKY, "#FFE9C4", [view("introGoal", (20.0, 6.0, 12.0), (24, -40, 0), 1.3),
+                                          view("introSprinkler", (-3.0, 3.0, 6.0), (14, 60, 0), 1.5)])
+    objects += brick_wall("GardenWall", -1.5, 1.5, -6.0, 22.0)
+    objects += brick_wall("FrontWall", 1.5, 20.0, 19.0, 22.0)
+    objects += garden(22.0, fence_x=40.0, pool=(30.0, 6.0), pool_radius=2.2)
+    gap_z = 12.0
+    objects += [hedge("HedgeNear", 2.2, 3.4, -6.0, gap_z - 2.5), hedge("HedgeFar", 2.2, 3.4, gap_z + 2.5, 18.4),
+                {"template": "templates/hazards/GardenSprinkler", "name": "GardenSprinkler", "id": "sprinkler1",
+                 "position": [7.0, 0.85, gap_z], "rotation": [0, -90, 0]}]
+    objects += garden_tap((0, 17.0), "sprinkler1", (7.0, gap_z))
+    objects.append({"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [7.0, 0, 20.5]})
+    objects.append({"template": "templates/props/GardenGate", "name": "GardenGate", "id": "gate",
+                    "position": [12.0, 0, 20.5], "rotation": [0, 90, 0]})
+    objects.append({"name": "KeyTrigger", "position": [7.0, 0.9, 20.5], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 3.0]},
+        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_OpenGate", "m_count": 1},
+        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+         "m_hideObjects": ["@gate/blocker"], "m_delayBeforeHideShowObjects": 0.5, "m_playAnimations": ["@gate"],
+         "m_delayBeforePlayStopAnimations": 0.5,
+         "m_customEvents": [[{"target": "@gate", "component": "AudioSource", "op": "Play"},
+                             {"target": "@keyTriggerReport", "component": "ReportMission", "op": "ReportProgress"}]],
+         "m_delayBeforeCustomEvents": 0.5}], "id": "keyTriggerReport"})
+    objects += camera_turn("CornerCamera", (0, 0.5, 19.5), (3.0, 1.5, 2.0), 90)
+    objects += [sugar(1, 0, 4.0), sugar(2, 4.0, 20.5), sugar(3, 15.0, 20.5)]
+    objects.append(goal(16.5, 20.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 20.5], [8.0, 0, 20.5], [16.5, 0, 20.5]]))
+    write("Ep004Level005", SKY, "#707078", objects)
+
+
 def main():
     tennis_ball_template()
     tennis_machine_template()
@@ -566,6 +652,8 @@ def main():
     level3()
     leaf_blower_chaser_template()
     level4()
+    garden_sprinkler_template()
+    level5()
 
 
 if __name__ == "__main__":

@@ -73,6 +73,8 @@ const DemoCase kDemos[] = {
      Won("Ep004Level003", {"Defeat", "Physics", "Find"}, "Ep004Level004")},
     {"Ep004Level004", "Ep004Level004-goal.txt", 45, "LevelEnd", 3,
      Won("Ep004Level004", {"Defeat", "Find", "Dash"}, "Ep004Level005")},
+    {"Ep004Level005", "Ep004Level005-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep004Level005", {"Defeat", "Find", "Custom"}, "Boss002")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -199,6 +201,7 @@ const StandStillCase kStandStill[] = {
     {"Ep004Level001", "Hit", 10.0},      // the first tennis machine's balls, standing on its line
     {"Ep004Level003", "Hit"},            // the chainsaw chaser
     {"Ep004Level004", "Hit"},            // the leaf blower chaser
+    {"Ep004Level005", "Drown", 12.0},    // the sprinkler's jet, standing in the hedge's gap
     {"Ep007Level003", "Hit"},            // the jackhammer chaser
     {"Ep007Level004", "Squished"},       // the dropper's flower pots
     {"Boss003", "Hit", 12.0},            // the kettlebell's medicine balls, on the track before the first pad
