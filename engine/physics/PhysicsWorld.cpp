@@ -358,6 +358,9 @@ void PhysicsWorld::Impl::SyncStandalone(ColliderRecord& collider) {
     collider.object->setWorldTransform(ToBt(ColliderWorldPose(collider)));
     if (collider.inWorld) {
         world->updateSingleAabb(collider.object.get());
+        if (collider.object->isStaticObject()) {
+            WakeAround(*collider.object);
+        }
     }
 }
 
@@ -394,6 +397,9 @@ void PhysicsWorld::Impl::AddStandalone(ColliderRecord& collider) {
     world->addCollisionObject(collider.object.get());
     collider.inWorld = true;
     world->updateSingleAabb(collider.object.get());
+    if (!followsBody) {
+        WakeAround(*collider.object);
+    }
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(ColliderRecord& collider) {
@@ -420,13 +426,40 @@ void PhysicsWorld::Impl::WakeTouching(const ColliderRecord& collider) {
     if (collider.body && collider.body->IsDynamic()) {
         collider.body->rigid->activate(true);
     }
-    for (int i = 0; own && i < dispatcher->getNumManifolds(); ++i) {
+    if (own) {
+        WakeContactsOf(*own);
+    }
+}
+
+void PhysicsWorld::Impl::WakeContactsOf(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-        if (manifold->getBody0() == own || manifold->getBody1() == own) {
+        if (manifold->getBody0() == &object || manifold->getBody1() == &object) {
             manifold->getBody0()->activate();  // wakes dynamic bodies only
             manifold->getBody1()->activate();
         }
     }
+}
+
+namespace {
+
+// Wakes every dynamic body whose bounds overlap the box it is given.
+class WakeInBox : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();  // dynamic bodies only
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::WakeAround(const btCollisionObject& object) {
+    WakeInBox wake;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    broadphase->aabbTest(min, max, wake);
+    WakeContactsOf(object);
 }
 
 void PhysicsWorld::Impl::RefilterAll() {

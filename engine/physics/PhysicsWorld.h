@@ -12,6 +12,9 @@
 ///   Two solid colliders also need a dynamic body on one side: kinematic against static or
 ///   kinematic produces nothing. A trigger touches anything allowed above, so a kinematic body
 ///   reaches static triggers, and a trigger on a kinematic body reaches other triggers.
+/// - Sleeping bodies still meet static colliders that come to them: a static collider that is
+///   created, enabled or moved (its centre, or its static body's pose) wakes the dynamic bodies
+///   around it, so a trigger moved onto a body at rest enters it, and exits when it moves away.
 /// - Triggers never push. Dynamic bodies frozen in every axis behave as immovable but still
 ///   report collisions (with kinematic bodies too).
 /// - A body's centre of mass is the volume-weighted mean of the centres of its solid colliders

@@ -149,6 +149,11 @@ struct PhysicsWorld::Impl {
     void RefreshCollider(ColliderRecord& collider);  // after a change of enabled / trigger / shape / layer
     void RefilterAll();
     void WakeTouching(const ColliderRecord& collider);  // the collider's body and what it touches
+    // A static object that appears or moves wakes the dynamic bodies in its bounds and those it
+    // touched: Bullet never tests a sleeping body against a static object, so a trigger moved
+    // onto a body at rest would otherwise never meet it, nor leave it.
+    void WakeAround(const btCollisionObject& object);
+    void WakeContactsOf(const btCollisionObject& object);  // dynamic bodies in its contact manifolds
 
     // Steps
     void SnapshotVelocities();

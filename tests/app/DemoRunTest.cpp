@@ -26,12 +26,19 @@ struct DemoCase {
 
 std::ostream& operator<<(std::ostream& out, const DemoCase& demo) { return out << demo.demo; }
 
-/// The keys of a won story level: its missions completed and the next level unlocked.
-std::vector<std::pair<std::string, int>> Won(const std::string& scene, const std::vector<std::string>& missionTypes,
-                                             const std::string& next) {
+/// The keys of a story level's missions, completed.
+std::vector<std::pair<std::string, int>> Completed(const std::string& scene,
+                                                   const std::vector<std::string>& missionTypes) {
     std::vector<std::pair<std::string, int>> keys;
     for (const std::string& type : missionTypes)
         keys.emplace_back("LevelData" + scene + "Mission" + type + "Completed", 1);
+    return keys;
+}
+
+/// The keys of a won story level: its missions completed and the next level unlocked.
+std::vector<std::pair<std::string, int>> Won(const std::string& scene, const std::vector<std::string>& missionTypes,
+                                             const std::string& next) {
+    std::vector<std::pair<std::string, int>> keys = Completed(scene, missionTypes);
     keys.emplace_back("LevelData" + next + "Locked", 0);
     return keys;
 }
@@ -79,6 +86,8 @@ const DemoCase kDemos[] = {
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
     {"Boss003", "Boss003-goal.txt", 50, "LevelEnd", 3, Won("Boss003", {"Defeat", "Find", "Physics"}, "Ep007Level001")},
+    // The last story level: there is no level after it to unlock.
+    {"Boss004", "Boss004-goal.txt", 50, "LevelEnd", 3, Completed("Boss004", {"Defeat", "Dash", "Find"})},
     {"Ep007Level001", "Ep007Level001-goal.txt", 45, "LevelEnd", 3,
      Won("Ep007Level001", {"FinishLevel", "Dash", "Find"}, "Ep007Level002")},
     {"Ep007Level002", "Ep007Level002-goal.txt", 45, "LevelEnd", 3,
@@ -208,6 +217,7 @@ const StandStillCase kStandStill[] = {
     {"Ep007Level005", "Squished", 8.0},  // the mixer's stream, in the open before the first pallet
     {"Boss001", "Cut"},                  // the grater's swipe across the drain channel
     {"Boss002", "Cut"},                  // the garden mouse's paw across the gap
+    {"Boss004", "Hit", 10.0},            // the boss car, on the drive before the first bucket
 };
 
 class StandStillTest : public apptest::TempFolderTest, public ::testing::WithParamInterface<StandStillCase> {};

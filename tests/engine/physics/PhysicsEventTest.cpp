@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 using E = ContactEventType;
@@ -204,6 +205,75 @@ TEST_F(PhysicsTest, TurningTheFloorIntoATriggerDropsWhatStandsOnIt) {
     EXPECT_TRUE(recorder.Contains(E::TriggerEnter, ball, floor));
     Steps(30);
     EXPECT_LT(world.GetPose(body).position.y, -1.0f);
+}
+
+// A static trigger that moves, appears or is switched on over a body asleep on the ground still
+// meets it, and leaves it again when it moves away.
+TEST_F(PhysicsTest, StaticTriggerArrivingOverASleepingBodyEntersAndMovingAwayExits) {
+    const Vec3 far(10, 0.5f, 0);
+    const Vec3 overBall(0, 0.5f, 0);
+    Ground();
+    ColliderId ball;
+    const BodyId body = Ball(overBall, 0.5f, &ball);
+    Steps(200);
+    ASSERT_TRUE(world.IsSleeping(body));
+
+    const BodyId holder = Body(BodyMotion::Static, far);
+    const ColliderId onHolder = Add(holder, BoxShape{Vec3(1)}, true);
+    const ColliderId moved = StaticBox(far + Vec3(0, 0, 3), Vec3(1), true);
+    ColliderId created;
+    const ColliderId switched = StaticBox(overBall, Vec3(1), true);
+    world.SetEnabled(switched, false);
+    Steps(2);
+    recorder.Clear();
+
+    struct Case {
+        const char* name;
+        std::function<ColliderId()> arrive;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"collider moved by its centre",
+         [&] {
+             world.SetCenter(moved, Pose{overBall, IdentityQuat()});
+             return moved;
+         },
+         [&] {
+             world.SetCenter(moved, Pose{far, IdentityQuat()});
+         }},
+        {"static body moved by its pose",
+         [&] {
+             world.SetPose(holder, Pose{overBall, IdentityQuat()});
+             return onHolder;
+         },
+         [&] {
+             world.SetPose(holder, Pose{far, IdentityQuat()});
+         }},
+        {"collider created on it", [&] { return created = StaticBox(overBall, Vec3(1), true); },
+         [&] {
+             world.SetCenter(created, Pose{far, IdentityQuat()});
+         }},
+        {"collider switched on around it",
+         [&] {
+             world.SetEnabled(switched, true);
+             return switched;
+         },
+         [&] {
+             world.SetCenter(switched, Pose{far, IdentityQuat()});
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Steps(200);
+        ASSERT_TRUE(world.IsSleeping(body));
+        recorder.Clear();
+        const ColliderId trigger = each.arrive();
+        Steps(2);
+        EXPECT_EQ(recorder.Count(E::TriggerEnter, ball, trigger), 1);
+        each.leave();
+        Steps(2);
+        EXPECT_EQ(recorder.Count(E::TriggerExit, ball, trigger), 1);
+    }
 }
 
 TEST_F(PhysicsTest, LayerMatrixDecidesWhoTouches) {

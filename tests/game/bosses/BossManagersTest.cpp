@@ -514,7 +514,7 @@ protected:
         engine::GameObject* object = world.CreateGameObject("CarBoss", false);
         object->transform().SetPosition(Vec3(0.0f, 0.0f, -8.0f));
         object->AddComponent<engine::NavMeshAgent>();
-        object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        if (withBody) object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
         auto* body = object->AddComponent<engine::SphereCollider>();
         body->SetRadius(0.8f);
         body->SetIsTrigger(true);
@@ -544,6 +544,8 @@ protected:
         return *collider;
     }
 
+    /// Whether the boss's object carries a kinematic body under its trigger.
+    bool withBody = true;
     EnemyFollower* follower = nullptr;
     PuzzleBoss004Manager* carBoss = nullptr;
     engine::GameObject* carModel = nullptr;
@@ -562,7 +564,17 @@ TEST_F(CarBossTest, EverySpilledNailStaysAnObstacleOfTheBoss) {
     EXPECT_EQ(follower->m_obstacles[0].Get(), carBoss->m_obstacles[0].Get());
 }
 
-TEST_F(CarBossTest, SpilledNailsLyingOnTheRoadHitTheBoss) {
+// The nails come to rest (asleep) before the car reaches them; with or without a body of its
+// own, the car's trigger meets them.
+class CarBossBodyTest : public CarBossTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        withBody = GetParam();
+        CarBossTest::SetUp();
+    }
+};
+
+TEST_P(CarBossBodyTest, SpilledNailsLyingOnTheRoadHitTheBoss) {
     Floor();
     auto prefab = engine::Assets::Load<engine::Prefab>("templates/hazards/Nails");
     ASSERT_TRUE(prefab);
@@ -571,6 +583,11 @@ TEST_F(CarBossTest, SpilledNailsLyingOnTheRoadHitTheBoss) {
     Seconds(8.0f);
     EXPECT_TRUE(follower->IsDead()) << "the car chasing the player drove over the nails";
 }
+
+INSTANTIATE_TEST_SUITE_P(CarBoss, CarBossBodyTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KinematicBody" : "NoBody";
+                         });
 
 TEST_F(CarBossTest, TheBossDrivingIntoANailDiesAndTheEndRunsOnce) {
     Seconds(1.0f);
