@@ -104,8 +104,8 @@ void AnimationSystem::Remove(Component* player) {
 }
 
 void AnimationSystem::AfterRoutines(float deltaTime) {
-    const std::vector<Ref<Component>> players = m_players;  // events may enable or disable players
-    for (const Ref<Component>& ref : players) {
+    m_ticking.assign(m_players.begin(), m_players.end());  // events may enable or disable players
+    for (const Ref<Component>& ref : m_ticking) {
         Component* player = ref.Get();
         if (!player || !player->isActiveAndEnabled()) continue;
         if (auto* animation = dynamic_cast<Animation*>(player)) {
@@ -114,6 +114,7 @@ void AnimationSystem::AfterRoutines(float deltaTime) {
             animator->Tick(deltaTime);
         }
     }
+    m_ticking.clear();
 }
 
 }  // namespace engine

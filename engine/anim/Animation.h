@@ -76,6 +76,7 @@ public:
 
 private:
     std::vector<Ref<Component>> m_players;
+    std::vector<Ref<Component>> m_ticking;  // this frame's copy of m_players, kept for its capacity
 };
 
 }  // namespace engine

@@ -87,7 +87,9 @@ void ClipState::CollectEvents(float from, float to, std::vector<FiredEvent>& out
     const bool pingPong = periodic && m_wrapMode == WrapMode::PingPong;
     const float period = pingPong ? 2.0f * length : length;
 
-    std::vector<Occurrence> occurrences;
+    // Kept between calls (every frame of a clip with events), so a call allocates nothing.
+    thread_local std::vector<Occurrence> occurrences;
+    occurrences.clear();
     for (size_t i = 0; i < events.size(); ++i) {
         const float time = std::min(events[i].time, length);
         occurrences.push_back({time, i});

@@ -64,7 +64,7 @@ PoseWriter::Target* PoseWriter::Resolve(GameObject& root, std::string_view path)
         m_targets.clear();
         m_root = &root;
     }
-    auto it = m_targets.find(std::string(path));
+    auto it = m_targets.find(path);
     if (it == m_targets.end() || !it->second.transform) {
         Transform* transform = path.empty() ? &root.transform() : root.transform().Find(std::string(path));
         if (!transform) return nullptr;

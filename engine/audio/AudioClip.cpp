@@ -20,6 +20,9 @@ void LogLoadError(std::string_view name, std::string_view reason) {
     Log::Error("Audio: cannot load clip '" + std::string(name) + "': " + std::string(reason));
 }
 
+// Enough for the chunk headers of any WAV file the tools write, and of most others.
+constexpr std::size_t kHeadBytes = 4096;
+
 std::optional<PcmSamples> DecodePcm(std::span<const std::uint8_t> bytes, std::string& error) {
     if (LooksLikeWav(bytes)) return ReadWav(bytes, error);
     if (LooksLikeOgg(bytes)) return ReadOggVorbis(bytes, error);
@@ -33,8 +36,51 @@ AudioClip::AudioClip(std::string name, PcmSamples pcm)
     : m_name(std::move(name)),
       m_sampleRate(pcm.sampleRate),
       m_channels(pcm.channels),
-      m_samples(std::move(pcm.samples)),
-      m_id(NextClipId()) {}
+      m_frameCount(pcm.samples.size() / pcm.channels),
+      m_id(NextClipId()),
+      m_samples(std::move(pcm.samples)) {}
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, const WavLayout& layout)
+    : m_name(std::move(name)),
+      m_sampleRate(static_cast<int>(layout.sampleRate)),
+      m_channels(layout.channels),
+      m_frameCount(layout.FrameCount()),
+      m_id(NextClipId()),
+      m_source(std::make_unique<SampleSource>(SampleSource{std::move(file), layout})) {}
+
+void AudioClip::ReadSource() const {
+    if (!m_source) return;
+    const std::optional<FileBytes> bytes = ReadFileBytes(m_source->file);
+    std::string error = "cannot open the file";
+    std::optional<WavLayout> layout;
+    if (bytes) layout = ReadWavLayout(bytes->Span(), bytes->size, error);
+    const WavLayout& expected = m_source->layout;
+    if (layout && (layout->dataOffset != expected.dataOffset || layout->dataBytes != expected.dataBytes ||
+                   layout->format != expected.format || layout->channels != expected.channels ||
+                   layout->sampleRate != expected.sampleRate || layout->bitsPerSample != expected.bitsPerSample)) {
+        layout.reset();
+        error = "the file changed after the clip was made";
+    }
+    if (layout) {
+        m_samples = DecodeWavSamples(bytes->Span().subspan(layout->dataOffset, layout->dataBytes), *layout);
+    } else {
+        m_readError = m_source->file.string() + ": " + error;
+    }
+    m_source.reset();
+}
+
+void AudioClip::Preload() const {
+    std::call_once(m_read, [this] { ReadSource(); });
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    Preload();
+    if (!m_readError.empty()) {
+        LogLoadError(m_name, m_readError);
+        m_readError.clear();
+    }
+    return m_samples;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, PcmSamples pcm) {
     std::string reason;
@@ -65,6 +111,11 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+    if (const std::optional<FileHead> head = ReadFileHead(path, kHeadBytes)) {
+        std::string ignored;  // a file the headers do not describe is read whole below, for its error
+        if (const auto layout = ReadWavLayout(head->bytes.Span(), head->fileSize, ignored))
+            return std::shared_ptr<AudioClip>(new AudioClip(path.stem().string(), path, *layout));
+    }
     std::string error = "cannot open the file";
     std::optional<PcmSamples> pcm;
     if (const std::optional<FileBytes> bytes = ReadFileBytes(path)) pcm = DecodePcm(bytes->Span(), error);

@@ -1,7 +1,8 @@
 #pragma once
 /// Audio data in content files: clips are assets by path ("sounds/ButtonClickPositive"), loaded
 /// from ".wav" or ".ogg" files, cached and shared; roll-off modes are written by name
-/// ("Logarithmic", "Linear").
+/// ("Logarithmic", "Linear"). Outside headless runs the samples of every clip loaded are read
+/// ahead on the `ClipPrefetcher` thread.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/VoiceSettings.h"
 #include "engine/content/Assets.h"

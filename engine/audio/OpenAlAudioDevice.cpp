@@ -223,10 +223,11 @@ void OpenAlAudioDevice::Update(float) {
 unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = m_buffers.find(clip->Id());
     if (it != m_buffers.end()) return it->second.id;
+    const auto& samples = clip->Samples();
+    if (samples.empty()) return 0;  // its file could not be read (logged)
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (!CheckAl("making a buffer")) return 0;
-    const auto& samples = clip->Samples();
     alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->SampleRate());
     if (!CheckAl(("uploading clip '" + clip->Name() + "'").c_str())) {

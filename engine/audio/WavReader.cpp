@@ -22,14 +22,7 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t offset, const char*
     return offset + 4 <= bytes.size() && std::memcmp(bytes.data() + offset, tag, 4) == 0;
 }
 
-struct WavFormat {
-    std::uint16_t format = 0;
-    std::uint16_t channels = 0;
-    std::uint32_t sampleRate = 0;
-    std::uint16_t bitsPerSample = 0;
-};
-
-bool ParseFormat(std::span<const std::uint8_t> chunk, WavFormat& format, std::string& error) {
+bool ParseFormat(std::span<const std::uint8_t> chunk, WavLayout& format, std::string& error) {
     if (chunk.size() < 16) {
         error = "'fmt ' chunk is too short";
         return false;
@@ -43,7 +36,7 @@ bool ParseFormat(std::span<const std::uint8_t> chunk, WavFormat& format, std::st
     return true;
 }
 
-bool CheckFormat(const WavFormat& format, std::string& error) {
+bool CheckFormat(const WavLayout& format, std::string& error) {
     if (format.format != FormatPcm) {
         error = "unsupported encoding " + std::to_string(format.format) + " (only PCM is read)";
     } else if (format.channels != 1 && format.channels != 2) {
@@ -58,7 +51,9 @@ bool CheckFormat(const WavFormat& format, std::string& error) {
     return false;
 }
 
-std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, const WavFormat& format) {
+}  // namespace
+
+std::vector<std::int16_t> DecodeWavSamples(std::span<const std::uint8_t> data, const WavLayout& format) {
     const std::size_t bytesPerSample = format.bitsPerSample / 8;
     const std::size_t frameBytes = bytesPerSample * format.channels;
     const std::size_t count = (data.size() / frameBytes) * format.channels;
@@ -74,51 +69,62 @@ std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, cons
     return samples;
 }
 
-}  // namespace
-
 bool LooksLikeWav(std::span<const std::uint8_t> bytes) { return HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE"); }
 
-std::optional<PcmSamples> ReadWav(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (!LooksLikeWav(bytes)) {
+std::optional<WavLayout> ReadWavLayout(std::span<const std::uint8_t> head, std::size_t fileSize, std::string& error) {
+    if (!LooksLikeWav(head)) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
     }
-    WavFormat format;
+    WavLayout layout;
     bool haveFormat = false;
-    std::span<const std::uint8_t> data;
     bool haveData = false;
+    bool headEnded = false;  // chunks lie beyond the bytes read
     // Chunks follow the 12-byte header; each is padded to an even size.
-    for (std::size_t offset = 12; offset + 8 <= bytes.size();) {
-        const std::uint32_t size = ReadU32(bytes, offset + 4);
+    for (std::size_t offset = 12; offset + 8 <= fileSize;) {
+        if (offset + 8 > head.size()) {
+            headEnded = true;
+            break;
+        }
+        const std::uint32_t size = ReadU32(head, offset + 4);
         const std::size_t payload = offset + 8;
-        if (size > bytes.size() - payload) {
-            error = "chunk '" + std::string(reinterpret_cast<const char*>(bytes.data() + offset), 4) +
-                    "' is truncated (" + std::to_string(bytes.size() - payload) + " of " + std::to_string(size) +
-                    " bytes)";
+        if (size > fileSize - payload) {
+            error = "chunk '" + std::string(reinterpret_cast<const char*>(head.data() + offset), 4) +
+                    "' is truncated (" + std::to_string(fileSize - payload) + " of " + std::to_string(size) + " bytes)";
             return std::nullopt;
         }
-        const auto chunk = bytes.subspan(payload, size);
-        if (HasTag(bytes, offset, "fmt ")) {
-            if (!ParseFormat(chunk, format, error)) return std::nullopt;
+        if (HasTag(head, offset, "fmt ")) {
+            if (size > head.size() - payload) {
+                error = "the 'fmt ' chunk runs past the bytes read";
+                return std::nullopt;
+            }
+            if (!ParseFormat(head.subspan(payload, size), layout, error)) return std::nullopt;
             haveFormat = true;
-        } else if (HasTag(bytes, offset, "data")) {
-            data = chunk;
+        } else if (HasTag(head, offset, "data")) {
+            layout.dataOffset = payload;
+            layout.dataBytes = size;
             haveData = true;
         }
         offset = payload + size + (size & 1u);
     }
-    if (!haveFormat) error = "no 'fmt ' chunk";
+    if ((!haveFormat || !haveData) && headEnded) error = "the chunks before the samples run past the bytes read";
+    else if (!haveFormat) error = "no 'fmt ' chunk";
     else if (!haveData) error = "no 'data' chunk";
-    if (!haveFormat || !haveData || !CheckFormat(format, error)) return std::nullopt;
-
-    PcmSamples pcm;
-    pcm.sampleRate = static_cast<int>(format.sampleRate);
-    pcm.channels = format.channels;
-    pcm.samples = DecodeSamples(data, format);
-    if (pcm.samples.empty()) {
+    if (!haveFormat || !haveData || !CheckFormat(layout, error)) return std::nullopt;
+    if (layout.FrameCount() == 0) {
         error = "no samples in the 'data' chunk";
         return std::nullopt;
     }
+    return layout;
+}
+
+std::optional<PcmSamples> ReadWav(std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::optional<WavLayout> layout = ReadWavLayout(bytes, bytes.size(), error);
+    if (!layout) return std::nullopt;
+    PcmSamples pcm;
+    pcm.sampleRate = static_cast<int>(layout->sampleRate);
+    pcm.channels = layout->channels;
+    pcm.samples = DecodeWavSamples(bytes.subspan(layout->dataOffset, layout->dataBytes), *layout);
     return pcm;
 }
 

@@ -61,6 +61,18 @@ std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     }
 }
 
+std::optional<FileHead> ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes) {
+    const OpenFile file(path);
+    struct stat info {};
+    if (file.Fd() < 0 || ::fstat(file.Fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    FileHead head{{std::make_unique_for_overwrite<std::uint8_t[]>(maxBytes), 0},
+                  static_cast<std::size_t>(info.st_size)};
+    const std::optional<std::size_t> got = ReadUpTo(file.Fd(), head.bytes.data.get(), maxBytes);
+    if (!got) return std::nullopt;
+    head.bytes.size = *got;
+    return head;
+}
+
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     const std::optional<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;

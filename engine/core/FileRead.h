@@ -22,6 +22,15 @@ struct FileBytes {
 
 /// The file's bytes; nothing when it cannot be opened or read (a folder, no permission).
 std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path);
+
+/// A file's first bytes and its whole size.
+struct FileHead {
+    FileBytes bytes;
+    std::size_t fileSize = 0;
+};
+/// Up to `maxBytes` from the start of the file (fewer when it is shorter) and its size; nothing
+/// when it cannot be opened or read.
+std::optional<FileHead> ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 /// The same as text (the bytes as they are, no decoding).
 std::optional<std::string> ReadFileText(const std::filesystem::path& path);
 

@@ -152,8 +152,10 @@ void World::RunDisable(Component& component) {
 }
 
 void World::RunStarts() {
-    // Index loop: a Start may create objects whose components start in this same pass.
-    std::vector<Ref<Component>> waiting;
+    // Index loop: a Start may create objects whose components start in this same pass. The
+    // components that must wait go to a list kept between passes, so a pass allocates nothing.
+    std::vector<Ref<Component>>& waiting = m_stillWaiting;
+    waiting.clear();
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
         Ref<Component> ref = m_pendingStart[i];
         Component* component = ref.Get();
@@ -175,7 +177,8 @@ void World::RunStarts() {
         m_updatablesStale = true;
         component->Start();
     }
-    m_pendingStart = std::move(waiting);
+    m_pendingStart.swap(waiting);
+    waiting.clear();
 }
 
 // The started components that want updates, in object order and then component order. The set

@@ -171,7 +171,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Ref<Component>> m_pendingStart;
-    std::vector<Component*> m_updatables;  // see RebuildUpdatables
+    std::vector<Ref<Component>> m_stillWaiting;  // a start pass's scratch list, kept for its capacity
+    std::vector<Component*> m_updatables;        // see RebuildUpdatables
     bool m_updatablesStale = true;
     int m_updatePasses = 0;  // passes over m_updatables under way (a listener may start another)
     std::vector<std::shared_ptr<RoutineRecord>> m_routines;

@@ -123,10 +123,12 @@ void NavigationSystem::AfterRoutines(float deltaTime) {
     if (m_agents.empty()) return;
     if (m_stale) Rebuild();
     if (!m_crowd) return;
-    const std::vector<Ref<NavMeshAgent>> agents = m_agents;
-    for (const Ref<NavMeshAgent>& agent : agents) agent->BeforeStep();
+    // A copy (kept for its capacity): an agent's step may add or remove agents.
+    m_stepping.assign(m_agents.begin(), m_agents.end());
+    for (const Ref<NavMeshAgent>& agent : m_stepping) agent->BeforeStep();
     m_crowd->Update(deltaTime);
-    for (const Ref<NavMeshAgent>& agent : agents) agent->AfterStep(deltaTime);
+    for (const Ref<NavMeshAgent>& agent : m_stepping) agent->AfterStep(deltaTime);
+    m_stepping.clear();
 }
 
 void NavigationSystem::SceneUnloaded(int /*sceneId*/) {

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<NavMesh> m_mesh;
     std::unique_ptr<NavCrowd> m_crowd;
     std::vector<Ref<NavMeshAgent>> m_agents;
+    std::vector<Ref<NavMeshAgent>> m_stepping;  // this frame's copy of m_agents, kept for its capacity
     std::vector<Ref<OffMeshLink>> m_links;
     bool m_stale = true;
     bool m_warnedEmpty = false;

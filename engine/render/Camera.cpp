@@ -77,6 +77,8 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {FlipY(Vec2(point), screen), point.z};
 }
 
+bool Camera::SeesSphere(const Vec3& center, float radius) const { return View().SeesSphere(center, radius, aspect()); }
+
 Ray Camera::ScreenPointToRay(const Vec3& screen) const {
     const IVec2 size = RenderSystem::ScreenSize();
     return engine::ScreenPointToRay(View(), size, FlipY(Vec2(screen), size));

@@ -54,6 +54,9 @@ public:
     /// Where a world point appears: x, y in Input pixels, z its distance in front of the
     /// camera along the view axis (negative behind it).
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+    /// Whether any part of the world sphere at `center` with `radius` is inside what this camera
+    /// sees (its view volume; objects in front of it are not considered).
+    bool SeesSphere(const Vec3& center, float radius) const;
     /// The world point at Input pixel (x, y), `screen.z` world units in front of the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     /// The world ray through Input pixel (x, y) (z is ignored), from the near plane.

@@ -1,6 +1,7 @@
 #include "engine/render/CameraView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -22,6 +23,22 @@ Mat4 CameraView::ProjectionMatrix(float aspect) const {
 RectF CameraView::ViewportPixels(IVec2 screenSize) const {
     return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.width * screenSize.x,
             viewport.height * screenSize.y};
+}
+
+bool CameraView::SeesSphere(const Vec3& center, float radius, float aspect) const {
+    const Vec3 view = Vec3(ViewMatrix() * Vec4(center, 1.0f));
+    if (view.z < nearClip - radius || view.z > farClip + radius) return false;
+    if (projection == ProjectionType::Orthographic) {
+        return std::abs(view.x) <= orthographicSize * aspect + radius && std::abs(view.y) <= orthographicSize + radius;
+    }
+    // A side plane passes through the eye; the sphere is outside when its centre lies farther
+    // than `radius` beyond it. Side normals point inwards: (-/+1, 0, tan) for the right and left.
+    const float tanY = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    const float tanX = tanY * std::max(aspect, 1e-4f);
+    const auto inside = [radius](float across, float depth, float slope) {
+        return (depth * slope - std::abs(across)) >= -radius * std::sqrt(1.0f + slope * slope);
+    };
+    return inside(view.x, view.z, tanX) && inside(view.y, view.z, tanY);
 }
 
 Vec3 WorldToScreenPoint(const CameraView& camera, IVec2 screenSize, const Vec3& world) {

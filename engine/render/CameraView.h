@@ -42,6 +42,9 @@ struct CameraView {
     Mat4 ProjectionMatrix(float aspect) const;
     /// The viewport in pixels of a screen of `screenSize` pixels.
     RectF ViewportPixels(IVec2 screenSize) const;
+    /// Whether any part of the sphere at `center` with `radius` lies inside the view volume
+    /// (between the clip planes and inside the sides) of a viewport of width / height `aspect`.
+    bool SeesSphere(const Vec3& center, float radius, float aspect) const;
 };
 
 /// Where a world point appears: x and y in screen pixels (top-left origin), z its distance in

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -35,30 +35,39 @@ const std::shared_ptr<Font>& Font::Default() { return DefaultSlot(); }
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int index) {
-    const std::optional<FileBytes> bytes = ReadFileBytes(path);
-    if (!bytes) {
+    // Mapped, not read: a collection holds megabytes of glyphs of which a game draws few.
+    std::unique_ptr<MappedFile> mapped = MappedFile::Open(path);
+    if (!mapped) {
         Log::Error("Could not open font file '" + path + "'");
         return nullptr;
     }
-    return FromBytes(std::vector<std::uint8_t>(bytes->Span().begin(), bytes->Span().end()), index, path);
+    std::shared_ptr<Font> font(new Font());
+    font->m_bytes = mapped->Span();
+    font->m_mapped = std::move(mapped);
+    return font->Initialize(index, path) ? font : nullptr;
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, int index, const std::string& name) {
     std::shared_ptr<Font> font(new Font());
-    font->m_bytes = std::move(bytes);
-    font->m_name = name;
-    font->m_info = std::make_unique<stbtt_fontinfo>();
+    font->m_ownBytes = std::move(bytes);
+    font->m_bytes = font->m_ownBytes;
+    return font->Initialize(index, name) ? font : nullptr;
+}
+
+bool Font::Initialize(int index, const std::string& name) {
+    m_name = name;
+    m_info = std::make_unique<stbtt_fontinfo>();
     // stb_truetype reads the tables without bounds checks beyond the header; a file that is
     // too short to hold one is refused before it gets that far.
-    const int offset = font->m_bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->m_bytes.data(), index) : -1;
-    if (offset < 0 || !stbtt_InitFont(font->m_info.get(), font->m_bytes.data(), offset)) {
+    const int offset = m_bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(m_bytes.data(), index) : -1;
+    if (offset < 0 || !stbtt_InitFont(m_info.get(), m_bytes.data(), offset)) {
         Log::Error("'" + name + "' is not a font file with a face " + std::to_string(index));
-        return nullptr;
+        return false;
     }
-    font->m_id = g_nextFontId++;
-    font->m_fallback = font->FindGlyph(kReplacementCharacter);
-    if (font->m_fallback == 0) font->m_fallback = font->FindGlyph(U'?');
-    return font;
+    m_id = g_nextFontId++;
+    m_fallback = FindGlyph(kReplacementCharacter);
+    if (m_fallback == 0) m_fallback = FindGlyph(U'?');
+    return true;
 }
 
 int Font::FindGlyph(char32_t codepoint) const {

@@ -4,10 +4,12 @@
 /// without a GPU.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/MappedFile.h"
 #include "engine/render/RenderTypes.h"
 
 struct stbtt_fontinfo;
@@ -28,8 +30,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    /// Reads face `index` of a font file. Logs an error naming the file and returns null when
-    /// the file is missing or is not a font.
+    /// Reads face `index` of a font file (mapped into memory, so only the parts used are read).
+    /// Logs an error naming the file and returns null when the file is missing or is not a font.
     static std::shared_ptr<Font> Load(const std::string& path, int index = 0);
     /// The same from bytes held in memory; `name` is used in log lines.
     static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, int index, const std::string& name);
@@ -60,9 +62,13 @@ public:
 
 private:
     Font() = default;
+    /// Reads the face's tables from `m_bytes`; false (logged) when it is not a font.
+    bool Initialize(int index, const std::string& name);
     float Scale(int pixelSize) const;
 
-    std::vector<std::uint8_t> m_bytes;
+    std::span<const std::uint8_t> m_bytes;  // the file's bytes, in one of the two below
+    std::vector<std::uint8_t> m_ownBytes;   // given to FromBytes
+    std::unique_ptr<MappedFile> m_mapped;   // mapped by Load
     std::unique_ptr<stbtt_fontinfo> m_info;
     std::string m_name;
     std::uint32_t m_id = 0;

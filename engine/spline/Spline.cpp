@@ -10,22 +10,34 @@ void Spline::Reflect(TypeBuilder<Spline>& type) {
 }
 TROMBLE_COMPONENT(Spline);
 
+namespace {
+
+void FillWorldPoints(const Spline& spline, std::vector<Vec3>& world) {
+    world.clear();
+    if (spline.useChildren) {
+        for (const Transform* child : spline.transform().children()) world.push_back(child->position());
+    } else {
+        for (const Vec3& point : spline.points) world.push_back(spline.transform().TransformPoint(point));
+    }
+}
+
+}  // namespace
+
 std::vector<Vec3> Spline::WorldPoints() const {
     std::vector<Vec3> world;
-    if (useChildren) {
-        for (const Transform* child : transform().children()) world.push_back(child->position());
-    } else {
-        for (const Vec3& point : points) world.push_back(transform().TransformPoint(point));
-    }
+    FillWorldPoints(*this, world);
     return world;
 }
 
 const SplinePath& Spline::Path() const {
-    std::vector<Vec3> world = WorldPoints();
+    // Asked for many times a frame: the points are gathered into a list kept between calls, and
+    // copied only when they moved.
+    thread_local std::vector<Vec3> world;
+    FillWorldPoints(*this, world);
     if (m_version == 0 || world != m_builtFrom || closed != m_builtClosed) {
         m_builtFrom = world;
         m_builtClosed = closed;
-        if (!m_path.SetPoints(std::move(world), closed))
+        if (!m_path.SetPoints(world, closed))
             Log::Error("Spline on '" + name() + "' has fewer than two distinct points; nothing moves along it");
         ++m_version;
     }

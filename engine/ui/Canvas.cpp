@@ -52,9 +52,12 @@ UIPlacement Canvas::RootPlacement() const {
 }
 
 bool Canvas::IsRoot() const {
+    // Walks the components in place: this runs for every pointer event and layout pass.
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (const Canvas* canvas : t->gameObject().GetComponents<Canvas>())
-            if (canvas->isActiveAndEnabled()) return false;
+        for (const auto& component : t->gameObject().components())
+            if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                canvas && !canvas->destroyRequested() && canvas->isActiveAndEnabled())
+                return false;
     return true;
 }
 

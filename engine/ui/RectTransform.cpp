@@ -10,8 +10,10 @@ namespace engine {
 namespace {
 
 const Canvas* RootCanvasOn(const GameObject& object) {
-    for (const Canvas* canvas : object.GetComponents<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->IsRoot()) return canvas;
+    for (const auto& component : object.components())  // in place: no list made per layout step
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+            canvas && !canvas->destroyRequested() && canvas->isActiveAndEnabled() && canvas->IsRoot())
+            return canvas;
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// The star marker floating over an object that counts for a mission; the mission manager makes
-/// it and hides every marker of a mission once that mission is completed. It always faces the
-/// game camera (the camera manager's, else the main camera).
+/// it and hides every marker of a mission once that mission is completed. Whenever the game
+/// camera (the camera manager's, else the main camera) sees it, it faces that camera.
 #include "engine/content/TypeRegistry.h"
 #include "game/progress/MissionSubType.h"
 #include "game/progress/MissionType.h"
@@ -20,7 +20,7 @@ public:
     bool BelongsTo(tromble::MissionType type, tromble::MissionSubType subType) const;
     /// Deactivates the marker's object.
     void Hide();
-    /// After the frame's updates the marker turns to face the game camera.
+    /// After the frame's updates a marker in the game camera's view turns to face the camera.
     void LateUpdate() override;
 
     static void Reflect(engine::TypeBuilder<MissionStar>& type);

@@ -82,6 +82,16 @@ const DemoCase kDemos[] = {
      Won("Ep004Level004", {"Defeat", "Find", "Dash"}, "Ep004Level005")},
     {"Ep004Level005", "Ep004Level005-goal.txt", 45, "LevelEnd", 3,
      Won("Ep004Level005", {"Defeat", "Find", "Custom"}, "Boss002")},
+    {"Ep005Level001", "Ep005Level001-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep005Level001", {"FinishLevel", "Find", "Custom"}, "Ep005Level002")},
+    {"Ep005Level002", "Ep005Level002-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level002", {"FinishLevel", "Physics", "Custom"}, "Ep005Level003")},
+    {"Ep005Level003", "Ep005Level003-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level003", {"FinishLevel", "Collect", "Physics"}, "Ep005Level004")},
+    {"Ep005Level004", "Ep005Level004-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep005Level004", {"FinishLevel", "Physics", "Find"}, "Ep005Level005")},
+    {"Ep005Level005", "Ep005Level005-goal.txt", 55, "LevelEnd", 3,
+     Won("Ep005Level005", {"FinishLevel", "Custom", "Physics"}, "Ep006Level001")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
     {"Boss001", "Boss001-goal.txt", 60, "LevelEnd", 3, Won("Boss001", {"Defeat", "Find", "Physics"}, "Ep003Level001")},
     {"Boss002", "Boss002-goal.txt", 55, "LevelEnd", 3, Won("Boss002", {"Defeat", "Find", "Physics"}, "Ep005Level001")},
@@ -211,6 +221,9 @@ const StandStillCase kStandStill[] = {
     {"Ep004Level003", "Hit"},            // the chainsaw chaser
     {"Ep004Level004", "Hit"},            // the leaf blower chaser
     {"Ep004Level005", "Drown", 12.0},    // the sprinkler's jet, standing in the hedge's gap
+    {"Ep005Level002", "Squished"},       // the toy drone's dumbbells
+    {"Ep005Level004", "Squished"},       // the toy drone's dumbbells again
+    {"Ep005Level005", "Squished"},       // the toy drone, before the glass screen
     {"Ep007Level003", "Hit"},            // the jackhammer chaser
     {"Ep007Level004", "Squished"},       // the dropper's flower pots
     {"Boss003", "Hit", 12.0},            // the kettlebell's medicine balls, on the track before the first pad

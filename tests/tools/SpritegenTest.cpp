@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "tools/spritegen/Icons.h"
 #include "tools/spritegen/Painter.h"
+#include "tools/spritegen/PngFile.h"
 #include "tools/spritegen/Sheet.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,22 @@ TEST(SpritegenSheet, TheBuildsSheetIsTheOneTheGeneratorDraws) {
     ASSERT_EQ(built.Width(), sheet->Width());
     ASSERT_EQ(built.Height(), sheet->Height());
     EXPECT_TRUE(built.Pixels() == sheet->ToRgba8());
+}
+
+TEST(SpritegenPng, StoredPngsDecodeToTheSamePixels) {
+    // One pixel, an odd size, and rows spanning several stored blocks (80,000 bytes and more).
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 2}, {200, 100}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>((i * 37 + i / 7) & 0xFFu);
+        const std::vector<std::uint8_t> png = EncodeStoredPng(width, height, rgba);
+        EXPECT_GT(png.size(), rgba.size());  // stored, not compressed
+        const engine::Bitmap decoded = engine::Bitmap::Decode(png);
+        ASSERT_EQ(decoded.Width(), width);
+        ASSERT_EQ(decoded.Height(), height);
+        EXPECT_TRUE(decoded.Pixels() == rgba);
+    }
 }
 
 TEST(SpritegenTool, WritesThePngAndFailsClearly) {

@@ -1,8 +1,9 @@
 #include "tools/spritegen/Raster.h"
 
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
+#include <fstream>
+
+#include "tools/spritegen/PngFile.h"
 
 namespace spritegen {
 namespace {
@@ -80,8 +81,10 @@ bool WritePng(const Raster& raster, const std::filesystem::path& path, std::stri
     }
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    const std::vector<std::uint8_t> bytes = raster.ToRgba8();
-    if (!stbi_write_png(path.string().c_str(), raster.Width(), raster.Height(), 4, bytes.data(), raster.Width() * 4)) {
+    const std::vector<std::uint8_t> png = EncodeStoredPng(raster.Width(), raster.Height(), raster.ToRgba8());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out.flush()) {
         error = "cannot write " + path.string();
         return false;
     }

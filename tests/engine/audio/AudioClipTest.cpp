@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipPrefetcher.h"
 #include "engine/audio/OggReader.h"
 #include "engine/core/Log.h"
 #include "tools/sfxgen/WavWriter.h"
@@ -30,7 +31,7 @@ void PutTag(Bytes& out, const char* tag) {
 }
 
 /// A hand-made WAV file, so tests can vary every header field the reader looks at.
-struct WavLayout {
+struct WavSpec {
     unsigned format = 1;
     unsigned channels = 1;
     std::uint32_t rate = 22050;
@@ -41,7 +42,7 @@ struct WavLayout {
     Bytes extraChunkBeforeData;  // an unknown chunk the reader must skip
 };
 
-Bytes MakeWav(const WavLayout& layout) {
+Bytes MakeWav(const WavSpec& layout) {
     Bytes body;
     PutTag(body, "WAVE");
     if (layout.withFmt) {
@@ -118,7 +119,7 @@ TEST(AudioClipTest, GeneratorOutputRoundTripsThroughTheReader) {
 }
 
 TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
-    WavLayout layout;
+    WavSpec layout;
     layout.bits = 8;
     layout.channels = 2;
     layout.rate = 8000;
@@ -134,7 +135,7 @@ TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
 }
 
 TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
-    WavLayout layout;
+    WavSpec layout;
     layout.data = Samples16({0, 1, -1, 32767, -32768, 258});
     auto clip = AudioClip::Decode(MakeWav(layout), "signed");
     ASSERT_NE(clip, nullptr);
@@ -144,14 +145,14 @@ TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
 
 TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
     auto wav = [](auto change) {
-        WavLayout layout;
+        WavSpec layout;
         layout.data = Samples16({1, 2, 3, 4});
         change(layout);
         return MakeWav(layout);
     };
-    Bytes truncatedData = wav([](WavLayout&) {});
+    Bytes truncatedData = wav([](WavSpec&) {});
     truncatedData.resize(truncatedData.size() - 3);
-    Bytes riffOnly = wav([](WavLayout&) {});
+    Bytes riffOnly = wav([](WavSpec&) {});
     riffOnly.resize(12);
 
     const struct {
@@ -162,22 +163,28 @@ TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
         {"empty", {}, "empty file"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "neither a WAV nor an Ogg Vorbis file"},
         {"header only", riffOnly, "no 'fmt ' chunk"},
-        {"no fmt", wav([](WavLayout& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
-        {"no data", wav([](WavLayout& s) { s.withData = false; }), "no 'data' chunk"},
+        {"no fmt", wav([](WavSpec& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
+        {"no data", wav([](WavSpec& s) { s.withData = false; }), "no 'data' chunk"},
         {"truncated data", truncatedData, "is truncated"},
-        {"compressed", wav([](WavLayout& s) { s.format = 2; }), "unsupported encoding 2"},
-        {"24-bit", wav([](WavLayout& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
-        {"surround", wav([](WavLayout& s) { s.channels = 6; }), "unsupported channel count 6"},
-        {"zero rate", wav([](WavLayout& s) { s.rate = 0; }), "implausible sample rate 0"},
-        {"no samples", wav([](WavLayout& s) { s.data.clear(); }), "no samples"},
-        {"odd byte only", wav([](WavLayout& s) { s.data = {7}; }), "no samples"},
+        {"compressed", wav([](WavSpec& s) { s.format = 2; }), "unsupported encoding 2"},
+        {"24-bit", wav([](WavSpec& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
+        {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
+        {"zero rate", wav([](WavSpec& s) { s.rate = 0; }), "implausible sample rate 0"},
+        {"no samples", wav([](WavSpec& s) { s.data.clear(); }), "no samples"},
+        {"odd byte only", wav([](WavSpec& s) { s.data = {7}; }), "no samples"},
         {"broken ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0}, "not a readable Ogg Vorbis stream"},
     };
+    const auto dir = TempDir("bad");
     for (const auto& c : cases) {
         ScopedLogCapture log(LogLevel::Error);
         EXPECT_EQ(AudioClip::Decode(c.bytes, "bad"), nullptr) << c.label;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio: cannot load clip 'bad'")) << c.label;
         EXPECT_TRUE(log.Contains(c.reason)) << c.label << ": wanted '" << c.reason << "'";
+        // From a file, where only the headers are read first, the same reason is given.
+        WriteFile(dir / "bad.wav", c.bytes);
+        ScopedLogCapture fileLog(LogLevel::Error);
+        EXPECT_EQ(AudioClip::LoadFile(dir / "bad.wav"), nullptr) << c.label;
+        EXPECT_TRUE(fileLog.Contains(c.reason)) << c.label << " from a file";
     }
 }
 
@@ -213,6 +220,86 @@ TEST(AudioClipTest, LoadFileNamesTheClipAfterTheFileAndReportsThePathOnFailure) 
     ASSERT_EQ(log.CountAt(LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains((dir / "Broken.wav").string()));
     EXPECT_TRUE(log.Contains("cannot open the file"));
+}
+
+TEST(AudioClipTest, AWavFilesSamplesAreReadAtTheFirstRequestAndKept) {
+    const auto dir = TempDir("lazy");
+    WavSpec spec;
+    spec.channels = 2;
+    spec.data = Samples16({1, -2, 3, -4, 5, -6});
+    spec.extraChunkBeforeData = {9, 9, 9};
+    WriteFile(dir / "Lazy.wav", MakeWav(spec));
+    auto clip = AudioClip::LoadFile(dir / "Lazy.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->FrameCount(), 3u);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->Samples(), (std::vector<std::int16_t>{1, -2, 3, -4, 5, -6}));
+    std::filesystem::remove(dir / "Lazy.wav");
+    EXPECT_EQ(clip->Samples().size(), 6u);
+}
+
+TEST(AudioClipTest, AFileGoneOrChangedBeforeItsSamplesAreReadGivesSilenceAndOneError) {
+    const auto dir = TempDir("changed");
+    WavSpec spec;
+    spec.data = Samples16({1, 2, 3, 4});
+    const struct {
+        const char* label;
+        void (*change)(const std::filesystem::path&);
+        const char* reason;
+    } cases[] = {
+        {"gone", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "cannot open the file"},
+        {"longer",
+         [](const std::filesystem::path& file) {
+             WavSpec longer;
+             longer.data = Samples16({1, 2, 3, 4, 5, 6});
+             WriteFile(file, MakeWav(longer));
+         },
+         "the file changed after the clip was made"},
+        {"not a WAV any more",
+         [](const std::filesystem::path& file) {
+             WriteFile(file, {'n', 'o'});
+         },
+         "not a RIFF/WAVE file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteFile(dir / "Clip.wav", MakeWav(spec));
+        auto clip = AudioClip::LoadFile(dir / "Clip.wav");
+        ASSERT_NE(clip, nullptr);
+        c.change(dir / "Clip.wav");
+        ScopedLogCapture log(LogLevel::Error);
+        EXPECT_TRUE(clip->Samples().empty());
+        EXPECT_TRUE(clip->Samples().empty());
+        EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("Audio: cannot load clip 'Clip'"));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_EQ(clip->FrameCount(), 4u);  // the length it was made with
+    }
+}
+
+TEST(ClipPrefetcherTest, QueuedClipsAreReadAheadOfTheirFirstRequest) {
+    const auto dir = TempDir("prefetch");
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    ClipPrefetcher prefetcher;
+    for (int i = 1; i <= 3; ++i) {
+        WavSpec spec;
+        spec.data = Samples16({i, -i});
+        const auto file = dir / ("Clip" + std::to_string(i) + ".wav");
+        WriteFile(file, MakeWav(spec));
+        clips.push_back(AudioClip::LoadFile(file));
+        ASSERT_NE(clips.back(), nullptr);
+        prefetcher.Queue(clips.back());
+    }
+    auto released = AudioClip::LoadFile(dir / "Clip1.wav");
+    prefetcher.Queue(released);
+    released.reset();  // skipped when its turn comes (or read, if it came already)
+    prefetcher.WaitUntilIdle();
+    std::filesystem::remove_all(dir);  // whatever is read from now on fails
+    ScopedLogCapture log(LogLevel::Error);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(clips[i - 1]->Samples(),
+                  (std::vector<std::int16_t>{static_cast<std::int16_t>(i), static_cast<std::int16_t>(-i)}));
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
 }
 
 TEST(AudioClipTest, FindAndLoadSearchesRootsInOrderAndTriesEndings) {

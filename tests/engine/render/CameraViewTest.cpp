@@ -51,6 +51,45 @@ TEST(CameraViewTest, ScreenRayPassesThroughThePointSeenThere) {
     }
 }
 
+struct SphereCase {
+    ProjectionType projection;
+    Vec3 center;
+    float radius;
+    bool seen;
+};
+
+TEST(CameraViewTest, ASphereIsSeenWhenAnyPartOfItIsInsideTheViewVolume) {
+    // The camera looks along +Z from z = -10: 60 degrees high, twice as wide (half 5.77 by 11.5
+    // units at the origin), clipped at 0.3 and 1000; orthographic 10 by 5 units either side.
+    const SphereCase cases[] = {
+        {ProjectionType::Perspective, {0, 0, 0}, 0.0f, true},
+        {ProjectionType::Perspective, {0, 0, -20}, 1.0f, false},     // behind
+        {ProjectionType::Perspective, {0, 6.5f, 0}, 0.1f, false},    // above the top
+        {ProjectionType::Perspective, {0, 6.5f, 0}, 1.0f, true},     // reaching in from above
+        {ProjectionType::Perspective, {-12.5f, 0, 0}, 0.1f, false},  // left of the left side
+        {ProjectionType::Perspective, {-12.5f, 0, 0}, 1.0f, true},
+        {ProjectionType::Perspective, {0, 0, 995}, 1.0f, false},  // beyond the far plane
+        {ProjectionType::Perspective, {0, 0, 995}, 10.0f, true},
+        {ProjectionType::Perspective, {0, 0, -9.8f}, 0.0f, false},  // nearer than the near plane
+        {ProjectionType::Perspective, {0, 0, -9.8f}, 0.2f, true},
+        {ProjectionType::Orthographic, {0, 5.5f, 0}, 0.1f, false},
+        {ProjectionType::Orthographic, {0, 5.5f, 0}, 1.0f, true},
+        {ProjectionType::Orthographic, {10.5f, 0, 0}, 0.1f, false},
+        {ProjectionType::Orthographic, {10.5f, 0, 0}, 1.0f, true},
+        {ProjectionType::Orthographic, {0, 0, -20}, 1.0f, false},
+    };
+    for (const SphereCase& sphere : cases) {
+        SCOPED_TRACE(testing::Message() << int(sphere.projection) << " at " << sphere.center.x << ", "
+                                        << sphere.center.y << ", " << sphere.center.z << " radius " << sphere.radius);
+        EXPECT_EQ(CameraAt(sphere.projection).SeesSphere(sphere.center, sphere.radius, 2.0f), sphere.seen);
+    }
+    // Turned to look along +X, the camera sees what lies that way.
+    CameraView turned;
+    turned.rotation = AngleAxis(90.0f, Vectors::Up);
+    EXPECT_TRUE(turned.SeesSphere({5, 0, 0}, 0.1f, 2.0f));
+    EXPECT_FALSE(turned.SeesSphere({0, 0, 5}, 0.1f, 2.0f));
+}
+
 TEST(QuadBuilderTest, BillboardsFaceTheCameraAndLinesKeepTheirWidth) {
     CameraView camera = CameraAt(ProjectionType::Perspective);
     camera.rotation = Euler(30.0f, 45.0f, 0.0f);

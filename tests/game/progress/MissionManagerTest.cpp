@@ -209,21 +209,34 @@ TEST_F(MissionManagerTest, StarsAppearAtTheManagerWithTheTemplatesRotation) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no mission star template"));
 }
 
-TEST_F(MissionManagerTest, StarsTurnToFaceTheCameraAfterTheUpdates) {
+TEST_F(MissionManagerTest, StarsInViewTurnToFaceTheCameraAfterTheUpdates) {
     MissionManager* manager = MakeManager(&level);
     engine::GameObject* camera = engine::World::Get().CreateGameObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
-    camera->transform().SetPosition({10, 5, 0});
     engine::GameObject* star = manager->CreateMissionStar(MissionType::Find, MissionSubType::Find_Lollipop);
     ASSERT_NE(star, nullptr);
     star->transform().SetPosition({0, 5, 0});
+    const auto view = [&](engine::Vec3 from, engine::Vec3 lookingAlong) {
+        camera->transform().SetPosition(from);
+        camera->transform().SetRotation(engine::LookRotation(lookingAlong));
+        engine::World::Get().Step(1.0f / 60.0f);
+    };
+    const auto facing = [&](engine::Vec3 direction) {
+        return glm::dot(star->transform().forward(), glm::normalize(direction)) > 1.0f - 1e-4f;
+    };
     engine::World::Get().Step(1.0f / 60.0f);  // starts it
-    engine::World::Get().Step(1.0f / 60.0f);
-    EXPECT_NEAR(glm::dot(star->transform().forward(), engine::Vec3(1, 0, 0)), 1.0f, 1e-4f);
-    camera->transform().SetPosition({0, 5, -10});
-    engine::World::Get().Step(1.0f / 60.0f);
-    EXPECT_NEAR(glm::dot(star->transform().forward(), engine::Vec3(0, 0, -1)), 1.0f, 1e-4f);
+    view({10, 5, 0}, {-1, 0, 0});
+    EXPECT_TRUE(facing({1, 0, 0}));
+    view({0, 5, -10}, {0, 0, 1});
+    EXPECT_TRUE(facing({0, 0, -1}));
+    // Looking away, or from farther than the far plane, the star keeps its last turn.
+    view({10, 5, 10}, {1, 0, 0});
+    EXPECT_TRUE(facing({0, 0, -1}));
+    view({0, 5, 2000}, {0, 0, -1});
+    EXPECT_TRUE(facing({0, 0, -1}));
+    view({0, 5, 10}, {0, 0, -1});
+    EXPECT_TRUE(facing({0, 0, 1}));
 }
 
 TEST_F(MissionManagerTest, ADestroyedStarIsSkippedWhenStarsAreHidden) {
