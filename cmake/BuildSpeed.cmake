@@ -3,7 +3,7 @@
 # See "Build speed" in docs/architecture.md (and how to take a file out of its unity batch).
 
 option(TROMBLE_UNITY "Compile libraries and test programs in unity batches" ON)
-set(TROMBLE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
+set(TROMBLE_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per unity batch")
 option(TROMBLE_PCH "Precompile the heavy shared headers (standard library, JSON, glm, GoogleTest)" ON)
 
 # ccache, unless the caller chose a launcher. PCH users need the sloppiness below to be cached.
@@ -21,9 +21,15 @@ if(TROMBLE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Test code itself is optimised less than the code it tests (at -O2 the GoogleTest macros make the
-# test programs cost as much to compile as the whole game); the libraries they link keep -O2.
-set(TROMBLE_TEST_OPTIMIZE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+# Test code itself is not optimised (at -O2 the GoogleTest macros make the test programs cost as
+# much to compile as the whole game, and -O0 compiles in half the time of -O1); the libraries they
+# test keep -O2, and their precompiled header is built the same way as they are.
+set(TROMBLE_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
+# The sanitizer build instruments the libraries for the fuzzers' coverage; test code needs none (it
+# cost a quarter of the test programs' compile time there), so they and their header go without.
+if(TROMBLE_FUZZ)
+  list(APPEND TROMBLE_TEST_FLAGS -fno-sanitize=fuzzer-no-link)
+endif()
 
 # The precompiled headers: one for the libraries and one for the test programs, each built once and
 # reused by every target of its kind (they share the project-wide compile options).
@@ -40,13 +46,14 @@ if(TROMBLE_PCH)
   add_library(tromble_pch_test OBJECT ${CMAKE_BINARY_DIR}/pch/empty.cpp)
   target_link_libraries(tromble_pch_test PRIVATE glm::glm nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
   target_precompile_headers(tromble_pch_test PRIVATE ${TROMBLE_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
-  target_compile_options(tromble_pch_test PRIVATE ${TROMBLE_TEST_OPTIMIZE})
+  target_compile_options(tromble_pch_test PRIVATE ${TROMBLE_TEST_FLAGS})
 endif()
 
 # Sources that cannot share a unity batch with others (file-local helpers or constants of the same
 # name as another file's of the same target): each one compiles on its own.
 # scripts/check-unity.py finds them all, also those that today's batch boundaries keep apart.
 set(TROMBLE_UNITY_EXCLUDED
+  engine/audio/OggReader.cpp                     # stb_vorbis's macros L, C and R
   engine/core/Application.cpp                    # State()
   engine/core/Log.cpp                            # State()
   engine/core/Random.cpp                         # State()
@@ -59,8 +66,6 @@ set(TROMBLE_UNITY_EXCLUDED
   tests/engine/render/GlSceneTest.cpp            # Near()
   tests/engine/ui/UiReportTest.cpp               # kScene
   tests/engine/spline/SplinePathTest.cpp         # ExpectNear()
-  tests/game/level/PhysicPropsTest.cpp           # kFinish
-  tests/game/level/VisualEffectsTest.cpp         # kFrame
   tests/tools/SpritegenTest.cpp                  # TempDir(), ReadText()
 )
 
@@ -81,7 +86,7 @@ function(tromble_fast_build target kind)
     endif()
   endif()
   if(kind STREQUAL "TEST")
-    target_compile_options(${target} PRIVATE ${TROMBLE_TEST_OPTIMIZE})
+    target_compile_options(${target} PRIVATE ${TROMBLE_TEST_FLAGS})
   endif()
 endfunction()
 

@@ -375,6 +375,22 @@ def gas_grill_template():
                              "spatialBlend": 1, "maxDistance": 30}]}]})
 
 
+def animation_pedal(name, pid, subtype, animated, audio, children, hide=()):
+    """A pedal 2.4 units before a template's hinge: stepping onto it plays `animated`'s clip
+    once, hides `hide` and reports the custom mission `subtype`."""
+    event = {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+             "m_playAnimations": [animated], "m_eventAudio": {"Clip": audio, "Volume": 1}}
+    if hide:
+        event["m_hideObjects"] = list(hide)
+    event["m_customEvents"] = [[{"target": "@" + pid, "component": "ReportMission", "op": "ReportProgress"}]]
+    return {"name": name, "id": pid, "layer": "Props", "position": [-2.4, 0, 0],
+            "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
+                {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": subtype, "m_count": 1},
+                event],
+            "children": children}
+
+
 def garden_catapult_template(arm_length=7.0):
     """A wooden toy catapult standing in a gap between two garden things, its throwing arm
     raised. The origin is the arm's hinge at the near edge, at the height of the walk, four
@@ -404,19 +420,11 @@ def garden_catapult_template(arm_length=7.0):
                box("HingePin", (0.1, -0.1, 0), (0.2, 0.2, 2.3), "#5A5A5A"),
                mesh("Basket", "Cylinder", (arm_length - 0.9, -0.45, 0), (1.2, 0.25, 1.2), "#6B4A2F"),
                mesh("BasketRim", "Cylinder", (arm_length - 0.9, -0.22, 0), (1.3, 0.04, 1.3), "#8C5A31")]}
-    pedal = {"name": "WinchPedal", "id": "winchpedal", "layer": "Props", "position": [-2.4, 0, 0],
-             "components": [
-                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.0, 1.4, 3.0]},
-                 {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_ArmCatapult",
-                  "m_count": 1},
-                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                  "m_playAnimations": ["@catapultarm"],
-                  "m_eventAudio": {"Clip": "sounds/RubberbandStretch01", "Volume": 1},
-                  "m_customEvents": [[{"target": "@winchpedal", "component": "ReportMission",
-                                       "op": "ReportProgress"}]]}],
-             "children": [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
-                          box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
-                          box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")]}
+    pedal = animation_pedal("WinchPedal", "winchpedal", "Custom_ArmCatapult", "@catapultarm",
+                            "sounds/RubberbandStretch01",
+                            [box("Plate", (0, 0.02, 0), (0.6, 0.04, 1.4), "#D83A2E"),
+                             box("Stripe", (0, 0.045, 0), (0.14, 0.01, 1.2), "#FFE14D"),
+                             box("Rope", (1.2, 0.03, 0), (1.8, 0.03, 0.05), "#E8D9B0")])
     write_template("props", "GardenCatapult", {"name": "GardenCatapult", "children": frame + [arm, pedal]})
 
 
@@ -546,14 +554,26 @@ def without_ids(obj):
     return copy
 
 
-def mower_resting(pos):
-    """The mower asleep on the wall behind the start: its look without the chasing parts."""
-    with open(os.path.join(ROOT, "content", "templates", "enemies", "LawnMowerChaser.json"), encoding="utf-8") as f:
+def sleeping_chaser(key, title, template, points):
+    """A chaser asleep at the first point of its spline `points` (its look-alike without the
+    chasing parts), woken by a trigger the figure stands in from the start, so it runs from the
+    first tap. `key` prefixes the ids, `title` the names."""
+    with open(os.path.join(ROOT, "content", "templates", "enemies", template + ".json"), encoding="utf-8") as f:
         model = next(c for c in json.load(f)["object"]["children"] if c.get("name") == "Model")
-    model = without_ids(model)
-    return {"name": "MowerResting", "id": "mowerResting", "position": list(pos),
-            "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@mowerChaser"}],
-            "children": [model]}
+    start, rid = list(points[0]), "@" + key + "Resting"
+    return [{"name": title + "Path", "id": key + "Path", "components": [{"type": "Spline", "points": points}]},
+            {"template": "templates/enemies/" + template, "name": template, "id": key + "Chaser",
+             "active": False, "position": start,
+             "components": [{"type": "SplineFollower", "spline": "@" + key + "Path"}]},
+            {"name": title + "Resting", "id": key + "Resting", "position": start,
+             "components": [{"type": "ChaserCustomEvent", "chaserGeneric": "@" + key + "Chaser"}],
+             "children": [without_ids(model)]},
+            {"name": title + "WakeTrigger", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": rid, "component": "ChaserCustomEvent", "op": "PlayAudio"},
+                                     {"target": rid, "component": "ChaserCustomEvent",
+                                      "op": "InitializeChaser"}]]}]}]
 
 
 def level3():
@@ -567,18 +587,8 @@ def level3():
     objects += [box("TableCloth", (0.0, 0.01, 38.0), (2.4, 0.01, 1.4), "#3E7FA8"),
                 box("GrassBox", (-1.0, 0.3, 4.0), (0.7, 0.6, 0.9), "#5C8F3A")]
     objects += garden(48.0, pool=(0.0, 27.25), pool_radius=2.2)
-    objects.append({"name": "MowerPath", "id": "mowerPath", "components": [{"type": "Spline", "points": [
-        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 26.45]]}]})
-    objects.append({"template": "templates/enemies/LawnMowerChaser", "name": "LawnMowerChaser", "id": "mowerChaser",
-                    "active": False, "position": [0, 0, -3.5],
-                    "components": [{"type": "SplineFollower", "spline": "@mowerPath"}]})
-    objects.append(mower_resting((0, 0, -3.5)))
-    objects.append({"name": "MowerWakeTrigger", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@mowerResting", "component": "ChaserCustomEvent", "op": "PlayAudio"},
-                             {"target": "@mowerResting", "component": "ChaserCustomEvent",
-                              "op": "InitializeChaser"}]]}]})
+    objects += sleeping_chaser("mower", "Mower", "LawnMowerChaser", [
+        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 11.6], [0, 0.9, 13.25], [0, 0, 14.9], [0, 0, 20.0], [0, 0, 26.45]])
     objects += [bottle(1, 0, 15.6), bottle(2, 0, 29.6)]
     objects += [sugar(1, 0, 4.0), sugar(2, 0, 9.0), sugar(3, 0, 20.0), sugar(4, 0, 34.0), sugar(5, 0, 40.0)]
     objects.append(goal(0, 45.0))

@@ -6,6 +6,7 @@
 /// is the one description of when each runs. In short, Start runs once, just before the
 /// component's first update; a component disabled before then starts when it is first enabled,
 /// at the start pass before its first update, and one destroyed first never starts.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -88,6 +89,13 @@ public:
     /// physics skips it for stay events. Known for components made by MakeComponent (which
     /// AddComponent and content loading use); true for any other.
     bool handlesStayEvents() const { return m_stayEvents; }
+    /// False when the component's class overrides none of OnTriggerEnter, OnTriggerStay and
+    /// OnTriggerExit, so physics may skip trigger pairs that only it would hear. Known for
+    /// components made by MakeComponent; true for any other.
+    bool handlesTriggerEvents() const { return m_triggerEvents; }
+    /// Counts the components that handle trigger events added to objects in this process, so
+    /// physics knows when to look for new trigger listeners.
+    static std::uint64_t TriggerListenersAdded() { return s_triggerListenersAdded; }
 
 private:
     friend class GameObject;
@@ -104,8 +112,10 @@ private:
     bool m_startupResumed = false;  // OnApplicationPause(false) before Start was delivered
     bool m_enabledCalled = false;   // OnEnable ran and OnDisable has not yet
     bool m_destroyRequested = false;
-    bool m_updates = true;                                 // WantsUpdates(), cached when the component is added
-    bool m_stayEvents = true;                              // see handlesStayEvents()
+    bool m_updates = true;        // WantsUpdates(), cached when the component is added
+    bool m_stayEvents = true;     // see handlesStayEvents()
+    bool m_triggerEvents = true;  // see handlesTriggerEvents()
+    static inline std::uint64_t s_triggerListenersAdded = 0;
     std::vector<std::weak_ptr<RoutineRecord>> m_routines;  // started on this component
 };
 
@@ -116,11 +126,21 @@ constexpr bool OverridesStayMessages() {
            !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
 }
 
-/// A new component of type T that knows whether its class handles stay events.
+/// True when T (or a base between it and Component) overrides a trigger message.
+template <class T>
+constexpr bool OverridesTriggerMessages() {
+    using Message = void (Component::*)(Collider&);
+    return !std::is_same_v<decltype(&T::OnTriggerEnter), Message> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay), Message> ||
+           !std::is_same_v<decltype(&T::OnTriggerExit), Message>;
+}
+
+/// A new component of type T that knows whether its class handles stay and trigger events.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->m_stayEvents = OverridesStayMessages<T>();
+    component->m_triggerEvents = OverridesTriggerMessages<T>();
     return component;
 }
 

@@ -10,6 +10,8 @@ GameObject::GameObject(std::string name) : m_name(std::move(name)) {
     m_transform = transform.get();
     m_transform->m_gameObject = this;
     m_transform->m_updates = false;
+    m_transform->m_stayEvents = false;
+    m_transform->m_triggerEvents = false;
     m_components.push_back(std::move(transform));
 }
 
@@ -31,6 +33,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* added = component.get();
     added->m_gameObject = this;
     added->m_updates = added->WantsUpdates();
+    if (added->m_triggerEvents) ++Component::s_triggerListenersAdded;
     if (m_world) added->m_instanceId = m_world->NextInstanceId();
     m_components.push_back(std::move(component));
     if (m_activeInHierarchy && m_world) {

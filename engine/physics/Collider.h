@@ -94,6 +94,7 @@ private:
     Pose m_syncedCenter;
     Vec3 m_syncedScale{1.0f};
     int m_syncedLayer = 0;
+    bool m_syncedListened = true;  // a component of the collider's or its body's object hears triggers
 };
 
 }  // namespace engine

@@ -44,6 +44,10 @@ struct ColliderDesc {
     bool isTrigger = false;
     bool enabled = true;
     int layer = 0;
+    /// Whether anyone hears this collider's trigger events. A trigger pair where neither side
+    /// is heard is dropped before the narrow phase and reports nothing; triggers never push, so
+    /// nothing else changes.
+    bool triggerListened = true;
     /// Surface of the collider; none: the world's default (PhysicsSettings::defaultMaterial).
     std::optional<PhysicMaterial> material;
     /// Opaque value for the caller (typically what maps the collider back to its component).

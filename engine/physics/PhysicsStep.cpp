@@ -46,6 +46,7 @@ void PhysicsWorld::Impl::SnapshotVelocities() {
         if (body->rigid) {
             body->preStepVelocity = FromBt(body->rigid->getLinearVelocity());
             body->preStepAngularVelocity = FromBt(body->rigid->getAngularVelocity());
+            body->asleepAtStepStart = body->rigid->getActivationState() == ISLAND_SLEEPING;
         }
     }
 }
@@ -53,7 +54,13 @@ void PhysicsWorld::Impl::SnapshotVelocities() {
 void PhysicsWorld::Impl::PrepareStep(float dt) {
     for (auto& [id, body] : bodies) {
         if (body->rigid && body->IsDynamic()) {
-            body->rigid->setDamping(BulletDamping(body->desc.drag, dt), BulletDamping(body->desc.angularDrag, dt));
+            if (body->dampedStep != dt || body->dampedDrag != body->desc.drag ||
+                body->dampedAngularDrag != body->desc.angularDrag) {
+                body->rigid->setDamping(BulletDamping(body->desc.drag, dt), BulletDamping(body->desc.angularDrag, dt));
+                body->dampedStep = dt;
+                body->dampedDrag = body->desc.drag;
+                body->dampedAngularDrag = body->desc.angularDrag;
+            }
             ClampAngularSpeed(*body);
         }
     }
@@ -61,6 +68,11 @@ void PhysicsWorld::Impl::PrepareStep(float dt) {
 
 void PhysicsWorld::Impl::FinishStep() {
     for (auto& [id, body] : bodies) {
+        // Asleep through the whole step: Bullet did not move it, so its pose and its colliders stand.
+        if (body->rigid && body->asleepAtStepStart && body->rigid->getActivationState() == ISLAND_SLEEPING) {
+            body->previousPose = body->stepPose;
+            continue;
+        }
         if (body->rigid && body->IsDynamic()) {
             ClampAngularSpeed(*body);
         }

@@ -77,6 +77,26 @@ Rigidbody* PhysicsSystem::CurrentBodyOf(const Collider& collider) const {
     return collider.m_rigidbody.Get();
 }
 
+// The receivers of the collider's events (see Deliver): its object's components and its body's.
+bool PhysicsSystem::HearsTriggers(const Collider& collider, const Rigidbody* body) const {
+    const auto hears = [](const GameObject& object) {
+        return std::any_of(object.components().begin(), object.components().end(),
+                           [](const auto& component) { return component->handlesTriggerEvents(); });
+    };
+    return hears(collider.gameObject()) || (body && hears(body->gameObject()));
+}
+
+// Listeners are only ever added here: a collider that lost its listener keeps its pairs.
+void PhysicsSystem::FindNewTriggerListeners() {
+    for (Collider* collider : m_colliders) {
+        if (collider->m_syncedListened || !collider->m_id.IsValid()) continue;
+        if (!HearsTriggers(*collider, collider->m_rigidbody.Get())) continue;
+        collider->m_syncedListened = true;
+        m_world.SetTriggerListened(collider->m_id, true);
+    }
+    m_syncedListeners = Component::TriggerListenersAdded();
+}
+
 void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
     if (collider.m_id.IsValid() && m_world.IsValid(collider.m_id)) m_world.DestroyCollider(collider.m_id);
     const Transform& transform = collider.transform();
@@ -88,6 +108,7 @@ void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
     desc.layer = collider.gameObject().layer();
     desc.material = collider.m_material;
     desc.userData = collider.InstanceId();
+    desc.triggerListened = HearsTriggers(collider, body);
     collider.m_body = body ? body->m_body : BodyId{};
     collider.m_rigidbody = body ? Ref<Rigidbody>(body) : Ref<Rigidbody>();
     collider.m_id = m_world.CreateCollider(collider.m_body, desc);
@@ -95,6 +116,7 @@ void PhysicsSystem::Attach(Collider& collider, Rigidbody* body) {
     collider.m_syncedCenter = desc.center;
     collider.m_syncedScale = AbsoluteScale(transform);
     collider.m_syncedLayer = desc.layer;
+    collider.m_syncedListened = desc.triggerListened;
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider, bool force) {
@@ -165,6 +187,7 @@ void PhysicsSystem::SyncBody(Rigidbody& body) {
 // ---------------------------------------------------------------- frame loop
 
 void PhysicsSystem::SyncTransforms() {
+    if (Component::TriggerListenersAdded() != m_syncedListeners) FindNewTriggerListeners();
     const std::uint64_t epoch = Transform::ChangeEpoch();
     if (epoch == m_syncedEpoch) return;
     for (Rigidbody* body : m_bodies) SyncBody(*body);

@@ -13,6 +13,10 @@
 /// 4. the step's contact and trigger events are dispatched, in the physics world's order
 ///    (exits of pairs ended since the last step first, then by ascending collider ids).
 ///
+/// Trigger pairs that no component would hear (no receiver on either side overrides a trigger
+/// message) are left out of the physics world's narrow phase. A receiver added later is found
+/// at the next sync; an overlap already there then enters for it.
+///
 /// Dispatch rules:
 /// - Each event is delivered to side A's receivers, then to side B's. A side's receivers are
 ///   the components of its collider's object and, when the collider belongs to a body on
@@ -79,6 +83,8 @@ public:
 
 private:
     Rigidbody* BodyFor(const Collider& collider) const;
+    bool HearsTriggers(const Collider& collider, const Rigidbody* body) const;
+    void FindNewTriggerListeners();
     Rigidbody* CurrentBodyOf(const Collider& collider) const;
     void Attach(Collider& collider, Rigidbody* body);
     void WriteBack(bool interpolated, float alpha);
@@ -95,6 +101,7 @@ private:
     Collision m_collision;
     std::uint64_t m_syncedEpoch = ~0ull;      // Transform::ChangeEpoch() at the last full sync
     std::uint64_t m_syncedHierarchy = ~0ull;  // Transform::HierarchyEpoch() at the last full sync
+    std::uint64_t m_syncedListeners = ~0ull;  // Component::TriggerListenersAdded() at the last sync
 };
 
 }  // namespace engine

@@ -30,6 +30,10 @@ Bits SideBits(const ContactSide& side) {
 
 bool IsTriggerSide(const ContactSide& side) { return side.collider && side.collider->desc.isTrigger; }
 
+bool IsListened(const ContactSide& side) {
+    return side.collider ? side.collider->desc.triggerListened : side.body && side.body->solidsListened;
+}
+
 // The pair rules of PhysicsWorld.h, on whole Bullet objects. A rigid body side stands for all its
 // solids; the child callback below refines layers per collider inside compounds.
 bool CanTouch(const ContactSide& a, const ContactSide& b) {
@@ -44,6 +48,9 @@ bool CanTouch(const ContactSide& a, const ContactSide& b) {
     }
     const bool trigger = IsTriggerSide(a) || IsTriggerSide(b);
     if (!trigger && a.motion != BodyMotion::Dynamic && b.motion != BodyMotion::Dynamic) {
+        return false;
+    }
+    if (trigger && !IsListened(a) && !IsListened(b)) {
         return false;
     }
     const Bits bitsA = SideBits(a);
@@ -250,11 +257,13 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
     body.solids.clear();
     body.solidLayers = 0;
     body.solidMasks = 0;
+    body.solidsListened = false;
     for (ColliderRecord* collider : body.colliders) {
         if (IsRigidSolid(*collider)) {
             body.solids.push_back(collider);
             body.solidLayers |= 1u << collider->desc.layer;
             body.solidMasks |= settings.collisionMasks[collider->desc.layer];
+            body.solidsListened = body.solidsListened || collider->desc.triggerListened;
         }
     }
 
@@ -417,6 +426,27 @@ void PhysicsWorld::Impl::RefreshCollider(ColliderRecord& collider) {
     }
     if (collider.body) {
         RebuildBody(*collider.body);
+    }
+}
+
+// Bullet filters a pair once, when it forms: taking the object out of the broadphase and putting
+// it back makes every pair pass the filter again. Bodies keep their motion and sleep state.
+void PhysicsWorld::Impl::RefilterPairs(ColliderRecord& collider) {
+    if (collider.inWorld) {
+        RemoveStandalone(collider);
+        AddStandalone(collider);
+    }
+    BodyRecord* body = collider.body;
+    if (!body || !IsRigidSolid(collider)) {
+        return;
+    }
+    const bool listened = std::any_of(body->solids.begin(), body->solids.end(),
+                                      [](const ColliderRecord* solid) { return solid->desc.triggerListened; });
+    const bool changed = listened != body->solidsListened;
+    body->solidsListened = listened;
+    if (changed && body->inWorld) {
+        world->removeRigidBody(body->rigid.get());
+        world->addRigidBody(body->rigid.get());
     }
 }
 
@@ -876,6 +906,19 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
 
 bool PhysicsWorld::IsTrigger(ColliderId id) const {
     return ReadColliderDesc(*m_impl, id, &ColliderDesc::isTrigger, "IsTrigger");
+}
+
+void PhysicsWorld::SetTriggerListened(ColliderId id, bool listened) {
+    ColliderRecord* collider = m_impl->FindCollider(id, "SetTriggerListened");
+    if (!collider || collider->desc.triggerListened == listened) {
+        return;
+    }
+    collider->desc.triggerListened = listened;
+    m_impl->RefilterPairs(*collider);
+}
+
+bool PhysicsWorld::IsTriggerListened(ColliderId id) const {
+    return ReadColliderDesc(*m_impl, id, &ColliderDesc::triggerListened, "IsTriggerListened");
 }
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {

@@ -12,6 +12,8 @@
 ///   Two solid colliders also need a dynamic body on one side: kinematic against static or
 ///   kinematic produces nothing. A trigger touches anything allowed above, so a kinematic body
 ///   reaches static triggers, and a trigger on a kinematic body reaches other triggers.
+///   A trigger pair also needs a side whose trigger events are heard (ColliderDesc::
+///   triggerListened); pairs that would report to nobody never reach the narrow phase.
 /// - Sleeping bodies still meet static colliders that come to them: a static collider that is
 ///   created, enabled or moved (its centre, or its static body's pose) wakes the dynamic bodies
 ///   around it, so a trigger moved onto a body at rest enters it, and exits when it moves away.
@@ -156,6 +158,11 @@ public:
     bool IsEnabled(ColliderId collider) const;
     void SetTrigger(ColliderId collider, bool trigger);
     bool IsTrigger(ColliderId collider) const;
+    /// See ColliderDesc::triggerListened. Turning it on lets the collider's trigger pairs form
+    /// from the next step (an overlap already there enters then); turning it off drops them,
+    /// which ends them with exits.
+    void SetTriggerListened(ColliderId collider, bool listened);
+    bool IsTriggerListened(ColliderId collider) const;
     /// Layer 0-31; other values are logged and ignored.
     void SetLayer(ColliderId collider, int layer);
     int GetLayer(ColliderId collider) const;

@@ -53,8 +53,14 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solids;     // enabled solid colliders making the rigid shape
     std::uint32_t solidLayers = 0;           // bits of the solids' layers
     std::uint32_t solidMasks = 0;            // union of the solids' matrix rows
+    bool solidsListened = false;             // some solid's trigger events are heard
     Vec3 preStepVelocity{0.0f};
     Vec3 preStepAngularVelocity{0.0f};
+    bool asleepAtStepStart = false;  // asleep when the current step began
+    // Bullet's damping factors for the last step length and drags (a pow each, worth keeping).
+    float dampedStep = 0.0f;
+    float dampedDrag = 0.0f;
+    float dampedAngularDrag = 0.0f;
     bool inWorld = false;
 
     bool IsMoving() const { return desc.motion != BodyMotion::Static; }
@@ -147,6 +153,7 @@ struct PhysicsWorld::Impl {
     void AddStandalone(ColliderRecord& collider);
     void RemoveStandalone(ColliderRecord& collider);
     void RefreshCollider(ColliderRecord& collider);  // after a change of enabled / trigger / shape / layer
+    void RefilterPairs(ColliderRecord& collider);    // its Bullet object's pairs found again
     void RefilterAll();
     void WakeTouching(const ColliderRecord& collider);  // the collider's body and what it touches
     // A static object that appears or moves wakes the dynamic bodies in its bounds and those it

@@ -35,8 +35,8 @@ public:
     Vec3 EvaluatePosition(float fraction) const { return Path().Evaluate(fraction); }
     /// Unit direction of travel at `fraction`.
     Vec3 EvaluateDirection(float fraction) const { return Path().Tangent(fraction); }
-    /// Fraction of the path point nearest to the world `position`.
-    float Project(const Vec3& position) const { return Path().Project(position); }
+    /// Fraction of the path point nearest to the world `position` (`near`: see SplinePath::Project).
+    float Project(const Vec3& position, float near = -1.0f) const { return Path().Project(position, near); }
     /// Length in world units.
     float Length() const { return Path().Length(); }
 

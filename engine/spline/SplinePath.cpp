@@ -14,6 +14,8 @@ namespace {
 /// Arc-length samples per segment: the length table is exact to well under a millimetre for
 /// the paths levels use, and projection starts from these samples.
 constexpr int kSamplesPerSegment = 32;
+// How much the boxes around a segment's samples grow: absolute, and relative to the coordinates.
+constexpr float kBoxMargin = 1e-4f;
 constexpr int kRefineIterations = 24;
 constexpr float kSamePointEpsilon = 1e-5f;
 
@@ -51,6 +53,8 @@ bool SplinePath::SetPoints(std::vector<Vec3> points, bool closed) {
     }
     m_segments.clear();
     m_arc.clear();
+    m_samples.clear();
+    m_sampleBoxes.clear();
     m_length = 0.0f;
     if (!IsValid()) {
         Log::Error("SplinePath: needs at least 2 distinct points, got " + std::to_string(m_points.size()) + " of " +
@@ -100,13 +104,29 @@ void SplinePath::BuildSegments() {
 void SplinePath::BuildArcTable() {
     const int samples = static_cast<int>(m_segments.size()) * kSamplesPerSegment;
     m_arc.assign(static_cast<size_t>(samples) + 1, 0.0f);
-    Vec3 previous = PointAt(0.0f);
+    m_samples.assign(static_cast<size_t>(samples) + 1, PointAt(0.0f));
     for (int i = 1; i <= samples; ++i) {
         const Vec3 current = PointAt(static_cast<float>(i) / kSamplesPerSegment);
-        m_arc[static_cast<size_t>(i)] = m_arc[static_cast<size_t>(i - 1)] + glm::distance(previous, current);
-        previous = current;
+        m_arc[static_cast<size_t>(i)] = m_arc[static_cast<size_t>(i - 1)] +
+                                        glm::distance(m_samples[static_cast<size_t>(i - 1)], current);
+        m_samples[static_cast<size_t>(i)] = current;
     }
     m_length = m_arc.back();
+    BuildSampleBoxes();
+}
+
+void SplinePath::BuildSampleBoxes() {
+    m_sampleBoxes.clear();
+    for (size_t first = 0; first + 1 < m_samples.size(); first += kSamplesPerSegment) {
+        const size_t last = std::min(first + kSamplesPerSegment, m_samples.size() - 1);
+        SampleBox box{m_samples[first], m_samples[first]};
+        for (size_t i = first + 1; i <= last; ++i) {
+            box.min = glm::min(box.min, m_samples[i]);
+            box.max = glm::max(box.max, m_samples[i]);
+        }
+        const Vec3 margin = Vec3(kBoxMargin) + (glm::abs(box.min) + glm::abs(box.max)) * kBoxMargin;
+        m_sampleBoxes.push_back(SampleBox{box.min - margin, box.max + margin});
+    }
 }
 
 Vec3 SplinePath::PointAt(float parameter) const {
@@ -193,26 +213,53 @@ float SplinePath::RefineNearest(const Vec3& position, float low, float high) con
     return 0.5f * (low + high);
 }
 
-float SplinePath::Project(const Vec3& position) const {
+float SplinePath::ChordDistance2(int index, const Vec3& position, float& t) const {
+    const Vec3& from = m_samples[static_cast<size_t>(index)];
+    const Vec3 chord = m_samples[static_cast<size_t>(index) + 1] - from;
+    const float length2 = glm::dot(chord, chord);
+    t = length2 > 0.0f ? std::clamp(glm::dot(position - from, chord) / length2, 0.0f, 1.0f) : 0.0f;
+    const Vec3 d = from + chord * t - position;
+    return glm::dot(d, d);
+}
+
+float SplinePath::SegmentDistance2(float fraction, const Vec3& position) const {
+    const int last = static_cast<int>(m_segments.size()) - 1;
+    const int segment = std::clamp(static_cast<int>(ParameterAtDistance(fraction * m_length)), 0, last);
+    float nearest = std::numeric_limits<float>::max();
+    float t = 0.0f;
+    for (int i = segment * kSamplesPerSegment; i < (segment + 1) * kSamplesPerSegment; ++i)
+        nearest = std::min(nearest, ChordDistance2(i, position, t));
+    return nearest;
+}
+
+float SplinePath::Project(const Vec3& position, float near) const {
     if (!IsValid() || m_length <= 0.0f) {
         return 0.0f;
     }
-    // Coarse: the nearest chord of the sample polyline.
+    // Coarse: the nearest chord of the sample polyline, the first one in path order on a tie.
+    // A segment whose box lies farther than a chord already measured (the best so far, or one
+    // near the hint) holds nothing nearer and is passed over.
+    const float bound = near >= 0.0f && near <= 1.0f ? SegmentDistance2(near, position)
+                                                     : std::numeric_limits<float>::max();
     const int samples = static_cast<int>(m_arc.size()) - 1;
     float best = 0.0f;
     float bestDistance2 = std::numeric_limits<float>::max();
-    Vec3 from = PointAt(0.0f);
     for (int i = 0; i < samples; ++i) {
-        const Vec3 to = PointAt(static_cast<float>(i + 1) / kSamplesPerSegment);
-        const Vec3 chord = to - from;
-        const float length2 = glm::dot(chord, chord);
-        const float t = length2 > 0.0f ? std::clamp(glm::dot(position - from, chord) / length2, 0.0f, 1.0f) : 0.0f;
-        const Vec3 d = from + chord * t - position;
-        if (glm::dot(d, d) < bestDistance2) {
-            bestDistance2 = glm::dot(d, d);
+        if (i % kSamplesPerSegment == 0) {
+            const SampleBox& box = m_sampleBoxes[static_cast<size_t>(i / kSamplesPerSegment)];
+            const Vec3 outside = position - glm::clamp(position, box.min, box.max);
+            const float boxDistance2 = glm::dot(outside, outside);
+            if (boxDistance2 >= bestDistance2 || boxDistance2 > bound) {
+                i += kSamplesPerSegment - 1;
+                continue;
+            }
+        }
+        float t = 0.0f;
+        const float distance2 = ChordDistance2(i, position, t);
+        if (distance2 < bestDistance2) {
+            bestDistance2 = distance2;
             best = (static_cast<float>(i) + t) / kSamplesPerSegment;
         }
-        from = to;
     }
     // Fine: search the curve itself within one sample either side.
     const float step = 1.0f / kSamplesPerSegment;

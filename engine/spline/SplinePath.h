@@ -39,8 +39,10 @@ public:
     /// Unit direction of travel at `fraction` (+Z for an empty path).
     Vec3 Tangent(float fraction) const;
     /// Fraction of the path point nearest to `position` (in [0, 1); 0 for an empty path).
-    /// Searches the whole path coarsely, then refines around the best candidate.
-    float Project(const Vec3& position) const;
+    /// Searches the whole path coarsely, then refines around the best candidate. `near`, a
+    /// fraction the answer is likely close to (the last one of a moving point), only speeds the
+    /// search: the answer is the same without it.
+    float Project(const Vec3& position, float near = -1.0f) const;
 
 private:
     /// One cubic piece between two control points: p(u) = ((a u + b) u + c) u + d, u in [0, 1].
@@ -52,6 +54,11 @@ private:
 
     void BuildSegments();
     void BuildArcTable();
+    void BuildSampleBoxes();
+    /// Squared distance from `position` to the chord after sample `index`, and where on it.
+    float ChordDistance2(int index, const Vec3& position, float& t) const;
+    /// The least squared chord distance within the segment at `fraction`.
+    float SegmentDistance2(float fraction, const Vec3& position) const;
     float WrapFraction(float fraction) const;
     /// Curve parameter (segment index + u) at an arc-length distance.
     float ParameterAtDistance(float distance) const;
@@ -63,7 +70,14 @@ private:
     std::vector<Vec3> m_points;
     bool m_closed = false;
     std::vector<Segment> m_segments;
-    std::vector<float> m_arc;  // cumulative length at each sample, evenly spaced in parameter
+    std::vector<float> m_arc;     // cumulative length at each sample, evenly spaced in parameter
+    std::vector<Vec3> m_samples;  // the curve's point at each sample: the polyline Project walks
+    /// Corners of a box holding one segment's samples, grown a little beyond float rounding, so
+    /// that Project skips segments that cannot hold a nearer point.
+    struct SampleBox {
+        Vec3 min, max;
+    };
+    std::vector<SampleBox> m_sampleBoxes;
     float m_length = 0.0f;
 };
 

@@ -20,7 +20,7 @@ void SplineProjector::Refresh() const {
     const Vec3 position = target ? target->position() : transform().position();
     const std::uint64_t version = spline->Version();
     if (version == m_pathVersion && position == m_projectedFrom) return;
-    m_percent = spline->Project(position);
+    m_percent = spline->Project(position, version == m_pathVersion ? m_percent : -1.0f);
     m_projectedFrom = position;
     m_pathVersion = version;
 }

@@ -28,6 +28,7 @@ void IngameCurrencyHUD::Start() {
     RegisterClip(m_scHighlightAnimator.Get(), m_highlightClip);
     if (engine::GameObject* content = m_scContent.Get()) content->SetActive(false);
     if (engine::Text* text = m_scAmountText.Get()) text->text = std::to_string(ResourceManager::CurrentSCAmount());
+    if (engine::GameObject* cube = TakeCube()) ParkCube(*cube);
 }
 
 void IngameCurrencyHUD::OnDisable() { m_amountSubscription.Reset(); }
@@ -43,9 +44,26 @@ void IngameCurrencyHUD::CollectSC() {
     if (!m_visible) StartCoroutine(ShowRoutine());
 }
 
-engine::Routine IngameCurrencyHUD::FlightRoutine() {
+engine::GameObject* IngameCurrencyHUD::TakeCube() {
+    while (!m_idleCubes.empty()) {
+        engine::GameObject* cube = m_idleCubes.back().Get();
+        m_idleCubes.pop_back();
+        if (cube) {
+            cube->SetActive(true);
+            return cube;
+        }
+    }
     engine::RectTransform* parent = m_parentRect.Get();
-    engine::GameObject* cube = m_scPrefab && parent ? engine::Instantiate(*m_scPrefab, &parent->transform()) : nullptr;
+    return m_scPrefab && parent ? engine::Instantiate(*m_scPrefab, &parent->transform()) : nullptr;
+}
+
+void IngameCurrencyHUD::ParkCube(engine::GameObject& cube) {
+    cube.SetActive(false);
+    m_idleCubes.emplace_back(&cube);
+}
+
+engine::Routine IngameCurrencyHUD::FlightRoutine() {
+    engine::GameObject* cube = TakeCube();
     engine::RectTransform* rect = cube ? cube->GetComponent<engine::RectTransform>() : nullptr;
     if (rect) {
         cube->transform().SetLocalScale(engine::Vec3(1.0f));
@@ -61,7 +79,7 @@ engine::Routine IngameCurrencyHUD::FlightRoutine() {
         co_await engine::NextFrame();
     }
     --m_flights;
-    if (cube && flying) engine::Destroy(cube);
+    if (cube && flying) ParkCube(*cube);
     UpdateCurrencyText();
 }
 

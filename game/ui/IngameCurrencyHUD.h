@@ -2,7 +2,10 @@
 /// The currency counter of a level: a picked-up sugar cube flies from the screen into the
 /// counter's icon, the counter shows for 3 s after the first cube and 1 s longer for each
 /// further one while it is up; at the level's end it follows every change of the balance.
+/// Flying cubes are made at Start and kept for later flights: a pickup makes no new objects
+/// unless several flights overlap.
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimContent.h"
 #include "engine/anim/Animation.h"
@@ -58,8 +61,12 @@ public:
 private:
     engine::Routine FlightRoutine();
     engine::Routine ShowRoutine();
+    /// A cube for a flight, shown: an idle one, or a new copy of the prefab (null without one).
+    engine::GameObject* TakeCube();
+    void ParkCube(engine::GameObject& cube);
 
     engine::Ref<engine::RectTransform> m_parentRect;
+    std::vector<engine::Ref<engine::GameObject>> m_idleCubes;
     engine::Subscription m_amountSubscription;
     int m_flights = 0;
 };

@@ -72,6 +72,16 @@ const DemoCase kDemos[] = {
      Won("Ep003Level004", {"FinishLevel", "Find", "Custom"}, "Ep003Level005")},
     {"Ep003Level005", "Ep003Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep003Level005", {"FinishLevel", "Custom", "Physics"}, "Ep004Level001")},
+    {"Ep004Level001", "Ep004Level001-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep004Level001", {"FinishLevel", "Defeat", "Find"}, "Ep004Level002")},
+    {"Ep004Level002", "Ep004Level002-goal.txt", 60, "LevelEnd", 3,
+     Won("Ep004Level002", {"FinishLevel", "Custom"}, "Ep004Level003")},
+    {"Ep004Level003", "Ep004Level003-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep004Level003", {"Defeat", "Physics", "Find"}, "Ep004Level004")},
+    {"Ep004Level004", "Ep004Level004-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep004Level004", {"Defeat", "Find", "Dash"}, "Ep004Level005")},
+    {"Ep004Level005", "Ep004Level005-goal.txt", 45, "LevelEnd", 3,
+     Won("Ep004Level005", {"Defeat", "Find", "Custom"}, "Boss002")},
     {"Ep005Level001", "Ep005Level001-goal.txt", 45, "LevelEnd", 3,
      Won("Ep005Level001", {"FinishLevel", "Find", "Custom"}, "Ep005Level002")},
     {"Ep005Level002", "Ep005Level002-goal.txt", 50, "LevelEnd", 3,
@@ -148,7 +158,9 @@ TEST_P(DemoRunTest, RandomTapsDoNotWinTheLevel) {
         ASSERT_FALSE(report.is_discarded());
         // Taps also land on the revive offer's pay button: a run can end only as the game over
         // after its last revive, never as a completion.
-        if (report["gameState"] == "LevelEnd") EXPECT_EQ(report["tryCount"], 4) << "seed " << seed;
+        if (report["gameState"] == "LevelEnd") {
+            EXPECT_EQ(report["tryCount"], 4) << "seed " << seed;
+        }
         EXPECT_NE(Stored(std::string("LevelData") + demo.scene + "MissionFinishLevelCompleted"), 1) << "seed " << seed;
     }
 }
@@ -217,6 +229,10 @@ const StandStillCase kStandStill[] = {
     {"Ep003Level003", "Hit"},            // the lawn mower chaser
     {"Ep003Level004", "Squished"},       // the toy drone's flower pots
     {"Ep003Level005", "Squished"},       // the toy drone again, before the hydrants
+    {"Ep004Level001", "Hit", 10.0},      // the first tennis machine's balls, standing on its line
+    {"Ep004Level003", "Hit"},            // the chainsaw chaser
+    {"Ep004Level004", "Hit"},            // the leaf blower chaser
+    {"Ep004Level005", "Drown", 12.0},    // the sprinkler's jet, standing in the hedge's gap
     {"Ep005Level002", "Squished"},       // the toy drone's dumbbells
     {"Ep005Level004", "Squished"},       // the toy drone's dumbbells again
     {"Ep005Level005", "Squished"},       // the toy drone, before the glass screen

@@ -109,14 +109,17 @@ TEST_F(RunTest, BadOptionsAndScriptsStopBeforeTheRun) {
         {"--headless --script " + (dir / "bad.script").string(), "line 2"},
         {"--headless --frames 1 --scene NoSuchScene --data-dir " + dir.string(), "NoSuchScene"},
     };
+    // Cases without a data folder of their own would use the default one, which another run may
+    // hold: point the default at this test's folder.
+    const std::string ownDefaultFolder = "XDG_DATA_HOME=" + (dir / "xdg").string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const RunResult run = RunTromble(c.arguments);
+        const RunResult run = RunTromble(c.arguments, ownDefaultFolder);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "control bytes echoed";
     }
-    EXPECT_EQ(RunTromble("--help").status, 0);
+    EXPECT_EQ(RunTromble("--help", ownDefaultFolder).status, 0);
 }
 
 TEST_F(RunTest, UnreadableVersionFlagWipesNothing) {

@@ -53,10 +53,13 @@ void RacingLevelData::OnLevelStart() {
     if (PlayerCar* player = PlayerCar::Instance()) player->Initialize();
     Cars.clear();
     for (Car* car : engine::FindObjectsOfType<Car>()) Cars.emplace_back(car);
+    Opponents.clear();
+    for (AICar* opponent : engine::FindObjectsOfType<AICar>(true)) Opponents.emplace_back(opponent);
 }
 
 void RacingLevelData::OnStartPressed() {
-    for (AICar* opponent : engine::FindObjectsOfType<AICar>()) opponent->StartRace();
+    for (const engine::Ref<AICar>& ref : Opponents)
+        if (AICar* opponent = ref.Get(); opponent && opponent->gameObject().activeInHierarchy()) opponent->StartRace();
 }
 
 void RacingLevelData::OnRaceLive() {

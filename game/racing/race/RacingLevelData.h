@@ -14,6 +14,7 @@
 
 namespace tromble {
 
+class AICar;
 class Car;
 
 class RacingLevelData : public SingletonBehaviour<RacingLevelData>, public RaceRun {
@@ -27,6 +28,9 @@ public:
 
     /// Every car of the scene, sorted by the ranking; collected at level start.
     std::vector<engine::Ref<Car>> Cars;
+    /// The scene's computer-driven cars (inactive ones too), collected at level start: the start
+    /// press starts those active then without searching the scene in that frame.
+    std::vector<engine::Ref<AICar>> Opponents;
 
     TimePointRule TimePoints() const { return {MaxPoints, PointDeductionStartsAtSeconds, PointDeductionPerSecond}; }
     /// The rule of the scene's race, or the default rule without one.

@@ -67,7 +67,9 @@ TEST_F(WorldSafetyTest, SceneLoadFromUpdateWaitsForTheEndOfTheFrame) {
 TEST_F(WorldSafetyTest, SceneLoadFromInsideALoadIsRefused) {
     world.SetSceneLoader([this](World& target, const std::string& name) {
         loads.push_back(name);
-        if (name == "Outer") EXPECT_FALSE(target.LoadSceneNow("Inner"));
+        if (name == "Outer") {
+            EXPECT_FALSE(target.LoadSceneNow("Inner"));
+        }
         return true;
     });
     ScopedLogCapture log;

@@ -193,6 +193,31 @@ TEST(StayEvents, OnlyClassesWithAStayHandlerAreAskedForStays) {
     EXPECT_FALSE(box->factory()->handlesStayEvents()) << "content-made components know it too";
 }
 
+TEST(TriggerEvents, OnlyClassesWithATriggerHandlerHearTriggers) {
+    EXPECT_TRUE(MakeComponent<EnterCounter>()->handlesTriggerEvents());
+    EXPECT_TRUE(MakeComponent<DerivedLog>()->handlesTriggerEvents());
+    const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->factory()->handlesTriggerEvents());
+}
+
+TEST_F(SceneTest, AnUnheardTriggerPairReportsNothingUntilAListenerArrives) {
+    GameObject* volume = Object("Volume", Vec3(0, 1, 0));
+    BoxCollider* trigger = volume->AddComponent<BoxCollider>();
+    trigger->SetSize(Vec3(2, 2, 2));
+    trigger->SetIsTrigger(true);
+    GameObject* mover = Object("Mover", Vec3(0, 1, 0));
+    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    mover->AddComponent<BoxCollider>();
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        EXPECT_EQ(Backend().Events().size(), 0u) << "frame " << i;
+    }
+    auto* counter = volume->AddComponent<EnterCounter>();
+    Frames(2);
+    EXPECT_EQ(counter->enters, 1) << "the overlap enters for the new listener";
+}
+
 TEST_F(WalkerSceneTest, StaysReachInheritedHandlersBesideComponentsWithout) {
     std::vector<Message> derived;
     foot->AddComponent<DerivedLog>(&derived);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 using namespace engine;
 using E = ContactEventType;
@@ -171,6 +172,90 @@ TEST_F(PhysicsTest, PairsWithoutAMovingPartProduceNothing) {
     EXPECT_EQ(recorder.CountInvolving(sliderBox), recorder.Count(E::TriggerEnter, sliderBox, staticTrigger) +
                                                       recorder.Count(E::TriggerStay, sliderBox, staticTrigger))
         << "but no collisions with static solids";
+}
+
+// Trigger pairs that nobody hears are dropped before the narrow phase; either side heard keeps them.
+// The fixture: a static trigger volume around (0, 1, 0) and a mover body beside or in it.
+class HearingTest : public PhysicsTest {
+protected:
+    void Build(BodyMotion motion, const Vec3& moverAt, bool volumeHeard = false) {
+        volume = StaticBox(Vec3(0, 1, 0), Vec3(2, 2, 2), true);
+        world.SetTriggerListened(volume, volumeHeard);
+        mover = Body(motion, moverAt);
+        world.SetUseGravity(mover, false);
+    }
+    ColliderId MoverBox(bool heard, const Vec3& centre = Vec3(0.0f)) {
+        ColliderDesc box;
+        box.shape = BoxShape{Vec3(0.5f)};
+        box.center.position = centre;
+        box.triggerListened = heard;
+        return world.CreateCollider(mover, box);
+    }
+    ColliderId volume;
+    BodyId mover;
+};
+
+struct HearingCase {
+    const char* name;
+    BodyMotion mover;
+    bool moverHeard;
+    bool volumeHeard;
+    bool reports;
+};
+
+class HearingCaseTest : public HearingTest, public ::testing::WithParamInterface<HearingCase> {};
+
+TEST_P(HearingCaseTest, OnlyHeardTriggerPairsReport) {
+    const HearingCase& c = GetParam();
+    Build(c.mover, Vec3(-3, 1, 0), c.volumeHeard);
+    const ColliderId moverBox = MoverBox(c.moverHeard);
+    for (float x = -3.0f; x <= 3.0f; x += 0.25f) {
+        world.SetPose(mover, Pose{Vec3(x, 1, 0), IdentityQuat()});
+        world.Step(kStep);
+    }
+    const int expected = c.reports ? 1 : 0;
+    EXPECT_EQ(recorder.Count(E::TriggerEnter, moverBox, volume), expected);
+    EXPECT_EQ(recorder.Count(E::TriggerExit, moverBox, volume), expected);
+    EXPECT_EQ(recorder.Count(E::TriggerStay, moverBox, volume) > 0, c.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, HearingCaseTest,
+                         ::testing::Values(HearingCase{"KinematicUnheard", BodyMotion::Kinematic, false, false, false},
+                                           HearingCase{"DynamicUnheard", BodyMotion::Dynamic, false, false, false},
+                                           HearingCase{"MoverHeard", BodyMotion::Kinematic, true, false, true},
+                                           HearingCase{"VolumeHeard", BodyMotion::Kinematic, false, true, true},
+                                           HearingCase{"DynamicHeard", BodyMotion::Dynamic, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HearingTest, HearingATriggerLaterEntersAnOverlapAndNotHearingItEndsIt) {
+    Build(BodyMotion::Kinematic, Vec3(0, 1, 0));
+    const ColliderId inside = MoverBox(false);
+    Steps(3);
+    EXPECT_EQ(recorder.CountInvolving(volume), 0);
+
+    world.SetTriggerListened(volume, true);
+    EXPECT_TRUE(world.IsTriggerListened(volume));
+    Steps(1);
+    EXPECT_EQ(recorder.Count(E::TriggerEnter, inside, volume), 1);
+    Steps(2);
+    EXPECT_EQ(recorder.Count(E::TriggerStay, inside, volume), 2);
+
+    world.SetTriggerListened(volume, false);
+    Steps(2);
+    EXPECT_EQ(recorder.Count(E::TriggerExit, inside, volume), 1);
+    EXPECT_EQ(recorder.Count(E::TriggerStay, inside, volume), 2);
+}
+
+TEST_F(HearingTest, ACompoundBodyIsHeardWhenOneOfItsSolidsIs) {
+    Build(BodyMotion::Kinematic, Vec3(0, 1, 0));
+    const ColliderId unheard = MoverBox(false);
+    const ColliderId heard = MoverBox(false, Vec3(0.3f, 0, 0));
+    Steps(1);
+    EXPECT_EQ(recorder.CountInvolving(volume), 0);
+    world.SetTriggerListened(heard, true);
+    Steps(1);
+    EXPECT_EQ(recorder.Count(E::TriggerEnter, heard, volume), 1);
+    EXPECT_EQ(recorder.Count(E::TriggerEnter, unheard, volume), 1) << "the body's pair reports all its solids";
 }
 
 TEST_F(PhysicsTest, LandingReportsImpactSpeedPointAndNormal) {

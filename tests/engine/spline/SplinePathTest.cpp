@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/spline/SplineFollowerState.h"
 #include "engine/spline/SplinePath.h"
@@ -75,6 +78,26 @@ TEST(SplinePath, ClosedLoopWrapsAndIsSmoothAtTheSeam) {
     // A repeated first point closing the loop changes nothing.
     const SplinePath repeated({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}, {0, 0, 0}}, true);
     EXPECT_NEAR(repeated.Length(), kLoop.Length(), 1e-4f);
+}
+
+// A winding closed track whose far parts come close to each other: the projection must find the
+// nearest part anywhere on it, never one it met first.
+TEST(SplinePath, ProjectionOnAWindingTrackIsNoFartherThanAnyPointOfIt) {
+    const SplinePath track(
+        {{0, 0, 0}, {20, 0, 0}, {20, 0, 8}, {2, 0, 8}, {2, 0, 12}, {20, 0, 12}, {20, 2, 20}, {-5, 0, 20}, {-5, 0, 4}},
+        true);
+    for (float x = -8.0f; x <= 24.0f; x += 1.7f) {
+        for (float z = -4.0f; z <= 24.0f; z += 1.3f) {
+            const Vec3 position(x, 0.5f, z);
+            float nearest = std::numeric_limits<float>::max();
+            for (int i = 0; i < 4000; ++i)
+                nearest = std::min(nearest, glm::distance(track.Evaluate(i / 4000.0f), position));
+            const float fraction = track.Project(position);
+            EXPECT_LT(glm::distance(track.Evaluate(fraction), position), nearest + 0.01f) << x << ", " << z;
+            for (float near : {0.0f, 0.3f, 0.77f, fraction})
+                EXPECT_EQ(track.Project(position, near), fraction) << "a hint changes nothing: " << near;
+        }
+    }
 }
 
 TEST(SplinePath, ProjectionFindsTheNearestFractionBesideThePath) {

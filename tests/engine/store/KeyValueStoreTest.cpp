@@ -508,7 +508,9 @@ TEST_P(DamagedStoreTest, KeepsEveryReadableRowAndNeverWritesAForeignFile) {
             EXPECT_EQ(intact, 0);
             break;
     }
-    if (damage.movedAside > 0) EXPECT_EQ(store.SalvagedRows(), static_cast<std::size_t>(intact));
+    if (damage.movedAside > 0) {
+        EXPECT_EQ(store.SalvagedRows(), static_cast<std::size_t>(intact));
+    }
     std::printf("[ %s ] %d of %d rows back\n", damage.name, intact, kRows);
 
     // Play goes on either way; a foreign file keeps the run's progress in memory only.

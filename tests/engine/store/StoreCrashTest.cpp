@@ -84,7 +84,9 @@ TEST(StoreCrashTest, KilledWritersLoseNothingCommitted) {
         // Every other writer is killed only once it has committed, the others at any moment
         // (while opening the file too).
         int first = 0;
-        if (kill % 2 == 0) ASSERT_EQ(read(ack[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        if (kill % 2 == 0) {
+            ASSERT_EQ(read(ack[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        }
         committed = std::max(committed, first);
         std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
         ::kill(child, SIGKILL);
@@ -106,8 +108,9 @@ TEST(StoreCrashTest, KilledWritersLoseNothingCommitted) {
         EXPECT_GE(counter, committed);
         EXPECT_LE(counter, committed + 1);
         // A frame's writes land together: the note written before a counter is there with it.
-        if (counter > 0)
+        if (counter > 0) {
             EXPECT_EQ(store.GetString("Note" + std::to_string(counter % 8)), "note " + std::to_string(counter));
+        }
         committed = counter;
     }
     engine::Log::SetPrintToStderr(true);

@@ -208,7 +208,9 @@ TEST_F(ConcreteMixerBossTest, TheShippedClipsWarnASecondBeforeEverySpray) {
             EXPECT_GE(lampLitFor, 1.4f) << "spray " << sprays;
             EXPECT_LT(sinceBeep, 1.0f) << "spray " << sprays;
         }
-        if (mixer->m_isDeadly) EXPECT_FALSE(beep->activeSelf()) << "no beep during the spray";
+        if (mixer->m_isDeadly) {
+            EXPECT_FALSE(beep->activeSelf()) << "no beep during the spray";
+        }
         wasDeadly = mixer->m_isDeadly;
     }
     EXPECT_EQ(sprays, 3);

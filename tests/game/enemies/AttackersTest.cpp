@@ -80,7 +80,9 @@ TEST_F(AttackersTest, KillsOnlyWithinItsRadiusOfAStrikePointInclusive) {
         player->transform().SetPosition(c.position);
         knife->CheckDeath();
         EXPECT_EQ(causes.size(), c.killed ? 1u : 0u) << c.position.z;
-        if (c.killed && !causes.empty()) EXPECT_EQ(causes[0], DeathCause::Cut);
+        if (c.killed && !causes.empty()) {
+            EXPECT_EQ(causes[0], DeathCause::Cut);
+        }
     }
 }
 

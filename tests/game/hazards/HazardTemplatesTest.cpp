@@ -26,22 +26,22 @@ protected:
     }
 };
 
-struct TemplateCase {
+struct HazardTemplateCase {
     const char* path;
     bool (*hasBehaviour)(const engine::GameObject&);
 };
 
-void PrintTo(const TemplateCase& c, std::ostream* out) { *out << c.path; }
+void PrintTo(const HazardTemplateCase& c, std::ostream* out) { *out << c.path; }
 
 template <class T>
-bool Has(const engine::GameObject& object) {
+bool HasHazard(const engine::GameObject& object) {
     return object.GetComponent<T>() != nullptr;
 }
 
-class HazardTemplateLoadTest : public HazardTemplatesTest, public ::testing::WithParamInterface<TemplateCase> {};
+class HazardTemplateLoadTest : public HazardTemplatesTest, public ::testing::WithParamInterface<HazardTemplateCase> {};
 
 TEST_P(HazardTemplateLoadTest, BuildsCleanlyWithItsBehaviour) {
-    const TemplateCase& c = GetParam();
+    const HazardTemplateCase& c = GetParam();
     engine::ScopedLogCapture log(engine::LogLevel::Warning);
     engine::GameObject* object = Place(c.path, engine::Vec3(-10.0f, 3.0f, -10.0f));
     ASSERT_NE(object, nullptr) << c.path;
@@ -50,14 +50,15 @@ TEST_P(HazardTemplateLoadTest, BuildsCleanlyWithItsBehaviour) {
     EXPECT_TRUE(c.hasBehaviour(*object)) << c.path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, HazardTemplateLoadTest,
-                         ::testing::Values(TemplateCase{"templates/hazards/Toaster", Has<ToasterRailsEnemy>},
-                                           TemplateCase{"templates/hazards/Toast", Has<ToastShootable>},
-                                           TemplateCase{"templates/hazards/FireHydrant", Has<FireHydrantHenchman>},
-                                           TemplateCase{"templates/hazards/Dropper", Has<DeadlyObjectDrop>},
-                                           TemplateCase{"templates/hazards/DroppedPan", Has<Projectile>},
-                                           TemplateCase{"templates/hazards/NailBucket", Has<NailBucket>},
-                                           TemplateCase{"templates/hazards/Nails", Has<engine::Rigidbody>}));
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, HazardTemplateLoadTest,
+    ::testing::Values(HazardTemplateCase{"templates/hazards/Toaster", HasHazard<ToasterRailsEnemy>},
+                      HazardTemplateCase{"templates/hazards/Toast", HasHazard<ToastShootable>},
+                      HazardTemplateCase{"templates/hazards/FireHydrant", HasHazard<FireHydrantHenchman>},
+                      HazardTemplateCase{"templates/hazards/Dropper", HasHazard<DeadlyObjectDrop>},
+                      HazardTemplateCase{"templates/hazards/DroppedPan", HasHazard<Projectile>},
+                      HazardTemplateCase{"templates/hazards/NailBucket", HasHazard<NailBucket>},
+                      HazardTemplateCase{"templates/hazards/Nails", HasHazard<engine::Rigidbody>}));
 
 TEST_F(HazardTemplatesTest, TheToasterWakesAndShootsThroughItsOwnClips) {
     // Turned to face -z, towards the player at z = 10.

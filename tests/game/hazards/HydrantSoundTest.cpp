@@ -43,7 +43,9 @@ TEST_F(HydrantSoundTest, EverySprayPlaysTheSameLoopedSourceAndEveryPauseStopsIt)
             EXPECT_EQ(hydrant->m_attackAudioSource.Get(), first);
             EXPECT_TRUE(first->IsPlaying());
         }
-        if (!hydrant->Spraying()) EXPECT_FALSE(first->IsPlaying());
+        if (!hydrant->Spraying()) {
+            EXPECT_FALSE(first->IsPlaying());
+        }
         wasSpraying = hydrant->Spraying();
     }
     EXPECT_EQ(sprays, 3);

@@ -7,18 +7,14 @@
 #include "game/hazards/ToasterInitializer.h"
 #include "game/hazards/ToasterRailsEnemy.h"
 #include "game/player/GenericAnimationProxy.h"
+#include "tests/game/bosses/ClipSupport.h"
 #include "tests/game/hazards/HazardTestSupport.h"
 
 using namespace tromble;
 using tromble::testing::HazardRunTest;
+using tromble::testing::NamedClip;
 
 namespace {
-
-std::shared_ptr<engine::AnimationClip> Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->SetLength(1.0f);
-    return clip;
-}
 
 /// A toaster at z = 0 on a rail from x = -4 to x = 4, facing the player at z = 10.
 class ToasterTest : public HazardRunTest {
@@ -44,10 +40,10 @@ protected:
         toaster->leftStopper = engine::Ref<engine::GameObject>(left);
         toaster->rightStopper = engine::Ref<engine::GameObject>(right);
         toaster->toasterAnimation = engine::Ref<engine::Animation>(animation);
-        toaster->toasterSleeping = Clip("Sleeping");
-        toaster->toasterTurnOn = Clip("TurnOn");
-        toaster->toasterPreAttack = Clip("PreAttack");
-        toaster->toasterTurnOff = Clip("TurnOff");
+        toaster->toasterSleeping = NamedClip("Sleeping", 1.0f);
+        toaster->toasterTurnOn = NamedClip("TurnOn", 1.0f);
+        toaster->toasterPreAttack = NamedClip("PreAttack", 1.0f);
+        toaster->toasterTurnOff = NamedClip("TurnOff", 1.0f);
         toaster->delayBetweenAttacks = 2.0f;
         toaster->m_moveSmoothing = 2.0f;
         toaster->shootingPower = 3.0f;

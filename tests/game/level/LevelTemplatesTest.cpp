@@ -1,6 +1,7 @@
 // The shipped templates of level objects: every one loads and builds without a complaint and
 // carries its behaviour, and a few play their part in a run.
 #include "engine/content/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/level/CarriableObject.h"
@@ -21,6 +22,16 @@ namespace {
 
 class LevelTemplatesTest : public LevelObjectTest {
 protected:
+    // Templates with sounds play through the silent device, so what is logged does not depend on
+    // whether the machine running the test has a sound output.
+    void SetUp() override {
+        LevelObjectTest::SetUp();
+        engine::Application::SetHeadless(true);
+    }
+    void TearDown() override {
+        engine::Application::SetHeadless(false);
+        LevelObjectTest::TearDown();
+    }
     engine::GameObject* Place(const std::string& path, const engine::Vec3& position) {
         auto prefab = engine::Assets::Load<engine::Prefab>(path);
         if (!prefab) return nullptr;

@@ -20,7 +20,7 @@ using tromble::testing::LevelObjectTest;
 
 namespace {
 
-const MissionDefinition kFinish(MissionType::FinishLevel, MissionSubType::None, 0);
+const MissionDefinition kFinishMission(MissionType::FinishLevel, MissionSubType::None, 0);
 const MissionDefinition kTwoCans(MissionType::Physics, MissionSubType::Physics_SodaCan, 2);
 const MissionDefinition kWineDash(MissionType::Dash, MissionSubType::Dash_WineBottle, 3);
 
@@ -48,7 +48,7 @@ protected:
     }
     engine::Collider& PlayerCollider() { return *player->GetComponent<engine::Collider>(); }
 
-    const LevelDefinition level = MakeLevel({kFinish, kTwoCans, kWineDash});
+    const LevelDefinition level = MakeLevel({kFinishMission, kTwoCans, kWineDash});
     PlayerCharacter* player = nullptr;
 };
 
@@ -273,7 +273,7 @@ protected:
         return bottle;
     }
 
-    const LevelDefinition level = MakeLevel({kFinish, kTwoCans, kWineDash});
+    const LevelDefinition level = MakeLevel({kFinishMission, kTwoCans, kWineDash});
     PlayerCharacter* player = nullptr;
     int breaks = 0;
     engine::Subscription subscription;

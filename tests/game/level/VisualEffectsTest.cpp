@@ -32,7 +32,7 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kEffectFrame = 1.0f / 60.0f;
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 
@@ -43,9 +43,9 @@ void ExpectColorNear(const Color& actual, const Color& expected, float tolerance
 class VisualEffectsTest : public ::testing::Test {
 protected:
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(kFrame);
+        for (int i = 0; i < count; ++i) world.Step(kEffectFrame);
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kEffectFrame + 0.5f)); }
     engine::GameObject* Make(const std::string& name, Vec3 position = Vec3(0.0f)) {
         engine::GameObject* object = world.CreateGameObject(name);
         object->transform().SetPosition(position);

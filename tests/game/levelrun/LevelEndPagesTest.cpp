@@ -228,7 +228,9 @@ TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
         EXPECT_EQ(row.m_descText.front()->text, expected[i].text);
         EXPECT_EQ(row.m_descIcon.front()->gameObject().activeSelf(), expected[i].iconAndCountShown);
         EXPECT_EQ(row.m_descCount.front()->gameObject().activeSelf(), expected[i].iconAndCountShown);
-        if (expected[i].count) EXPECT_EQ(row.m_descCount.front()->text, expected[i].count);
+        if (expected[i].count) {
+            EXPECT_EQ(row.m_descCount.front()->text, expected[i].count);
+        }
         EXPECT_EQ(row.m_contentAchieved->activeSelf(), expected[i].achieved);
         EXPECT_EQ(row.m_contentNotAchieved->activeSelf(), !expected[i].achieved);
     }

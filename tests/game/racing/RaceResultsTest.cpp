@@ -111,7 +111,9 @@ TEST_F(ScorePageTest, TheCountUpEndsExactlyOnTheScoreWhateverTheFrameRate) {
             counted = counted || (total > 0 && total < 8900);
             EXPECT_LE(total, 8900 + 1000 + 333);
         }
-        if (frame < 0.1f) EXPECT_TRUE(counted);  // a smooth frame rate shows values on the way
+        if (frame < 0.1f) {
+            EXPECT_TRUE(counted);  // a smooth frame rate shows values on the way
+        }
         for (float t = 0.0f; t < 4.0f; t += frame) world.Step(frame);
         EXPECT_EQ(page->m_timePointsText->text, "+8900");
         EXPECT_EQ(page->m_rankPointsText->text, "+1000");

@@ -2,6 +2,7 @@
 // its icon, and following the balance after the level's end.
 #include <gtest/gtest.h>
 
+#include "engine/content/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,9 @@ protected:
         counter->m_scContent = content;
         counter->m_scIcon = icon->AddComponent<engine::RectTransform>();
         counter->m_animSpeed = 2.0f;  // half a second a flight
+        counter->m_scPrefab = std::make_shared<engine::Prefab>(
+            engine::Prefab{"cube",
+                           engine::Json::parse(R"({"name": "Cube", "components": [{"type": "RectTransform"}]})")});
         root->SetActive(true);
         Frame();
     }
@@ -48,6 +52,13 @@ protected:
         return seconds;
     }
     std::string Shown() const { return counter->m_scAmountText->text; }
+    /// The flying cubes under the counter, and how many of them are shown.
+    int Cubes(bool shownOnly) const {
+        int count = 0;
+        for (const engine::Transform* child : counter->transform().children())
+            if (child->gameObject().name() == "Cube" && (!shownOnly || child->gameObject().activeSelf())) ++count;
+        return count;
+    }
 
     engine::World world;
     engine::GameObject* content = nullptr;
@@ -83,6 +94,22 @@ TEST_F(CurrencyCounter, TheAmountChangesWhenTheFlightArrives) {
     for (int f = 0; f < 15; ++f) Frame();
     EXPECT_EQ(counter->Flights(), 0);
     EXPECT_EQ(Shown(), "51");
+}
+
+TEST_F(CurrencyCounter, FlightsReuseTheCubeMadeAtStart) {
+    EXPECT_EQ(Cubes(false), 1);
+    EXPECT_EQ(Cubes(true), 0);
+    counter->CollectSC();
+    EXPECT_EQ(Cubes(true), 1);
+    for (int f = 0; f < 40; ++f) Frame();
+    EXPECT_EQ(Cubes(true), 0) << "parked after its flight";
+    counter->CollectSC();
+    counter->CollectSC();
+    EXPECT_EQ(Cubes(true), 2);
+    EXPECT_EQ(Cubes(false), 2) << "a second cube only for the overlapping flight";
+    for (int f = 0; f < 40; ++f) Frame();
+    EXPECT_EQ(Cubes(true), 0);
+    EXPECT_EQ(Cubes(false), 2);
 }
 
 TEST_F(CurrencyCounter, FollowsTheBalanceOnlyAfterTheLevelsEnd) {

@@ -114,7 +114,9 @@ TEST_P(EpisodeViewTest, StarsAgainstTheRequirementChooseTheView) {
     EXPECT_EQ(page->m_levelContent->activeSelf(), std::string(c.view) == "levels");
     EXPECT_EQ(page->m_unlockableContent->activeSelf(), std::string(c.view) == "unlockable");
     EXPECT_EQ(page->m_lockedContent->activeSelf(), std::string(c.view) == "locked");
-    if (std::string(c.view) != "levels") EXPECT_EQ(page->m_priceText->text, std::to_string(c.price));
+    if (std::string(c.view) != "levels") {
+        EXPECT_EQ(page->m_priceText->text, std::to_string(c.price));
+    }
 }
 
 using ID = EpisodeDefinitions::StoryEpisodeID;

@@ -89,8 +89,12 @@ TEST_P(RacingLockTest, ThePageShowsTheEpisodesLockState) {
     EXPECT_EQ(page->m_unlockableContent->activeSelf(), look == "buyable");
     EXPECT_EQ(page->m_lockedContent->activeSelf(), look == "locked");
     EXPECT_EQ(SaveData::GetEpisodeSaveData(Episode(c.page)).Locked, look != "open");
-    if (look != "open") EXPECT_EQ(page->m_priceText->text, std::to_string(c.price));
-    if (look == "open") EXPECT_FALSE(SaveData::GetLevelSaveData(*page->m_currentLevelDef).Locked);
+    if (look != "open") {
+        EXPECT_EQ(page->m_priceText->text, std::to_string(c.price));
+    }
+    if (look == "open") {
+        EXPECT_FALSE(SaveData::GetLevelSaveData(*page->m_currentLevelDef).Locked);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
