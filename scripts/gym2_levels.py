@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the second gym levels (content/scenes/Ep006Level00N.json) and the props they add.
+
+They stand in further rooms of the same sports centre as scripts/gym_levels.py and reuse its
+walkways (crash mats, vaulting boxes, benches, balance beams), its hall and its hazards. Edit
+the layouts here and run the script again rather than editing the scene files:
+
+    python3 scripts/gym2_levels.py
+"""
+
+from backyard_levels import box, camera_turn, goal, group, level_head, mesh, path, sugar, write, write_template
+from driveway_levels import write_json
+from gym_levels import (FLOOR_Y, balance_beam, ball_cart, dumbbell, dumbbell_drone, dumbbell_rack, floor_mat,
+                        gym_ambience, gym_bench, hall, look, mat_stack, plate_stack, vault_box)
+
+BAR_HEIGHT = 3.6
+BAR_END = 1.4
+RACK_DEPTH = 2.8
+
+
+def plate(name, pos, size=0.9, color="#1F252D"):
+    """A rubber weight plate standing on its edge, its hole along local x."""
+    return {"name": name, "position": list(pos), "children": [
+        mesh("Disc", "Cylinder", (0, 0, 0), (size, 0.06, size), color, rot=(0, 0, 90)),
+        mesh("Rim", "Cylinder", (0, 0, 0), (size + 0.04, 0.04, size + 0.04), "#3A424C", rot=(0, 0, 90)),
+        mesh("Hub", "Cylinder", (0, 0, 0), (0.16, 0.07, 0.16), "#A7AEB6", rot=(0, 0, 90))]}
+
+
+def add_weight_clip():
+    """The loose plate lifts off its stand, swings over and slides onto the bar's free end."""
+    stand = (BAR_END + 1.0, FLOOR_Y + 0.5, RACK_DEPTH - 0.9)
+    on_bar = (BAR_END - 0.15, FLOOR_Y + BAR_HEIGHT, RACK_DEPTH)
+    write_json("clips/level/BarbellAddPlate", {
+        "name": "BarbellAddPlate", "length": 0.9, "wrapMode": "Once",
+        "curves": [{"property": "localPosition.x",
+                    "keys": [[0, stand[0]], [0.35, stand[0]], [0.6, on_bar[0] + 0.5], [0.9, on_bar[0]]],
+                    "tangents": "smooth"},
+                   {"property": "localPosition.y",
+                    "keys": [[0, stand[1]], [0.35, on_bar[1] + 0.6], [0.6, on_bar[1]], [0.9, on_bar[1]]],
+                    "tangents": "smooth"},
+                   {"property": "localPosition.z",
+                    "keys": [[0, stand[2]], [0.35, stand[2] + 0.4], [0.6, on_bar[2]], [0.9, on_bar[2]]],
+                    "tangents": "smooth"}]})
+    return stand
+
+
+def barbell_template():
+    """A barbell on a squat rack standing on the floor beside a walkway, one end loaded, the other
+    bare, a loose plate waiting on a little stand. The origin is a red pad on the walkway at
+    walking height; the rack stands RACK_DEPTH along +z. Stepping onto the pad lifts the plate
+    onto the bare end with a clank and reports the added weight."""
+    stand_pos = add_weight_clip()
+    bar_y = FLOOR_Y + BAR_HEIGHT
+    rack = [box(f"Upright{s}", (s * (BAR_END - 0.35), FLOOR_Y + 2.1, RACK_DEPTH + 0.25), (0.14, 4.2, 0.14), "#2C3E50")
+            for s in (-1, 1)]
+    rack += [box(f"Hook{s}", (s * (BAR_END - 0.35), bar_y - 0.1, RACK_DEPTH + 0.1), (0.14, 0.1, 0.35), "#C0392B")
+             for s in (-1, 1)]
+    rack += [box("RackFoot", (0, FLOOR_Y + 0.05, RACK_DEPTH + 0.25), (2.4, 0.1, 1.2), "#1C2833"),
+             mesh("Bar", "Cylinder", (0, bar_y, RACK_DEPTH), (0.07, BAR_END + 0.2, 0.07), "#A7AEB6", rot=(0, 0, 90)),
+             plate("LoadedPlate", (-BAR_END + 0.15, bar_y, RACK_DEPTH), color="#7A2E2E"),
+             box("PlateStand", (stand_pos[0], FLOOR_Y + 0.1, stand_pos[2]), (0.5, 0.2, 0.5), "#2C3E50"),
+             mesh("StandPeg", "Cylinder", (stand_pos[0], FLOOR_Y + 0.3, stand_pos[2]), (0.08, 0.2, 0.08), "#A7AEB6")]
+    loose = plate("AddedPlate", stand_pos, color="#7A2E2E")
+    loose.update({"id": "barbellplate",
+                  "components": [{"type": "Animation", "clip": "clips/level/BarbellAddPlate",
+                                  "playAutomatically": False}]})
+    marks = [box("PadPlate", (0, 0.005, 0), (1.1, 0.01, 1.1), "#D83A2E"),
+             mesh("PadDisc", "Cylinder", (0, 0.012, 0), (0.6, 0.005, 0.6), "#FFE14D")]
+    pad = {"name": "WeightPad", "id": "barbellpad", "layer": "Props",
+           "components": [
+               {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [1.4, 1.4, 3.2]},
+               {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_AddWeight",
+                "m_count": 1},
+               {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                "m_playAnimations": ["@barbellplate"],
+                "m_eventAudio": {"Clip": "sounds/MetalImpact01", "Volume": 1},
+                "m_customEvents": [[{"target": "@barbellpad", "component": "ReportMission",
+                                     "op": "ReportProgress"}]]}]}
+    write_template("props", "GymBarbell", {"name": "GymBarbell", "children": rack + marks + [loose, pad]})
+
+
+# ---------------------------------------------------------------- weights-room scenery
+
+def bench_press(name, pos, yaw=0.0):
+    """A padded weight bench with a loaded barbell on its uprights (scenery)."""
+    x, z = pos
+    kids = [box("Pad", (0, 0.55, 0), (0.5, 0.15, 1.8), "#1C2833"),
+            box("Leg", (0, 0.25, 0), (0.2, 0.5, 1.4), "#5D6570"),
+            box("UprightL", (-0.6, 0.8, 0.75), (0.08, 1.1, 0.08), "#5D6570"),
+            box("UprightR", (0.6, 0.8, 0.75), (0.08, 1.1, 0.08), "#5D6570"),
+            mesh("Bar", "Cylinder", (0, 1.35, 0.75), (0.05, 1.0, 0.05), "#A7AEB6", rot=(0, 0, 90)),
+            plate("PlateL", (-0.85, 1.35, 0.75), 0.7), plate("PlateR", (0.85, 1.35, 0.75), 0.7)]
+    return {"name": name, "position": [x, FLOOR_Y, z], "rotation": [0, yaw, 0], "children": kids}
+
+
+def mirror_wall(name, x0, x1, z):
+    """A long mirror on the far wall of the weights room."""
+    return group(name, ((x0 + x1) / 2, FLOOR_Y + 3.2, z - 0.25), [
+        box("Frame", (0, 0, 0), (x1 - x0, 3.4, 0.05), "#8D96A0"),
+        box("Glass", (0, 0, -0.03), (x1 - x0 - 0.2, 3.2, 0.03), "#C9DCE6"),
+        box("Glare", (-(x1 - x0) / 4, 0.2, -0.05), (0.2, 2.4, 0.01), "#EEF6FA", rot=(0, 0, 25))])
+
+
+def wake_launcher(name, lid, pos, yaw, wake_pos, wake_size, interval=3.0):
+    """A ball machine on the floor at `pos`, woken by a trigger on the walkway at `wake_pos`."""
+    x, z = pos
+    return [{"template": "templates/hazards/BallLauncher", "name": name, "id": lid, "position": [x, FLOOR_Y, z],
+             "rotation": [0, yaw, 0], "components": [{"type": "ProjectileSpawner", "m_shootInterval": interval}]},
+            {"name": name + "WakeTrigger", "position": [wake_pos[0], 0.5, wake_pos[1]], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": list(wake_size)},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_customEvents": [[{"target": "@" + lid, "component": "ProjectileSpawner", "op": "Initialize"}]]}]}]
+
+
+# ---------------------------------------------------------------- the levels
+
+def level1():
+    """The weights room: the toy drone's dumbbells over the first mats, a dash onto the vaulting
+    box, the turn right along a bench past the barbell rack (its pad adds a plate), a dash onto a
+    box, a ball machine across the balance beam, mats to the cage."""
+    fog = "#D6D8DE"
+    objects = level_head(fog, "#FFF4E8", [look("introGoal", (25.0, 5.0, 13.0), (31.0, 0.5, 21.0)),
+                                          look("introBarbell", (3.5, 2.5, 16.5), (6.5, 0.2, 23.8), 1.5),
+                                          look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 10.0)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 12.5, 22.5)
+    objects += gym_bench("Bench", 1.6, 11.0, 19.5, 22.5)
+    objects += vault_box("VaultLanding", 13.5, 17.0, 19.4, 22.6)
+    objects += balance_beam("Beam", 17.0, 26.0, 20.25, 21.75)
+    objects += mat_stack("MatsEnd", 26.0, 35.0, 19.0, 23.0)
+    objects += dumbbell_drone(-2.0, 9.0)
+    objects.append({"template": "templates/props/GymBarbell", "name": "GymBarbell", "position": [6.5, 0, 21.0]})
+    objects += wake_launcher("BallLauncher", "launcher", (21.5, 16.8), 0, (15.5, 21.0), (1.0, 1.5, 3.4))
+    objects += hall(-14.0, 40.0, -14.0, 36.0)
+    objects += [dumbbell_rack(f"DumbbellRack{i}", (-12.5, 2.0 + 6.0 * i)) for i in range(4)]
+    objects += [bench_press("BenchPress1", (6.0, 4.0)), bench_press("BenchPress2", (10.0, 4.0)),
+                bench_press("BenchPress3", (14.0, 4.0)), bench_press("BenchPress4", (28.0, 30.0), 180),
+                plate_stack("FloorPlates", (4.0, FLOOR_Y, 10.0), 5), plate_stack("FloorPlatesB", (30.0, FLOOR_Y, 12.0)),
+                dumbbell("FloorBell", (24.0, FLOOR_Y + 0.17, 14.0), 0.8, 0.34, yaw=30),
+                ball_cart("BallCart", (10.0, 30.0)), floor_mat("FloorMatA", (-6.0, 24.0), (2.0, 4.0)),
+                mirror_wall("Mirror", 0.0, 30.0, 36.0)]
+    objects += camera_turn("CornerCamera", (0, 0.5, 19.5), (3.2, 1.5, 2.0), 90)
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 2.0), (0, 7.0), (0, 15.0), (3.5, 21.0), (9.5, 21.0), (15.0, 21.0), (19.5, 21.0), (24.0, 21.0),
+         (28.5, 21.0)])]
+    objects.append(goal(31.5, 21.0, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 20.5], [2.0, 0, 21.0], [31.5, 0, 21.0]]))
+    write("Ep006Level001", fog, "#7A7C84", objects)
+
+
+def main():
+    barbell_template()
+    level1()
+
+
+if __name__ == "__main__":
+    main()
