@@ -9,13 +9,15 @@ the layouts here and run the script again rather than editing the scene files:
 """
 
 from backyard_levels import box, camera_turn, goal, group, level_head, mesh, path, sugar, write, write_template
-from driveway_levels import write_json
+from driveway_levels import lollipop, write_json
 from gym_levels import (FLOOR_Y, balance_beam, ball_cart, dumbbell, dumbbell_drone, dumbbell_rack, floor_mat,
-                        gym_ambience, gym_bench, hall, look, mat_stack, plate_stack, vault_box)
+                        gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley, plate_stack,
+                        vault_box)
 
 BAR_HEIGHT = 3.6
 BAR_END = 1.4
 RACK_DEPTH = 2.8
+TROLLEY_PHASE = 2.0
 
 
 def plate(name, pos, size=0.9, color="#1F252D"):
@@ -149,9 +151,79 @@ def level1():
     write("Ep006Level001", fog, "#7A7C84", objects)
 
 
+# ---------------------------------------------------------------- changing-room scenery
+
+def locker_row(name, pos, count=6, yaw=0.0, color="#4F7CAC"):
+    """A row of tall steel lockers standing on the floor, their doors facing local -z."""
+    x, z = pos
+    kids = [box("Plinth", (0, 0.15, 0), (count * 0.9, 0.3, 1.0), "#2C3E50")]
+    for i in range(count):
+        lx = -count * 0.45 + 0.45 + i * 0.9
+        kids += [box(f"Locker{i}", (lx, 2.3, 0), (0.86, 4.0, 1.0), color),
+                 box(f"Vent{i}", (lx, 3.8, -0.51), (0.5, 0.3, 0.02), "#2C3E50"),
+                 box(f"Handle{i}", (lx + 0.3, 2.4, -0.52), (0.05, 0.3, 0.04), "#D5DBDF"),
+                 box(f"Number{i}", (lx, 3.3, -0.51), (0.22, 0.16, 0.01), "#F4F4F0")]
+    return {"name": name, "position": [x, FLOOR_Y, z], "rotation": [0, yaw, 0], "children": kids}
+
+
+def changing_bench(name, pos, yaw=0.0, length=4.0):
+    """A low slatted bench with a towel on it (scenery)."""
+    x, z = pos
+    return {"name": name, "position": [x, FLOOR_Y, z], "rotation": [0, yaw, 0], "children": [
+        box("Seat", (0, 0.8, 0), (length, 0.12, 0.8), "#C9A16B"),
+        box("LegA", (-length / 2 + 0.3, 0.4, 0), (0.12, 0.8, 0.6), "#8D96A0"),
+        box("LegB", (length / 2 - 0.3, 0.4, 0), (0.12, 0.8, 0.6), "#8D96A0"),
+        box("Towel", (length / 4, 0.9, 0), (0.9, 0.08, 0.7), "#E8F1F8")]}
+
+
+def laundry_basket(name, pos):
+    """A basket of towels on a walkway (scenery that hides what is behind it)."""
+    x, y, z = pos
+    return group(name, (x, y, z), [box("Basket", (0, 0.45, 0), (1.1, 0.9, 0.9), "#D9D3C3"),
+                                   box("TowelA", (-0.15, 0.95, 0), (0.8, 0.2, 0.7), "#F2F6FA"),
+                                   box("TowelB", (0.2, 1.1, 0.05), (0.6, 0.18, 0.6), "#7FB3D5")])
+
+
+def level2():
+    """The changing room: the toy drone over the first mats, a dash onto a narrow bench with a
+    ball machine shooting across it, the turn left at the laundry basket hiding the lollipop, the
+    mat trolley over the wide gap; gym bottles to kick."""
+    fog = "#D5E0E4"
+    objects = level_head(fog, "#F0FAFF", [look("introGoal", (-26.0, 5.0, 18.0), (-31.0, 0.5, 25.5), 1.1),
+                                          look("introLauncher", (3.0, 3.0, 13.0), (-4.2, 0.6, 17.5), 1.2),
+                                          look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 9.0)
+    objects += gym_bench("Bench", -1.2, 1.2, 11.5, 23.0)
+    objects += mat_stack("MatsCorner", -1.6, 1.6, 23.0, 27.5)
+    objects += gym_bench("BenchLeft", -10.0, -1.6, 24.0, 27.0)
+    objects.append(mat_trolley((-13.25, 25.5), 0, TROLLEY_PHASE))
+    objects += mat_stack("MatsEnd", -36.0, -16.5, 23.5, 27.5)
+    objects.append(laundry_basket("CornerBasket", (0.3, 0, 26.0)))
+    objects.append(lollipop(1.0, 26.9))
+    objects += dumbbell_drone(-2.0, 8.0)
+    objects += launcher("BallLauncher", "launcher", (-4.2, 17.5), 90, 14.5)
+    objects += hall(-42.0, 12.0, -14.0, 38.0)
+    objects += [locker_row(f"LockersLeft{i}", (-40.8, 4.0 + 7.0 * i), 6, 90) for i in range(4)]
+    objects += [locker_row("LockersRight", (10.8, 8.0), 6, -90, "#A93F3F"),
+                locker_row("LockersFar", (-24.0, 36.8), 8, 180, "#3E8E6E"),
+                changing_bench("ChangingBenchA", (-30.0, 10.0), 90), changing_bench("ChangingBenchB", (-24.0, 10.0), 90),
+                changing_bench("ChangingBenchC", (6.0, 30.0)), laundry_basket("FloorBasket", (7.0, FLOOR_Y, 2.0)),
+                floor_mat("ShowerMat", (-8.0, 34.0), (4.0, 2.0), "#5DADE2")]
+    objects += camera_turn("CornerCamera", (0, 0.5, 24.0), (3.2, 1.5, 2.0), -90)
+    objects += [gym_bottle(1, 0.3, 3.0), gym_bottle(2, -0.3, 7.5), gym_bottle(3, 0.2, 14.0), gym_bottle(4, -0.2, 21.0),
+                gym_bottle(5, -4.5, 25.8), gym_bottle(6, -8.0, 25.2), gym_bottle(7, -22.0, 25.7)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 1.5), (0, 5.5), (0, 12.5), (0, 20.0), (-3.0, 25.5), (-9.0, 25.5), (-20.0, 25.5), (-26.0, 25.5)])]
+    objects.append(goal(-31.0, 25.5, (0, -90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 25.0], [0.8, 0, 26.6], [-1.5, 0, 25.5], [-31.0, 0, 25.5]]))
+    write("Ep006Level002", fog, "#74808A", objects)
+
+
 def main():
     barbell_template()
     level1()
+    level2()
 
 
 if __name__ == "__main__":
