@@ -220,10 +220,70 @@ def level2():
     write("Ep006Level002", fog, "#74808A", objects)
 
 
+# ---------------------------------------------------------------- climbing-wall scenery
+
+HOLD_COLORS = ["#E74C3C", "#F1C40F", "#27AE60", "#8E44AD", "#E67E22", "#3498DB"]
+
+
+def climbing_wall(name, x, z0, z1, height=11.0):
+    """A grey climbing wall along the hall's left wall, dotted with coloured holds, two ropes
+    hanging from the top and thick pads at its foot."""
+    length = z1 - z0
+    kids = [box("Panel", (0.3, height / 2, length / 2), (0.3, height, length), "#9AA3AD")]
+    for i in range(int(length // 2)):
+        kids.append(box(f"Seam{i}", (0.46, height / 2, 2.0 * i), (0.02, height, 0.04), "#7F8891"))
+    for i in range(int(length * height / 5)):
+        hz = (i * 2.37) % length
+        hy = 0.8 + (i * 1.91) % (height - 1.2)
+        kids.append(mesh(f"Hold{i}", "Sphere", (0.5, hy, hz), (0.3, 0.22, 0.34), HOLD_COLORS[i % len(HOLD_COLORS)]))
+    for i, rz in enumerate((length * 0.3, length * 0.7)):
+        kids.append(mesh(f"Rope{i}", "Cylinder", (1.0, height / 2 + 0.5, rz), (0.05, height / 2 - 0.5, 0.05),
+                         "#F4D03F"))
+    kids.append(box("FootPad", (1.6, 0.3, length / 2), (2.6, 0.6, length), "#C0392B"))
+    return group(name, (x, FLOOR_Y, z0), kids)
+
+
+def level3():
+    """The climbing wall: the shield to carry on the first mats under the toy drone, a dash onto
+    the balance beam with a ball machine shooting across it, the turn right at the vaulting box
+    where the lollipop hides behind two dumbbells, a second machine across the bench, a dash onto
+    the last mats."""
+    fog = "#DDD8CC"
+    objects = level_head(fog, "#FFF2DE", [look("introGoal", (20.0, 5.0, 18.0), (27.0, 0.5, 27.5), 1.0),
+                                          look("introWall", (4.0, 4.0, 6.0), (-13.0, 4.0, 16.0), 1.4),
+                                          look("introShield", (-3.0, 2.5, -1.5), (0.0, 0.5, 4.0), 1.0)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 10.0)
+    objects += balance_beam("Beam", -0.8, 0.8, 12.5, 24.0)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 24.0, 29.5)
+    objects += gym_bench("Bench", 1.6, 14.0, 26.0, 29.0)
+    objects += mat_stack("MatsEnd", 16.5, 31.0, 25.5, 29.5)
+    objects.append({"template": "templates/props/CarriableShield", "name": "CarriableShield",
+                    "position": [0, 0.6, 4.0]})
+    objects += dumbbell_drone(-2.0, 9.0)
+    objects += launcher("BallLauncherA", "launcherA", (-4.2, 18.5), 90, 15.5)
+    objects += wake_launcher("BallLauncherB", "launcherB", (10.5, 23.3), 0, (5.0, 27.5), (1.0, 1.5, 3.4))
+    objects += [dumbbell("CornerBellA", (-0.9, 0.17, 27.6), 0.8, 0.34, yaw=90),
+                dumbbell("CornerBellB", (-0.45, 0.17, 28.3), 0.8, 0.34, yaw=0)]
+    objects.append(lollipop(-1.0, 28.5))
+    objects += hall(-14.0, 40.0, -14.0, 42.0)
+    objects.append(climbing_wall("ClimbingWall", -13.8, -4.0, 34.0))
+    objects += [ball_cart("BallCart", (6.0, 10.0)), floor_mat("FloorMatA", (10.0, 18.0), (4.0, 2.0)),
+                floor_mat("FloorMatB", (22.0, 20.0), (2.0, 4.0), "#E67E22"),
+                changing_bench("RestBench", (24.0, 37.0)), dumbbell_rack("DumbbellRack", (38.5, 12.0), 180)]
+    objects += camera_turn("CornerCamera", (0, 0.5, 26.5), (3.2, 1.5, 2.0), 90)
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 1.5), (0, 7.0), (0, 14.0), (0, 21.5), (3.5, 27.5), (11.0, 27.5), (19.0, 27.5), (23.0, 27.5)])]
+    objects.append(goal(27.5, 27.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 26.5], [-0.7, 0, 28.3], [1.5, 0, 27.5], [27.5, 0, 27.5]]))
+    write("Ep006Level003", fog, "#7C7A74", objects)
+
+
 def main():
     barbell_template()
     level1()
     level2()
+    level3()
 
 
 if __name__ == "__main__":
