@@ -18,6 +18,7 @@ BAR_HEIGHT = 3.6
 BAR_END = 1.4
 RACK_DEPTH = 2.8
 TROLLEY_PHASE = 2.0
+LAST_TROLLEY_PHASE = 1.6
 
 
 def plate(name, pos, size=0.9, color="#1F252D"):
@@ -279,11 +280,105 @@ def level3():
     write("Ep006Level003", fog, "#7C7A74", objects)
 
 
+# ---------------------------------------------------------------- the hall with the stage
+
+def gym_gate_template(width=3.2, height=2.8):
+    """A steel gate across a walkway (the origin is its foot in the middle) with a roll-up
+    grille. A level's key trigger hides `blocker`, plays the gate (the grille rolls up), rings
+    it and reports the opened gate through the gate's own `ReportMission`."""
+    slats = [box(f"Slat{i}", (0, 0.2 + i * 0.3, 0), (width, 0.24, 0.06), "#B8BCC2" if i % 2 else "#9BA2AA")
+             for i in range(int(height / 0.3))]
+    frame = [box("PostL", (-width / 2 - 0.1, height / 2 + 0.1, 0), (0.2, height + 0.2, 0.3), "#2C3E50"),
+             box("PostR", (width / 2 + 0.1, height / 2 + 0.1, 0), (0.2, height + 0.2, 0.3), "#2C3E50"),
+             box("Housing", (0, height + 0.35, 0), (width + 0.4, 0.5, 0.5), "#34495E"),
+             box("Sign", (0, height + 0.35, -0.26), (1.4, 0.26, 0.02), "#F2C230"),
+             box("Keyhole", (width / 2 - 0.35, 1.0, -0.06), (0.14, 0.22, 0.02), "#F2C230")]
+    bars = {"name": "Bars", "children": slats}
+    blocker = {"id": "blocker", "name": "Blocker", "position": [0, 1.3, 0],
+               "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                              {"type": "BoxCollider", "size": [width, 2.6, 0.3]}, {"type": "StaticObject"}]}
+    write_template("props", "GymGate", {
+        "id": "gymgate", "name": "GymGate",
+        "components": [{"type": "Animation", "clip": "clips/level/GateOpen", "playAutomatically": False},
+                       {"type": "AudioSource", "clip": "sounds/KeyOpenDoor", "playOnAwake": False, "spatialBlend": 1,
+                        "maxDistance": 30},
+                       {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_OpenGate",
+                        "m_count": 1}],
+        "children": frame + [bars, blocker]})
+
+
+def key_and_gate(key_pos, gate_pos, yaw):
+    """The key on the walkway and the gym gate further on: taking the key opens the gate."""
+    (kx, kz), (gx, gz) = key_pos, gate_pos
+    return [{"template": "templates/collectibles/Key", "name": "Key", "id": "key", "position": [kx, 0, kz]},
+            {"template": "templates/props/GymGate", "name": "GymGate", "id": "gate", "position": [gx, 0, gz],
+             "rotation": [0, yaw, 0]},
+            {"name": "KeyTrigger", "position": [kx, 0.9, kz], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.5, 3.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
+                 "m_hideObjects": ["@gate/blocker"], "m_delayBeforeHideShowObjects": 0.5, "m_playAnimations": ["@gate"],
+                 "m_delayBeforePlayStopAnimations": 0.5,
+                 "m_customEvents": [[{"target": "@gate", "component": "AudioSource", "op": "Play"},
+                                     {"target": "@gate", "component": "ReportMission", "op": "ReportProgress"}]],
+                 "m_delayBeforeCustomEvents": 0.5}]}]
+
+
+def stage(name, x0, x1, z0, z1, height=1.6):
+    """A wooden stage along the hall's right wall with red curtains and footlights."""
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    parts = [box(name, (cx, FLOOR_Y + height / 2, cz), (x1 - x0, height, z1 - z0), "#8E5B34"),
+             box(name + "Edge", (x0 - 0.02, FLOOR_Y + height - 0.1, cz), (0.05, 0.2, z1 - z0), "#5C3A21"),
+             box(name + "Pelmet", (x0 + 0.5, FLOOR_Y + 8.0, cz), (0.3, 1.2, z1 - z0 + 0.4), "#8B1E2D")]
+    for i, side in enumerate((-1, 1)):
+        parts.append(box(f"{name}Curtain{i}", (x0 + 0.8, FLOOR_Y + height + 3.2, cz + side * ((z1 - z0) / 2 - 1.5)),
+                         (0.2, 6.4, 3.0), "#A4243B"))
+    for i in range(int((z1 - z0) // 2)):
+        parts.append(mesh(f"{name}Footlight{i}", "Sphere", (x0 + 0.3, FLOOR_Y + height + 0.1, z0 + 1.0 + 2.0 * i),
+                          (0.25, 0.18, 0.25), "#FFF3C4"))
+    return parts
+
+
+def level5():
+    """The hall with the stage: the toy drone over the first mats, the ball machine across the
+    balance beam, the turn right, the mat trolley over the wide gap, the key on the last mats
+    that opens the gym gate before the cage; gym bottles to kick."""
+    fog = "#DCD6E2"
+    objects = level_head(fog, "#FFF0F4", [look("introGoal", (22.0, 5.0, 28.0), (29.0, 0.5, 35.5), 1.0),
+                                          look("introGate", (18.0, 3.0, 31.0), (25.0, 1.0, 35.5), 1.2),
+                                          look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 12.0)
+    objects += vault_box("VaultLanding", -1.6, 1.6, 14.5, 22.0)
+    objects += balance_beam("Beam", -0.8, 0.8, 22.0, 32.0)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
+    objects += gym_bench("Bench", 1.6, 10.0, 34.0, 37.0)
+    objects.append(mat_trolley((13.25, 35.5), 180, LAST_TROLLEY_PHASE))
+    objects += mat_stack("MatsEnd", 16.5, 34.0, 33.5, 37.5)
+    objects += dumbbell_drone(-2.0, 11.0)
+    objects += launcher("BallLauncher", "launcher", (-4.2, 27.0), 90, 24.0)
+    objects += key_and_gate((20.0, 35.5), (25.0, 35.5), 90)
+    objects += hall(-14.0, 46.0, -14.0, 50.0)
+    objects += stage("Stage", 38.0, 45.8, 22.0, 48.0)
+    objects += [changing_bench(f"HallBench{i}", (8.0 + 6.0 * i, 46.0)) for i in range(4)]
+    objects += [ball_cart("BallCart", (5.0, 20.0)), dumbbell_rack("DumbbellRack", (-12.5, 8.0)),
+                floor_mat("FloorMatA", (22.0, 20.0), (4.0, 2.0)), floor_mat("FloorMatB", (22.0, 23.0), (4.0, 2.0), "#E67E22")]
+    objects += camera_turn("CornerCamera", (0, 0.5, 34.0), (3.2, 1.5, 2.0), 90)
+    objects += [gym_bottle(1, 0.3, 5.0), gym_bottle(2, -0.3, 17.0), gym_bottle(3, 5.0, 35.8), gym_bottle(4, 18.5, 35.2),
+                gym_bottle(5, 27.0, 35.8)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 2.0), (0, 8.0), (0, 18.0), (0, 24.5), (0, 29.5), (3.0, 35.5), (7.5, 35.5), (22.5, 35.5)])]
+    objects.append(goal(30.5, 35.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 35.0], [2.0, 0, 35.5], [30.5, 0, 35.5]]))
+    write("Ep006Level005", fog, "#7A7684", objects)
+
+
 def main():
     barbell_template()
     level1()
     level2()
     level3()
+    gym_gate_template()
+    level5()
 
 
 if __name__ == "__main__":
