@@ -8,8 +8,8 @@ the layouts here and run the script again rather than editing the scene files:
     python3 scripts/gym2_levels.py
 """
 
-from backyard_levels import box, camera_turn, goal, group, level_head, mesh, path, sugar, write, write_template
-from driveway_levels import lollipop, write_json
+from backyard_levels import animation_pedal, box, camera_turn, goal, group, level_head, mesh, path, sugar, write, write_template
+from driveway_levels import lollipop, sleeping_chaser, write_chaser, write_json
 from gym_levels import (FLOOR_Y, balance_beam, ball_cart, dumbbell, dumbbell_drone, dumbbell_rack, floor_mat,
                         gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley, plate_stack,
                         vault_box)
@@ -372,11 +372,122 @@ def level5():
     write("Ep006Level005", fog, "#7A7684", objects)
 
 
+# ---------------------------------------------------------------- the swimming-pool gallery
+
+def bike_wheel_model():
+    """A bicycle wheel on its tyre with a cross face: the rim and spokes spin, the face stays."""
+    spokes = [box(f"Spoke{i}", (0, 0, 0), (0.04, 0.03, 1.2), "#D9DDE0", rot=(i * 30, 0, 0)) for i in range(6)]
+    return {"name": "Model", "id": "bikewheelModel", "children": [
+        {"name": "Spin", "position": [0, 0.65, 0], "children": [
+            mesh("Tyre", "Cylinder", (0, 0, 0), (1.3, 0.07, 1.3), "#1E1E1E", rot=(0, 0, 90)),
+            mesh("Rim", "Cylinder", (0, 0, 0), (1.18, 0.08, 1.18), "#AEB4B9", rot=(0, 0, 90)),
+            mesh("Inside", "Cylinder", (0, 0, 0), (1.1, 0.06, 1.1), "#3E4652", rot=(0, 0, 90)),
+            mesh("Hub", "Cylinder", (0, 0, 0), (0.14, 0.2, 0.14), "#6A6B70", rot=(0, 0, 90)), *spokes]},
+        mesh("EyeL", "Sphere", (-0.07, 1.05, 0.5), (0.14, 0.18, 0.05), "#FFFFFF"),
+        mesh("EyeR", "Sphere", (0.07, 1.05, 0.5), (0.14, 0.18, 0.05), "#FFFFFF"),
+        mesh("PupilL", "Sphere", (-0.07, 1.03, 0.53), (0.06, 0.08, 0.02), "#111111"),
+        mesh("PupilR", "Sphere", (0.07, 1.03, 0.53), (0.06, 0.08, 0.02), "#111111")]}
+
+
+def write_bike_wheel():
+    """The runaway bicycle wheel (`templates/enemies/BikeWheelChaser`) and its clips."""
+    write_json("clips/enemies/BikeWheelRoll", {
+        "name": "BikeWheelRoll", "length": 0.5, "wrapMode": "Loop", "curves": [
+            {"path": "Model/Spin", "property": "localEulerAngles.x", "keys": [[0, 0], [0.5, 360]], "tangents": "linear"},
+            {"path": "Model", "property": "localEulerAngles.z", "keys": [[0, -4], [0.25, 4], [0.5, -4]],
+             "tangents": "smooth"}]})
+    write_json("clips/enemies/BikeWheelRest", {
+        "name": "BikeWheelRest", "length": 1.0, "wrapMode": "Loop", "curves": [
+            {"path": "Model", "property": "localEulerAngles.z", "keys": [[0, 0], [1.0, 0]], "tangents": "smooth"}]})
+    write_chaser("BikeWheelChaser", "bikewheel", bike_wheel_model(), "sounds/RollerRolling", "Defeat_BikeWheel",
+                 ("clips/enemies/BikeWheelRoll", "clips/enemies/BikeWheelRest"), body=((0.4, 1.3, 1.3), 0.65),
+                 deadly=((0.5, 1.2, 1.3), (0, 0.65, 0.1)), dust="#9DC9D9", follow_speed=1.6)
+
+
+def gym_bridge_template(length=8.4):
+    """A long gym bench standing on its end at the edge of a gap (the origin is its hinge at the
+    near edge at walking height; it falls along +x). Stepping onto the pad before the hinge lets
+    it down across the gap as a bridge, and reports the bridge made."""
+    write_json("clips/level/GymBridgeLower", {
+        "name": "GymBridgeLower", "length": 1.6, "wrapMode": "Once", "curves": [
+            {"property": "localEulerAngles.z", "keys": [[0, 85], [1.2, -2], [1.4, 1.0], [1.6, 0]],
+             "tangents": "smooth"}]})
+    half = length / 2
+    span = {"name": "Span", "id": "gymbridgespan", "tag": "Ground", "layer": "Ground", "rotation": [0, 0, 85],
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "Animation", "clip": "clips/level/GymBridgeLower", "playAutomatically": False}],
+            "children": [{"name": "Seat", "tag": "Ground", "layer": "Ground", "position": [half, -0.1, 0],
+                          "scale": [length, 0.2, 2.2],
+                          "components": [{"type": "BoxCollider"},
+                                         {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#D8B07A"}}]},
+                         box("Beam", (half, -0.35, 0), (length - 0.6, 0.3, 0.6), "#2B5C96"),
+                         box("GrainA", (half, 0.001, -0.5), (length - 0.3, 0.01, 0.05), "#B98A52"),
+                         box("GrainB", (half, 0.001, 0.5), (length - 0.3, 0.01, 0.05), "#B98A52")]}
+    frame = [box("HingePostL", (-0.1, -0.5, -1.25), (0.2, 1.4, 0.2), "#8D96A0"),
+             box("HingePostR", (-0.1, -0.5, 1.25), (0.2, 1.4, 0.2), "#8D96A0"),
+             mesh("HingeBar", "Cylinder", (0, -0.15, 0), (0.16, 1.3, 0.16), "#5D6570", rot=(90, 0, 0))]
+    pad = animation_pedal("Pad", "gymbridgepad", "Custom_MakeBridge", "@gymbridgespan", "sounds/Lift01",
+                          [box("Plate", (0, 0.005, 0), (0.8, 0.01, 1.8), "#D83A2E"),
+                           box("Stripe", (0, 0.012, 0), (0.14, 0.01, 1.5), "#FFE14D")])
+    write_template("props", "GymBridge", {"name": "GymBridge", "children": frame + [span, pad]})
+
+
+def coffee_cup(i, x, z):
+    """A coffee cup on a landing: the dash that lands on it breaks it."""
+    return {"template": "templates/props/CoffeeCupBreakable", "name": f"CoffeeCupBreakable ({i})",
+            "position": [x, 0.25, z], "components": [{"type": "BoxCollider", "size": [1.4, 1.0, 1.4]}]}
+
+
+def pool(name, x0, x1, z0, z1):
+    """The swimming pool below the gallery: tiled edges, blue water, lane ropes (no ground)."""
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    parts = [box(name + "Water", (cx, FLOOR_Y + 0.3, cz), (x1 - x0, 0.1, z1 - z0), "#3FA7D6"),
+             box(name + "Edge", (cx, FLOOR_Y + 0.35, z0 - 0.3), (x1 - x0 + 0.6, 0.1, 0.6), "#EEF3F6")]
+    for i in range(int((z1 - z0) // 2.5)):
+        parts.append(box(f"{name}Lane{i}", (cx, FLOOR_Y + 0.37, z0 + 2.5 * (i + 1)), (x1 - x0, 0.06, 0.1),
+                         "#E74C3C" if i % 2 else "#F5D020"))
+    return parts
+
+
+def level4():
+    """The swimming-pool gallery: a bicycle wheel rolls loose behind the start and chases the
+    figure down the first mats; a dash over the pool's edge, where the wheel ends with a splash;
+    the turn right, the pad that lets a bench down over the wide gap, two more dashes; each dash
+    lands on a coffee cup."""
+    fog = "#D2E4EC"
+    write_bike_wheel()
+    objects = level_head(fog, "#EEF9FF", [look("introWheel", (2.0, 1.6, -1.0), (0.0, 0.6, -3.5), 1.3),
+                                          look("introBridge", (6.0, 3.5, 17.0), (12.0, 1.0, 23.5), 1.3)])
+    gym_ambience(objects)
+    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 13.6)
+    objects += vault_box("VaultCorner", -1.6, 1.6, 16.1, 25.5)
+    objects += gym_bench("Bench", 1.6, 9.0, 22.0, 25.0)
+    objects.append({"template": "templates/props/GymBridge", "name": "GymBridge", "position": [9.0, 0, 23.5]})
+    objects += mat_stack("MatsMiddle", 17.4, 24.0, 21.5, 25.5)
+    objects += mat_stack("MatsNext", 26.5, 30.5, 21.5, 25.5)
+    objects += mat_stack("MatsEnd", 33.0, 40.0, 21.5, 25.5)
+    objects += pool("Pool", -12.0, 44.0, 13.8, 21.0)
+    objects += sleeping_chaser("BikeWheelChaser", "bikewheel", "BikeWheel", (0, 0, -3.5), [
+        [0, 0, -3.5], [0, 0, 6.0], [0, 0, 13.4], [0, 0.3, 14.2], [0, -0.6, 15.0]], wake_width=3.0)
+    objects += hall(-14.0, 46.0, -14.0, 34.0)
+    objects += [changing_bench(f"GalleryBench{i}", (6.0 + 7.0 * i, 31.0)) for i in range(4)]
+    objects += [floor_mat("FloorMatA", (-8.0, 26.0), (2.0, 4.0), "#5DADE2"), ball_cart("BallCart", (-8.0, 4.0))]
+    objects += camera_turn("CornerCamera", (0, 0.5, 22.5), (3.2, 1.5, 2.0), 90)
+    objects += [coffee_cup(1, 0, 16.8), coffee_cup(2, 27.2, 23.5), coffee_cup(3, 33.7, 23.5)]
+    objects += [sugar(i + 1, x, z) for i, (x, z) in enumerate(
+        [(0, 2.0), (0, 8.0), (0, 19.0), (4.0, 23.5), (13.0, 23.5), (20.0, 23.5), (36.0, 23.5)])]
+    objects.append(goal(37.5, 23.5, (0, 90, 0)))
+    objects.append(path([[0, 0, 0], [0, 0, 22.5], [2.0, 0, 23.5], [37.5, 0, 23.5]]))
+    write("Ep006Level004", fog, "#767E84", objects)
+
+
 def main():
     barbell_template()
     level1()
     level2()
     level3()
+    gym_bridge_template()
+    level4()
     gym_gate_template()
     level5()
 

@@ -98,6 +98,8 @@ const DemoCase kDemos[] = {
      Won("Ep006Level002", {"FinishLevel", "Find", "Physics"}, "Ep006Level003")},
     {"Ep006Level003", "Ep006Level003-goal.txt", 50, "LevelEnd", 3,
      Won("Ep006Level003", {"FinishLevel", "Find", "Custom"}, "Ep006Level004")},
+    {"Ep006Level004", "Ep006Level004-goal.txt", 50, "LevelEnd", 3,
+     Won("Ep006Level004", {"Custom", "Defeat", "Dash"}, "Ep006Level005")},
     {"Ep006Level005", "Ep006Level005-goal.txt", 55, "LevelEnd", 3,
      Won("Ep006Level005", {"Custom", "Find", "Physics"}, "Boss003")},
     // A boss level is won only with the boss beaten: its boss mission is one of the stars.
@@ -247,6 +249,7 @@ const StandStillCase kStandStill[] = {
     {"Ep006Level001", "Squished"},       // the toy drone's dumbbells in the weights room
     {"Ep006Level002", "Squished"},       // the toy drone's dumbbells in the changing room
     {"Ep006Level003", "Squished"},       // the toy drone, over the shield by the climbing wall
+    {"Ep006Level004", "Hit"},            // the bicycle wheel chaser
     {"Ep006Level005", "Squished"},       // the toy drone in the hall with the stage
     {"Ep007Level003", "Hit"},            // the jackhammer chaser
     {"Ep007Level004", "Squished"},       // the dropper's flower pots
