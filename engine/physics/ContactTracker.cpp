@@ -18,7 +18,8 @@
 //   over the pairs in ascending (a, b) id order. Ids follow creation order, so two worlds built
 //   the same way report the same events in the same order.
 // - Both lists are sorted vectors swapped each step (a double buffer): no per-step allocation
-//   once they have grown.
+//   once they have grown. The sorts are in place (a stable sort would take a buffer each step);
+//   a pair listed twice keeps its first entry by the place it was seen.
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
@@ -30,6 +31,10 @@ namespace {
 bool PairLess(const ObservedContact& x, const ObservedContact& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
 
 bool SamePair(const ObservedContact& x, const ObservedContact& y) { return x.a == y.a && x.b == y.b; }
+
+bool SeenFirst(const ObservedContact& x, const ObservedContact& y) {
+    return SamePair(x, y) ? x.seen < y.seen : PairLess(x, y);
+}
 
 enum class Phase { Enter, Stay, Exit };
 
@@ -72,13 +77,14 @@ const char* ContactEventTypeName(ContactEventType type) {
 }
 
 void ContactTracker::Update(std::vector<ObservedContact>& observed, std::vector<ContactEvent>& events) {
-    std::stable_sort(m_pendingExits.begin(), m_pendingExits.end(), PairLess);
+    std::sort(m_pendingExits.begin(), m_pendingExits.end(), PairLess);  // each pair ends once
     for (const ObservedContact& ended : m_pendingExits) {
         events.push_back(MakeEvent(ended, Phase::Exit));
     }
     m_pendingExits.clear();
 
-    std::stable_sort(observed.begin(), observed.end(), PairLess);
+    for (std::size_t i = 0; i < observed.size(); ++i) observed[i].seen = static_cast<std::uint32_t>(i);
+    std::sort(observed.begin(), observed.end(), SeenFirst);
     observed.erase(std::unique(observed.begin(), observed.end(), SamePair), observed.end());
 
     auto previous = m_pairs.begin();

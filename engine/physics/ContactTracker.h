@@ -18,6 +18,7 @@ struct ObservedContact {
     Vec3 point{0.0f};
     Vec3 normalOnA{0.0f};
     Vec3 relativeVelocity{0.0f};  ///< Velocity of A's material relative to B's at the point.
+    std::uint32_t seen = 0;       ///< Set by Update: the entry's place in the step's list.
 };
 
 class ContactTracker {

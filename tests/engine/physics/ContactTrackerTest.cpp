@@ -86,6 +86,21 @@ TEST_F(TrackerTest, DuplicatePairKeepsItsFirstContact) {
     EXPECT_FLOAT_EQ(last[0].relativeSpeed, 5.0f);
 }
 
+TEST_F(TrackerTest, DuplicatePairKeepsItsFirstContactInALongUnsortedStep) {
+    // Long enough that the sort does more than an insertion pass, with the pair listed many times.
+    std::vector<ObservedContact> observed;
+    for (int i = 40; i > 2; --i) {
+        observed.push_back(Contact(1, i));
+        observed.push_back(Contact(1, 2, false, static_cast<float>(i)));
+    }
+    Update(observed);
+    const auto pair = std::find_if(last.begin(), last.end(),
+                                   [](const ContactEvent& e) { return e.colliderB.value == 2; });
+    ASSERT_NE(pair, last.end());
+    EXPECT_FLOAT_EQ(pair->relativeSpeed, 40.0f);
+    EXPECT_EQ(last.size(), 39u);
+}
+
 TEST_F(TrackerTest, PairThatBecomesTriggerExitsAsCollisionAndEntersAsTrigger) {
     Update({Contact(1, 2)});
     EXPECT_EQ(Update({Contact(1, 2, true)}), (std::vector<Summary>{{T::CollisionExit, 1, 2}, {T::TriggerEnter, 1, 2}}));
