@@ -10,9 +10,9 @@ the layouts here and run the script again rather than editing the scene files:
 
 from backyard_levels import animation_pedal, box, camera_turn, goal, group, level_head, mesh, path, sugar, write, write_template
 from driveway_levels import lollipop, sleeping_chaser, write_chaser, write_json
-from gym_levels import (FLOOR_Y, balance_beam, ball_cart, dumbbell, dumbbell_drone, dumbbell_rack, floor_mat,
-                        gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley, plate_stack,
-                        vault_box)
+from gym_levels import (FLOOR_Y, balance_beam, ball_cart, big_hall_walkways, dumbbell, dumbbell_drone, dumbbell_rack,
+                        floor_mat, gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley,
+                        plate_stack, vault_box)
 
 BAR_HEIGHT = 3.6
 BAR_END = 1.4
@@ -347,12 +347,7 @@ def level5():
                                           look("introGate", (18.0, 3.0, 31.0), (25.0, 1.0, 35.5), 1.2),
                                           look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
     gym_ambience(objects)
-    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 12.0)
-    objects += vault_box("VaultLanding", -1.6, 1.6, 14.5, 22.0)
-    objects += balance_beam("Beam", -0.8, 0.8, 22.0, 32.0)
-    objects += vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
-    objects += gym_bench("Bench", 1.6, 10.0, 34.0, 37.0)
-    objects.append(mat_trolley((13.25, 35.5), 180, LAST_TROLLEY_PHASE))
+    objects += big_hall_walkways(LAST_TROLLEY_PHASE)
     objects += mat_stack("MatsEnd", 16.5, 34.0, 33.5, 37.5)
     objects += dumbbell_drone(-2.0, 11.0)
     objects += launcher("BallLauncher", "launcher", (-4.2, 27.0), 90, 24.0)

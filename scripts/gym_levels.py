@@ -709,6 +709,14 @@ def football(i, x, z):
     return {"template": "templates/props/Football", "name": f"Football ({i})", "position": [x, 0.3, z]}
 
 
+def big_hall_walkways(trolley_phase):
+    """The big hall's way up to the last mats: mats, a landing box, the balance beam, the corner
+    box, a bench and the mat trolley over the wide gap (the turn right at z = 35.5)."""
+    return (mat_stack("MatsStart", -1.5, 1.5, -6.0, 12.0) + vault_box("VaultLanding", -1.6, 1.6, 14.5, 22.0)
+            + balance_beam("Beam", -0.8, 0.8, 22.0, 32.0) + vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
+            + gym_bench("Bench", 1.6, 10.0, 34.0, 37.0) + [mat_trolley((13.25, 35.5), 180, trolley_phase)])
+
+
 def level5():
     """The big hall: the episode together in a longer run. The toy drone over the first mats, a
     dash through the glass screen onto the vaulting box, the ball machine across the balance
@@ -718,12 +726,7 @@ def level5():
                                           look("introGlass", (4.5, 3.5, 6.0), (0.0, 1.0, 15.2), 1.2),
                                           look("introLauncher", (2.5, 3.0, 21.0), (-6.5, 0.6, 27.0), 1.0)])
     gym_ambience(objects)
-    objects += mat_stack("MatsStart", -1.5, 1.5, -6.0, 12.0)
-    objects += vault_box("VaultLanding", -1.6, 1.6, 14.5, 22.0)
-    objects += balance_beam("Beam", -0.8, 0.8, 22.0, 32.0)
-    objects += vault_box("VaultCorner", -1.6, 1.6, 32.0, 37.5)
-    objects += gym_bench("Bench", 1.6, 10.0, 34.0, 37.0)
-    objects.append(mat_trolley((13.25, 35.5), 180, 1.6))
+    objects += big_hall_walkways(1.6)
     objects += mat_stack("MatsEnd", 16.5, 32.0, 33.5, 37.5)
     objects.append({"template": "templates/props/GymGlassScreen", "name": "GymGlassScreen",
                     "position": [0, 0, 15.2]})
