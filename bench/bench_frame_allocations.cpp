@@ -20,6 +20,7 @@
 
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -171,7 +172,14 @@ int main(int argc, char** argv) {
     RegisterDemos();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The files a level writes (the analytics events) go to a folder of this run's own, not to
+    // the working directory, and are removed with it.
+    const std::filesystem::path dataFolder = std::filesystem::temp_directory_path() /
+                                             ("tromble-alloc-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataFolder);
+    engine::Application::SetPersistentDataPath(dataFolder.string());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(dataFolder);
     return 0;
 }
