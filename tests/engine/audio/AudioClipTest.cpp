@@ -31,7 +31,7 @@ void PutTag(Bytes& out, const char* tag) {
 }
 
 /// A hand-made WAV file, so tests can vary every header field the reader looks at.
-struct WavSpec {
+struct WavFileParts {
     unsigned format = 1;
     unsigned channels = 1;
     std::uint32_t rate = 22050;
@@ -42,7 +42,7 @@ struct WavSpec {
     Bytes extraChunkBeforeData;  // an unknown chunk the reader must skip
 };
 
-Bytes MakeWav(const WavSpec& layout) {
+Bytes MakeWav(const WavFileParts& layout) {
     Bytes body;
     PutTag(body, "WAVE");
     if (layout.withFmt) {
@@ -119,7 +119,7 @@ TEST(AudioClipTest, GeneratorOutputRoundTripsThroughTheReader) {
 }
 
 TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
-    WavSpec layout;
+    WavFileParts layout;
     layout.bits = 8;
     layout.channels = 2;
     layout.rate = 8000;
@@ -135,7 +135,7 @@ TEST(AudioClipTest, ReadsEightBitStereoAndSkipsUnknownChunks) {
 }
 
 TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
-    WavSpec layout;
+    WavFileParts layout;
     layout.data = Samples16({0, 1, -1, 32767, -32768, 258});
     auto clip = AudioClip::Decode(MakeWav(layout), "signed");
     ASSERT_NE(clip, nullptr);
@@ -145,14 +145,14 @@ TEST(AudioClipTest, SixteenBitSamplesAreSignedLittleEndian) {
 
 TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
     auto wav = [](auto change) {
-        WavSpec layout;
+        WavFileParts layout;
         layout.data = Samples16({1, 2, 3, 4});
         change(layout);
         return MakeWav(layout);
     };
-    Bytes truncatedData = wav([](WavSpec&) {});
+    Bytes truncatedData = wav([](WavFileParts&) {});
     truncatedData.resize(truncatedData.size() - 3);
-    Bytes riffOnly = wav([](WavSpec&) {});
+    Bytes riffOnly = wav([](WavFileParts&) {});
     riffOnly.resize(12);
 
     const struct {
@@ -163,15 +163,15 @@ TEST(AudioClipTest, BadFilesAreLoggedAndRejected) {
         {"empty", {}, "empty file"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "neither a WAV nor an Ogg Vorbis file"},
         {"header only", riffOnly, "no 'fmt ' chunk"},
-        {"no fmt", wav([](WavSpec& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
-        {"no data", wav([](WavSpec& s) { s.withData = false; }), "no 'data' chunk"},
+        {"no fmt", wav([](WavFileParts& s) { s.withFmt = false; }), "no 'fmt ' chunk"},
+        {"no data", wav([](WavFileParts& s) { s.withData = false; }), "no 'data' chunk"},
         {"truncated data", truncatedData, "is truncated"},
-        {"compressed", wav([](WavSpec& s) { s.format = 2; }), "unsupported encoding 2"},
-        {"24-bit", wav([](WavSpec& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
-        {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
-        {"zero rate", wav([](WavSpec& s) { s.rate = 0; }), "implausible sample rate 0"},
-        {"no samples", wav([](WavSpec& s) { s.data.clear(); }), "no samples"},
-        {"odd byte only", wav([](WavSpec& s) { s.data = {7}; }), "no samples"},
+        {"compressed", wav([](WavFileParts& s) { s.format = 2; }), "unsupported encoding 2"},
+        {"24-bit", wav([](WavFileParts& s) { s.bits = 24; }), "unsupported sample size (24 bits)"},
+        {"surround", wav([](WavFileParts& s) { s.channels = 6; }), "unsupported channel count 6"},
+        {"zero rate", wav([](WavFileParts& s) { s.rate = 0; }), "implausible sample rate 0"},
+        {"no samples", wav([](WavFileParts& s) { s.data.clear(); }), "no samples"},
+        {"odd byte only", wav([](WavFileParts& s) { s.data = {7}; }), "no samples"},
         {"broken ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0}, "not a readable Ogg Vorbis stream"},
     };
     const auto dir = TempDir("bad");
@@ -224,11 +224,11 @@ TEST(AudioClipTest, LoadFileNamesTheClipAfterTheFileAndReportsThePathOnFailure) 
 
 TEST(AudioClipTest, AWavFilesSamplesAreReadAtTheFirstRequestAndKept) {
     const auto dir = TempDir("lazy");
-    WavSpec spec;
-    spec.channels = 2;
-    spec.data = Samples16({1, -2, 3, -4, 5, -6});
-    spec.extraChunkBeforeData = {9, 9, 9};
-    WriteFile(dir / "Lazy.wav", MakeWav(spec));
+    WavFileParts layout;
+    layout.channels = 2;
+    layout.data = Samples16({1, -2, 3, -4, 5, -6});
+    layout.extraChunkBeforeData = {9, 9, 9};
+    WriteFile(dir / "Lazy.wav", MakeWav(layout));
     auto clip = AudioClip::LoadFile(dir / "Lazy.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->FrameCount(), 3u);
@@ -240,8 +240,8 @@ TEST(AudioClipTest, AWavFilesSamplesAreReadAtTheFirstRequestAndKept) {
 
 TEST(AudioClipTest, AFileGoneOrChangedBeforeItsSamplesAreReadGivesSilenceAndOneError) {
     const auto dir = TempDir("changed");
-    WavSpec spec;
-    spec.data = Samples16({1, 2, 3, 4});
+    WavFileParts layout;
+    layout.data = Samples16({1, 2, 3, 4});
     const struct {
         const char* label;
         void (*change)(const std::filesystem::path&);
@@ -250,7 +250,7 @@ TEST(AudioClipTest, AFileGoneOrChangedBeforeItsSamplesAreReadGivesSilenceAndOneE
         {"gone", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "cannot open the file"},
         {"longer",
          [](const std::filesystem::path& file) {
-             WavSpec longer;
+             WavFileParts longer;
              longer.data = Samples16({1, 2, 3, 4, 5, 6});
              WriteFile(file, MakeWav(longer));
          },
@@ -263,7 +263,7 @@ TEST(AudioClipTest, AFileGoneOrChangedBeforeItsSamplesAreReadGivesSilenceAndOneE
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        WriteFile(dir / "Clip.wav", MakeWav(spec));
+        WriteFile(dir / "Clip.wav", MakeWav(layout));
         auto clip = AudioClip::LoadFile(dir / "Clip.wav");
         ASSERT_NE(clip, nullptr);
         c.change(dir / "Clip.wav");
@@ -282,10 +282,10 @@ TEST(ClipPrefetcherTest, QueuedClipsAreReadAheadOfTheirFirstRequest) {
     std::vector<std::shared_ptr<AudioClip>> clips;
     ClipPrefetcher prefetcher;
     for (int i = 1; i <= 3; ++i) {
-        WavSpec spec;
-        spec.data = Samples16({i, -i});
+        WavFileParts layout;
+        layout.data = Samples16({i, -i});
         const auto file = dir / ("Clip" + std::to_string(i) + ".wav");
-        WriteFile(file, MakeWav(spec));
+        WriteFile(file, MakeWav(layout));
         clips.push_back(AudioClip::LoadFile(file));
         ASSERT_NE(clips.back(), nullptr);
         prefetcher.Queue(clips.back());
