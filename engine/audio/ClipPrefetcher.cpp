@@ -1,5 +1,7 @@
 #include "engine/audio/ClipPrefetcher.h"
 
+#include "engine/core/ThreadPriority.h"
+
 namespace engine {
 
 ClipPrefetcher& ClipPrefetcher::Shared() {
@@ -31,6 +33,7 @@ void ClipPrefetcher::WaitUntilIdle() {
 }
 
 void ClipPrefetcher::Run() {
+    RunCurrentThreadInBackground();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });

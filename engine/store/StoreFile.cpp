@@ -280,6 +280,7 @@ StoreFile::StoreFile(sqlite3* db, std::filesystem::path path, bool readOnly)
     : m_db(db), m_path(std::move(path)), m_readOnly(readOnly) {}
 
 StoreFile::~StoreFile() {
+    m_statements.reset();  // before the connection closes
     if (m_readOnly) {
         CloseQuietly(m_db);
     } else {
@@ -341,32 +342,59 @@ bool StoreFile::ReadAll(StoreRows& rows, std::string& error) const {
     return false;
 }
 
+/// The statements of a commit, prepared once per connection: preparing them again at every commit
+/// cost about as much as the writes themselves.
+struct StoreFile::CommitStatements {
+    Statement begin, clear, upsert, remove, commit;
+
+    explicit CommitStatements(sqlite3* db)
+        : begin(PreparePersistent(db, "BEGIN IMMEDIATE")),
+          clear(PreparePersistent(db, "DELETE FROM prefs")),
+          upsert(PreparePersistent(db,
+                                   "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")),
+          remove(PreparePersistent(db, "DELETE FROM prefs WHERE key = ?1")),
+          commit(PreparePersistent(db, "COMMIT")) {}
+    bool Ready() const { return begin && clear && upsert && remove && commit; }
+
+    static Statement PreparePersistent(sqlite3* db, const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        return Statement(statement);
+    }
+    /// Runs a statement without results to its end and leaves it ready for the next run.
+    static bool Run(sqlite3_stmt* statement) {
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        return done;
+    }
+};
+
 bool StoreFile::Commit(const StoreChanges& changes, std::string& error) {
     if (m_readOnly) {
         error = "the file is open read-only";
         return false;
     }
-    if (!Exec(m_db, "BEGIN IMMEDIATE")) {
+    if (!m_statements) m_statements = std::make_unique<CommitStatements>(m_db);
+    if (!m_statements->Ready()) {
+        error = sqlite3_errmsg(m_db);
+        m_statements.reset();  // prepared again at the next try
+        return false;
+    }
+    CommitStatements& sql = *m_statements;
+    if (!CommitStatements::Run(sql.begin.get())) {
         error = sqlite3_errmsg(m_db);
         return false;
     }
-    bool ok = !changes.clearAll || Exec(m_db, "DELETE FROM prefs");
-    Statement upsert = Prepare(m_db,
-                               "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    Statement remove = Prepare(m_db, "DELETE FROM prefs WHERE key = ?1");
-    ok = ok && upsert && remove;
+    bool ok = !changes.clearAll || CommitStatements::Run(sql.clear.get());
     for (auto it = changes.rows.begin(); ok && it != changes.rows.end(); ++it) {
-        sqlite3_stmt* statement = it->second ? upsert.get() : remove.get();
-        sqlite3_reset(statement);
+        sqlite3_stmt* statement = it->second ? sql.upsert.get() : sql.remove.get();
         sqlite3_clear_bindings(statement);
         sqlite3_bind_text(statement, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
         if (it->second) BindRow(statement, *it->second);
-        ok = sqlite3_step(statement) == SQLITE_DONE;
+        ok = CommitStatements::Run(statement);
     }
-    upsert.reset();
-    remove.reset();
-    if (ok && Exec(m_db, "COMMIT")) return true;
+    if (ok && CommitStatements::Run(sql.commit.get())) return true;
     error = sqlite3_errmsg(m_db);
     Exec(m_db, "ROLLBACK");
     return false;
@@ -376,6 +404,7 @@ bool StoreFile::ReopenWritable() {
     std::unique_ptr<StoreFile> reopened;
     std::string reason;
     if (Open(m_path, reopened, reason) != Outcome::Writable) return false;
+    m_statements.reset();  // they belong to the old connection, which `reopened` now closes
     std::swap(m_db, reopened->m_db);
     std::swap(m_readOnly, reopened->m_readOnly);
     return true;

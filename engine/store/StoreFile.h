@@ -71,9 +71,12 @@ public:
 private:
     StoreFile(sqlite3* db, std::filesystem::path path, bool readOnly);
 
+    struct CommitStatements;
+
     sqlite3* m_db;
     std::filesystem::path m_path;
     bool m_readOnly;
+    std::unique_ptr<CommitStatements> m_statements;  // prepared at the first commit
 };
 
 }  // namespace engine

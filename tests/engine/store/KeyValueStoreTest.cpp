@@ -1,11 +1,13 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,10 +18,12 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -161,6 +165,63 @@ TEST_F(KeyValueStoreTest, WritesReachTheFileAtTheHandOverAndReadsSeeThemAtOnce) 
     store->SetInt("Locked", 1);
     store.reset();  // closing the store commits what is left
     EXPECT_EQ(FileRows(File()).at("Locked"), 1);
+}
+
+/// Plays frames (a hand-over every 16 ms, or none when `framesGoOn` is false) until the file
+/// holds `value` under `key`; false when it does not within two seconds.
+bool ReachesFileWithoutFlush(KeyValueStore& store, const fs::path& file, const std::string& key, int value,
+                             bool framesGoOn) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        const auto rows = FileRows(file);
+        if (rows.count(key) != 0 && rows.at(key) == value) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (framesGoOn) store.CommitChanges();
+    }
+    return false;
+}
+
+TEST_F(KeyValueStoreTest, HandedOverWritesAreCommittedWithoutFlushWhilePlayingAndAfterAPause) {
+    auto store = OpenInFolder();
+    store->SetInt("CoinAmount", 10);
+    store->CommitChanges();
+    EXPECT_TRUE(ReachesFileWithoutFlush(*store, File(), "CoinAmount", 10, true)) << "while frames come";
+
+    // No frame for longer than the writer polls: it sleeps, and the next write must wake it.
+    std::this_thread::sleep_for(StoreWriter::kDozeAfter + std::chrono::milliseconds(150));
+    store->SetInt("CoinAmount", 20);
+    store->CommitChanges();
+    EXPECT_TRUE(ReachesFileWithoutFlush(*store, File(), "CoinAmount", 20, false)) << "after a pause";
+}
+
+/// The scheduling policy and nice value of each thread of this process, from
+/// /proc/self/task/<tid>/stat (fields 41 and 19).
+std::vector<std::pair<int, int>> ThreadPriorities() {
+    std::vector<std::pair<int, int>> priorities;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The fields after the command name (in parentheses, which may hold spaces) start at 3.
+        std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+        std::vector<std::string> fields{"pid", "comm"};
+        for (std::string field; rest >> field;) fields.push_back(field);
+        priorities.emplace_back(std::stoi(fields.at(40)), std::stoi(fields.at(18)));
+    }
+    return priorities;
+}
+
+TEST_F(KeyValueStoreTest, TheWriterThreadRunsAtBackgroundPriority) {
+    const auto backgroundThreads = [] {
+        const auto priorities = ThreadPriorities();
+        return std::count(priorities.begin(), priorities.end(), std::pair<int, int>(SCHED_BATCH, 19));
+    };
+    const auto before = backgroundThreads();
+    auto store = OpenInFolder();
+    store->SetInt("CoinAmount", 1);
+    store->Flush();  // the writer has run, so it has set its priority
+    EXPECT_EQ(backgroundThreads(), before + 1);
+    store.reset();
+    EXPECT_EQ(backgroundThreads(), before);
 }
 
 TEST_F(KeyValueStoreTest, NaNReadsBackAsNaN) {
