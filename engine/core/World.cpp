@@ -136,12 +136,16 @@ void World::RunAwake(Component& component) {
     if (component.m_awakened) return;
     component.m_awakened = true;
     component.Awake();
-    if (!component.m_started && !dynamic_cast<Transform*>(&component)) m_pendingStart.emplace_back(&component);
+    if (!component.m_started && !dynamic_cast<Transform*>(&component)) {
+        m_pendingStart.emplace_back(&component);
+        m_startsMayRun = true;
+    }
 }
 
 void World::RunEnable(Component& component) {
     if (component.m_enabledCalled || !component.m_enabled || !component.m_awakened) return;
     component.m_enabledCalled = true;
+    m_startsMayRun = true;  // it may be a waiting component that can start now
     component.OnEnable();
 }
 
@@ -152,6 +156,11 @@ void World::RunDisable(Component& component) {
 }
 
 void World::RunStarts() {
+    // A waiting component can only become ready by being enabled or activated (RunEnable), and a
+    // new one comes through RunAwake: without either, the pass would find nothing to start. Long
+    // lists of inactive components (hidden pages, parked objects) are then not walked twice a frame.
+    if (!m_startsMayRun) return;
+    m_startsMayRun = false;
     // Index loop: a Start may create objects whose components start in this same pass. The
     // components that must wait go to a list kept between passes, so a pass allocates nothing.
     std::vector<Ref<Component>>& waiting = m_stillWaiting;

@@ -172,6 +172,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Component>> m_stillWaiting;  // a start pass's scratch list, kept for its capacity
+    bool m_startsMayRun = false;                 // a component was queued or enabled since the last start pass
     std::vector<Component*> m_updatables;        // see RebuildUpdatables
     bool m_updatablesStale = true;
     int m_updatePasses = 0;  // passes over m_updatables under way (a listener may start another)

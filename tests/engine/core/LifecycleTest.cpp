@@ -103,6 +103,30 @@ TEST_F(Lifecycle, AWaitingComponentEnabledDuringAFrameStartsJustBeforeItsFirstUp
     }
 }
 
+TEST_F(Lifecycle, AComponentHiddenBeforeItsFirstFrameStartsWhenShownAgainByAnyRoute) {
+    enum class Route { ItsObject, ItsParent, ReParenting };
+    for (const Route route : {Route::ItsObject, Route::ItsParent, Route::ReParenting}) {
+        SCOPED_TRACE(static_cast<int>(route));
+        World caseWorld;
+        GameObject* parent = caseWorld.CreateGameObject("p");
+        GameObject* object = caseWorld.CreateGameObject("x");
+        object->transform().SetParent(&parent->transform());
+        auto* waiting = object->AddComponent<Recorder>("x");
+        // Hidden before its first frame: it waits through frames in which nothing else starts.
+        (route == Route::ItsObject ? object : parent)->SetActive(false);
+        for (int i = 0; i < 3; ++i) caseWorld.Step(1.0f / 60.0f);
+        EXPECT_FALSE(waiting->started());
+        Journal().clear();
+        if (route == Route::ReParenting) {
+            object->transform().SetParent(nullptr);
+        } else {
+            (route == Route::ItsObject ? object : parent)->SetActive(true);
+        }
+        caseWorld.Step(1.0f / 60.0f);
+        EXPECT_EQ(Journal(), (Strings{"x.OnEnable", "x.Start", "x.Update"}));
+    }
+}
+
 TEST_F(Lifecycle, AComponentThatDisablesItselfInItsStartupResumeStartsOnceWhenEnabledAgain) {
     struct ShyStarter : Recorder {
         int resumes = 0;
