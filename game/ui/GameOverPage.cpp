@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/progress/LevelDefinitions.h"
 #include "game/ui/GameOverRacingPage.h"
 #include "game/ui/IngameCurrencyHUD.h"
 #include "game/ui/IngameMissionsPage.h"
@@ -93,7 +94,9 @@ void GameOverPage::OnLevelCompleted() {
     Open();
     SetTopic(CompletedTopic, m_completedTextColor);
     if (GameManager::GameMode == GameMode::Racing) return;  // the score panel's button sets the buttons
-    SetShown(m_nextLevelButton, true);
+    // After the last story level, and after levels outside the story, there is no next level:
+    // the menu button is the way on.
+    SetShown(m_nextLevelButton, LevelDefinitions::GetNextLevel(GameManager::CurrentLevel) != nullptr);
     SetShown(m_restartButtonSmall, true);
     SetShown(m_buttonMenu, true);  // a way back that does not depend on there being a next level
 }
