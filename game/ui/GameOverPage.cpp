@@ -95,9 +95,11 @@ void GameOverPage::OnLevelCompleted() {
     SetTopic(CompletedTopic, m_completedTextColor);
     if (GameManager::GameMode == GameMode::Racing) return;  // the score panel's button sets the buttons
     // After the last story level, and after levels outside the story, there is no next level:
-    // the menu button is the way on.
-    SetShown(m_nextLevelButton, LevelDefinitions::GetNextLevel(GameManager::CurrentLevel) != nullptr);
-    SetShown(m_restartButtonSmall, true);
+    // the buttons are those of a race's end, a big restart beside the menu button.
+    const bool hasNext = LevelDefinitions::GetNextLevel(GameManager::CurrentLevel) != nullptr;
+    SetShown(m_nextLevelButton, hasNext);
+    SetShown(m_restartButtonSmall, hasNext);
+    SetShown(m_restartButtonBig, !hasNext);
     SetShown(m_buttonMenu, true);  // a way back that does not depend on there being a next level
 }
 

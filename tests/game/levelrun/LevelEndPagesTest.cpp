@@ -261,7 +261,9 @@ TEST_F(LevelEndPages, OnlyAStoryLevelWithALevelAfterItOffersTheNextLevel) {
         Frames(3);
         EXPECT_EQ(ButtonShown("NextLevelButton"), c.nextOffered);
         EXPECT_TRUE(ButtonShown("MenuButton"));
-        EXPECT_TRUE(ButtonShown("RestartSmallButton"));
+        // Without a next level the big restart fills the row, as at a race's end.
+        EXPECT_EQ(ButtonShown("RestartSmallButton"), c.nextOffered);
+        EXPECT_EQ(ButtonShown("RestartBigButton"), !c.nextOffered);
         EXPECT_EQ(MainMenu::NextLevel != nullptr, c.nextOffered);
         EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
     }
