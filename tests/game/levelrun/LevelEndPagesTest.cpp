@@ -267,6 +267,10 @@ TEST_F(LevelEndPages, OnlyAStoryLevelWithALevelAfterItOffersTheNextLevel) {
         EXPECT_EQ(MainMenu::NextLevel != nullptr, c.nextOffered);
         EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
     }
+    // The menu button of a completed level counts as a completion: the menu opens on the next level.
+    LevelSelection::ReturningWithoutCompletion = true;
+    Click("MenuButton");
+    EXPECT_FALSE(LevelSelection::ReturningWithoutCompletion);
 }
 
 TEST_F(LevelEndPages, PauseStopsTimeAndResumeGivesInputBackATenthLater) {
