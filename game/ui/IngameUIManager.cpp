@@ -209,9 +209,10 @@ engine::Routine IngameUIManager::EnableInputAfter(float seconds) {
 
 void IngameUIManager::Restart() { SceneController::RestartWithLoadingScreen(); }
 
-// The completed page's menu button (also its back key) leads on like its next-level button.
+// The completed page's menu button (also its back key) leads on like its next-level button. A
+// race sets no next level, so the menu has nothing to lead on to after one.
 void IngameUIManager::ReturnToMenus() {
-    LevelSelection::ReturningWithoutCompletion = !m_completed;
+    LevelSelection::ReturningWithoutCompletion = !(m_completed && Walking());
     SceneController::LoadMainMenu();
 }
 
