@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,14 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& initial) : settings(initial) {
     InstallMaterialCallback();
     configuration = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     dispatcher = std::make_unique<Dispatcher>(configuration.get());
+    // Bullet meets spheres and boxes with GJK unless told otherwise. Its direct closest-point test
+    // finds the same single contact for far less work; balls, wheels and round pick-ups meet box
+    // floors and walls in every level.
+    sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere->m_swapped = true;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),

@@ -110,6 +110,9 @@ struct PhysicsWorld::Impl {
 
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    // Sphere against box (and box against sphere): the closest-point test, not GJK (see the constructor).
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
