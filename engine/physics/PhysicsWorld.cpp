@@ -952,9 +952,13 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     if (!collider) {
         return;
     }
+    const bool moved = center.position != collider->desc.center.position;
     collider->desc.center = Pose{center.position, glm::normalize(center.rotation)};
     if (m_impl->IsRigidSolid(*collider)) {
-        m_impl->RebuildBody(*collider->body);
+        // A sphere turned about its centre changes neither the body's shape nor its mass.
+        if (moved || !std::holds_alternative<SphereShape>(collider->desc.shape)) {
+            m_impl->RebuildBody(*collider->body);
+        }
     } else {
         m_impl->SyncStandalone(*collider);
     }
