@@ -227,6 +227,13 @@ void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyRecord& body) {
     }
 }
 
+// A kinematic body whose only solid is its shape as it is (no compound) sits at that solid's
+// centre and has no mass: a new place of the solid is a new offset of the body, in place.
+bool PhysicsWorld::Impl::MovesAsItsOnlySolid(const BodyRecord& body, const ColliderRecord& collider) const {
+    return body.desc.motion == BodyMotion::Kinematic && !body.compound && body.solids.size() == 1 &&
+           body.solids[0] == &collider && IsIdentity(collider.desc.center.rotation);
+}
+
 bool PhysicsWorld::Impl::IsRigidSolid(const ColliderRecord& collider) const {
     return collider.body && collider.body->IsMoving() && collider.desc.enabled && !collider.desc.isTrigger;
 }
@@ -955,9 +962,17 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     const bool moved = center.position != collider->desc.center.position;
     collider->desc.center = Pose{center.position, glm::normalize(center.rotation)};
     if (m_impl->IsRigidSolid(*collider)) {
+        BodyRecord& body = *collider->body;
         // A sphere turned about its centre changes neither the body's shape nor its mass.
-        if (moved || !std::holds_alternative<SphereShape>(collider->desc.shape)) {
-            m_impl->RebuildBody(*collider->body);
+        if (!moved && std::holds_alternative<SphereShape>(collider->desc.shape)) {
+            return;
+        }
+        if (m_impl->MovesAsItsOnlySolid(body, *collider)) {
+            const Pose pose = m_impl->BodyPose(body);
+            body.centerOfMass = collider->desc.center.position;
+            m_impl->WriteBodyPose(body, pose);
+        } else {
+            m_impl->RebuildBody(body);
         }
     } else {
         m_impl->SyncStandalone(*collider);

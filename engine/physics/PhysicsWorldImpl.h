@@ -150,6 +150,7 @@ struct PhysicsWorld::Impl {
 
     // Colliders
     bool IsRigidSolid(const ColliderRecord& collider) const;
+    bool MovesAsItsOnlySolid(const BodyRecord& body, const ColliderRecord& collider) const;
     Pose ColliderWorldPose(const ColliderRecord& collider) const;
     void SyncStandalone(ColliderRecord& collider);
     void SyncStandalones(BodyRecord& body);
