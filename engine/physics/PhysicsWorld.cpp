@@ -264,11 +264,12 @@ void PhysicsWorld::Impl::WriteBodyPose(BodyRecord& body, const Pose& pose) {
     SyncStandalones(body);
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
+void PhysicsWorld::Impl::RebuildBody(BodyRecord& body, bool centreMoved) {
     if (!body.rigid) {
         return;
     }
     const Pose pose = BodyPose(body);
+    const Vec3 oldCenterOfMass = body.centerOfMass;
     RemoveBodyFromWorld(body);
     body.solids.clear();
     body.solidLayers = 0;
@@ -307,8 +308,24 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
 
     ApplyMotion(body);
     WriteBodyPose(body, pose);
+    if (!centreMoved) {
+        KeepKinematicStart(body, oldCenterOfMass);
+    }
     ApplyContinuousCollision(body);
     AddBodyToWorld(body);
+}
+
+// Bullet moves a kinematic body from where its centre of mass was at the last step to where it
+// is now, and gives it the velocity for that. A centre of mass that changed because colliders
+// were added, removed, switched or reshaped is no such move: the start point shifts with it.
+// (A collider placed elsewhere on the body is a move of that collider, and pushes.)
+void PhysicsWorld::Impl::KeepKinematicStart(BodyRecord& body, const Vec3& oldCenterOfMass) {
+    if (body.desc.motion != BodyMotion::Kinematic || body.centerOfMass == oldCenterOfMass) {
+        return;
+    }
+    const Pose start = FromBt(body.rigid->getInterpolationWorldTransform());
+    const Pose bodyStart{start.position - start.rotation * oldCenterOfMass, start.rotation};
+    body.rigid->setInterpolationWorldTransform(ToBt(Compose(bodyStart, Pose{body.centerOfMass, IdentityQuat()})));
 }
 
 void PhysicsWorld::Impl::ApplyMotion(BodyRecord& body) {
@@ -972,7 +989,7 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
             body.centerOfMass = collider->desc.center.position;
             m_impl->WriteBodyPose(body, pose);
         } else {
-            m_impl->RebuildBody(body);
+            m_impl->RebuildBody(body, true);
         }
     } else {
         m_impl->SyncStandalone(*collider);

@@ -140,8 +140,11 @@ struct PhysicsWorld::Impl {
     // Bodies
     void AddBodyToWorld(BodyRecord& body);
     void RemoveBodyFromWorld(BodyRecord& body);
-    void RebuildBody(BodyRecord& body);  // rigid shape, mass properties, filters; re-adds it
+    // Rigid shape, mass properties, filters; re-adds it. `centreMoved`: a collider of it was
+    // placed elsewhere, which a kinematic body's next step counts as a move.
+    void RebuildBody(BodyRecord& body, bool centreMoved = false);
     void ApplyMotion(BodyRecord& body);  // flags and mass properties for the current motion
+    void KeepKinematicStart(BodyRecord& body, const Vec3& oldCenterOfMass);
     void ApplyConstraints(BodyRecord& body);
     void ApplyGravity(BodyRecord& body);
     void ApplyContinuousCollision(BodyRecord& body);

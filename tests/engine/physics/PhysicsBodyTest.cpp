@@ -290,16 +290,17 @@ TEST_F(PhysicsTest, KinematicBodiesFollowPoseWritesAndPushDynamicOnes) {
 
 // A kinematic body's collider raised step by step relative to the body lifts what rests on it,
 // while the body itself stays put: with the collider as the body's only solid (moved in place)
-// and with a second solid beside it (the shape rebuilt).
+// and with a second solid beside it (the shape rebuilt). Building the body off its centre of
+// mass is no move, and launches nothing resting on it at its first step.
 TEST_F(PhysicsTest, AKinematicBodysRaisedColliderLiftsWhatRestsOnIt) {
     for (const bool secondSolid : {false, true}) {
         SCOPED_TRACE(secondSolid ? "two solids" : "one solid");
         const BodyId lift = Body(BodyMotion::Kinematic, Vec3(0));
         const ColliderId deck = Add(lift, BoxShape{Vec3(4, 1, 4)}, false, Vec3(0, 0.5f, 0));  // top at y = 1
         if (secondSolid) Add(lift, BoxShape{Vec3(1)}, false, Vec3(6, 0.5f, 0));
-        world.Step(kStep);  // (the first step of a body built off its centre of mass is a move)
         const BodyId ball = Ball(Vec3(0, 1.5f, 0));
         Steps(20);
+        EXPECT_NEAR(world.GetPose(ball).position.y, 1.5f, 0.01f) << "building the body moved nothing";
         for (int i = 1; i <= 25; ++i) {
             world.SetCenter(deck, Pose{Vec3(0, 0.5f + 0.02f * float(i), 0), IdentityQuat()});
             world.Step(kStep);
