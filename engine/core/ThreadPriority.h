@@ -1,10 +1,11 @@
 #pragma once
-/// Background priority for helper threads (the store's writer, the sound prefetcher). Such a
-/// thread is a batch thread of the lowest weight (Linux SCHED_BATCH at nice 19): waking up, it
+/// Background priority for helper threads that only read ahead (the sound prefetcher): such a
+/// thread is a batch thread of the lowest weight (Linux SCHED_BATCH at nice 19). Waking up, it
 /// never preempts the running game thread, so its work waits until the game thread sleeps
-/// between frames, even on a device with a single free core; and it still gets a small fair share
-/// when every core is busy, so a save is never held back for long. (The idle class, SCHED_IDLE,
-/// would starve it for seconds behind any busy thread.)
+/// between frames; yet it still gets a small fair share when every core is busy. (The idle class,
+/// SCHED_IDLE, would starve it for seconds behind any busy thread.) The store's writer keeps the
+/// normal priority: it must commit promptly, and a single core has no gap to wait for in a run
+/// that never sleeps.
 
 namespace engine {
 

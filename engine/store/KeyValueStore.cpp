@@ -147,7 +147,7 @@ void KeyValueStore::Change(const std::string& key, std::optional<StoreRow> row) 
 
 void KeyValueStore::CommitChanges() {
     if (!m_writer) return;
-    m_writer->Submit(std::move(m_pending));  // also without changes: a frame went by
+    if (!m_pending.Empty()) m_writer->Submit(std::move(m_pending));
     m_pending = {};
     ReportWriterOutcome();
 }

@@ -10,10 +10,10 @@
 ///   every write at once, committed or not.
 /// - Writes are gathered in memory and handed to a writer thread by CommitChanges(), which the
 ///   game calls at the end of every frame: a frame's writes are one transaction (WAL journal,
-///   synchronous=FULL), committed while the next frame runs (the writer picks them up within
-///   StoreWriter::kPollInterval), and the frame neither waits for the disk nor wakes the writer. Flush() hands over and
-///   waits until the commit is done; closing the store flushes. A kill loses at most the writes of the last frame or
-///   two, never a committed one, and never part of a frame's writes.
+///   synchronous=FULL), committed while the next frame runs, and the frame never waits for the
+///   disk. Flush() hands over and waits until the commit is done; closing the store flushes. A
+///   kill loses at most the writes of the last frame or two, never a committed one, and never
+///   part of a frame's writes.
 /// - A write that the file refuses (read-only or full disk) stays pending in memory and is tried
 ///   again, with every other pending change, at the next hand-over; meanwhile Saving() is false,
 ///   so the game can tell the player that progress is not being saved.
@@ -90,8 +90,7 @@ public:
 
     /// Hands the writes made since the last call to the writer thread and returns at once; logs
     /// what the writer met since (a refused write, or writing working again). Called at the end
-    /// of every frame, also a frame without writes: while frames come, the writer polls instead
-    /// of being woken. Nothing happens for an in-memory store.
+    /// of every frame. Nothing happens for an in-memory store.
     void CommitChanges();
     /// Like CommitChanges(), then waits until the writer has tried to commit them.
     void Flush();

@@ -5,18 +5,10 @@
 /// one is still being written is merged with any other waiting changes and committed next, so at
 /// most one commit is under way and none waits longer than the one before it.
 ///
-/// The hand-over never wakes the writer while frames keep coming: waking a sleeping thread on
-/// another core costs the waking frame tens of microseconds. Instead the writer looks for work
-/// every kPollInterval, so a batch is committed within that time plus its write (well inside one
-/// frame at 60 Hz). Once no frame has handed over for kDozeAfter (the game is paused or idle),
-/// the writer sleeps until a hand-over with changes wakes it. Wait() always wakes it. The writer
-/// runs at background priority (ThreadPriority.h), so it never takes a core from the game.
-///
 /// A batch the file refuses (read-only or full disk) is kept and tried again, merged with the
 /// next batch, when that one is handed over; Failing() stays true meanwhile. Only the writer
 /// thread touches the file once the writer exists. The writer never logs: the store reads the
 /// outcome on the game thread (Outcome()) and logs there.
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -36,11 +28,7 @@ public:
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
-    static constexpr std::chrono::milliseconds kPollInterval{8};
-    static constexpr std::chrono::milliseconds kDozeAfter{250};
-
     /// Hands `changes` over and returns at once; they are committed after every earlier batch.
-    /// Called at the end of every frame, also with no changes: that keeps the writer polling.
     void Submit(StoreChanges changes);
     /// Returns once every batch handed over so far has been tried.
     void Wait();
@@ -55,7 +43,6 @@ public:
 
 private:
     void Run();
-    void AwaitWork(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point& lastHandOver);
     void WriteBatch(StoreChanges& batch);
 
     StoreFile& m_file;
@@ -66,9 +53,6 @@ private:
     StoreChanges m_failed;   // refused by the file, tried again with the next batch
     bool m_busy = false;
     bool m_stopping = false;
-    bool m_handedOver = false;  // a frame handed over since the writer last looked
-    bool m_urgent = false;      // Wait() wants the waiting changes now
-    bool m_dozing = false;      // asleep until woken, not polling
     Outcome m_outcome;
     std::thread m_thread;  // last: starts once every other member is ready
 };

@@ -1,6 +1,5 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <sched.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/store/StoreWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -187,41 +185,11 @@ TEST_F(KeyValueStoreTest, HandedOverWritesAreCommittedWithoutFlushWhilePlayingAn
     store->CommitChanges();
     EXPECT_TRUE(ReachesFileWithoutFlush(*store, File(), "CoinAmount", 10, true)) << "while frames come";
 
-    // No frame for longer than the writer polls: it sleeps, and the next write must wake it.
-    std::this_thread::sleep_for(StoreWriter::kDozeAfter + std::chrono::milliseconds(150));
+    // A while without frames: the writer sleeps, and the next hand-over must wake it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     store->SetInt("CoinAmount", 20);
     store->CommitChanges();
     EXPECT_TRUE(ReachesFileWithoutFlush(*store, File(), "CoinAmount", 20, false)) << "after a pause";
-}
-
-/// The scheduling policy and nice value of each thread of this process, from
-/// /proc/self/task/<tid>/stat (fields 41 and 19).
-std::vector<std::pair<int, int>> ThreadPriorities() {
-    std::vector<std::pair<int, int>> priorities;
-    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-        std::ifstream in(task.path() / "stat");
-        const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // The fields after the command name (in parentheses, which may hold spaces) start at 3.
-        std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-        std::vector<std::string> fields{"pid", "comm"};
-        for (std::string field; rest >> field;) fields.push_back(field);
-        priorities.emplace_back(std::stoi(fields.at(40)), std::stoi(fields.at(18)));
-    }
-    return priorities;
-}
-
-TEST_F(KeyValueStoreTest, TheWriterThreadRunsAtBackgroundPriority) {
-    const auto backgroundThreads = [] {
-        const auto priorities = ThreadPriorities();
-        return std::count(priorities.begin(), priorities.end(), std::pair<int, int>(SCHED_BATCH, 19));
-    };
-    const auto before = backgroundThreads();
-    auto store = OpenInFolder();
-    store->SetInt("CoinAmount", 1);
-    store->Flush();  // the writer has run, so it has set its priority
-    EXPECT_EQ(backgroundThreads(), before + 1);
-    store.reset();
-    EXPECT_EQ(backgroundThreads(), before);
 }
 
 TEST_F(KeyValueStoreTest, NaNReadsBackAsNaN) {
