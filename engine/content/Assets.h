@@ -27,7 +27,8 @@ public:
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
     /// File of an asset path with one of `extensions` (".json"), or nothing. Paths that are
-    /// absolute or climb with ".." are refused.
+    /// absolute or climb with ".." are refused. Each content folder is listed once (see
+    /// FolderListing); SetRoots and ClearCache drop the listings.
     static std::optional<std::string> Resolve(const std::string& assetPath, const std::vector<std::string>& extensions);
     /// Whole file as text, or nothing (with an error line) when it cannot be read.
     static std::optional<std::string> ReadText(const std::string& filePath);

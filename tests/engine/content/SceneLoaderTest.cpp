@@ -162,6 +162,9 @@ TEST_F(SceneLoaderTest, BadContentIsReportedAndLoadingGoesOn) {
         {"vector", R"J({"name": "X", "components": [{"type": "Probe", "m_offset": [1, 2]}]})J", "vector of 3 numbers"},
         {"layer", R"J({"name": "X", "layer": "Lava"})J", "unknown layer"},
         {"object key", R"J({"name": "X", "colour": 1})J", "unknown object key"},
+        {"path outside an override", R"J({"name": "X", "path": "Label"})J", "unknown object key"},
+        {"enabled", R"J({"name": "X", "components": [{"type": "Probe", "enabled": "yes"}]})J",
+         "expected true or false"},
         {"missing template", R"J({"name": "X", "template": "templates/Missing"})J", "could not be loaded"},
         {"event op",
          R"J({"id": "x", "name": "X", "components": [{"type": "Probe", "m_onFire": [{"target": "@x", "component": "Probe", "op": "Fly"}]}]})J",
@@ -203,7 +206,7 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     ASSERT_TRUE(Build(R"J({"objects": [
       {"id": "can1", "template": "templates/Can", "name": "Can (1)", "position": [5, 0, 0],
        "components": [{"type": "Probe", "m_count": 10}],
-       "overrides": [{"path": "Label", "components": [{"type": "Probe", "m_text": "cola"}]}]},
+       "overrides": [{"path": "Label", "components": [{"type": "Probe", "enabled": false, "m_text": "cola"}]}]},
       {"name": "Watcher", "components": [{"type": "Probe", "m_target": "@can1/label"}]}
     ]})J"));
     Probe* can = ProbeOn("Can (1)");
@@ -212,6 +215,8 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     EXPECT_EQ(can->transform().position(), Vec3(5, 0, 0));
     ASSERT_TRUE(can->m_target);
     EXPECT_EQ(can->m_target->GetComponent<Probe>()->m_text, "cola");
+    EXPECT_FALSE(can->m_target->GetComponent<Probe>()->enabled());
+    EXPECT_TRUE(can->enabled());
     EXPECT_EQ(ProbeOn("Watcher")->m_target.Get(), can->m_target.Get());
 
     auto prefab = Assets::Load<Prefab>("templates/Can");
@@ -222,6 +227,7 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     EXPECT_TRUE(copyProbe->awakened());  // synchronous
     EXPECT_EQ(copyProbe->m_count, 1);
     EXPECT_EQ(copyProbe->m_target->GetComponent<Probe>()->m_text, "soda");
+    EXPECT_TRUE(copyProbe->m_target->GetComponent<Probe>()->enabled());  // the override stayed in the scene
 }
 
 TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {
