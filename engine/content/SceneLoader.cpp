@@ -1,5 +1,7 @@
 #include "engine/content/SceneLoader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -353,6 +355,40 @@ std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& a
     return prefab;
 }
 
+/// The document of the scene file read last, with the file's size and modification time when it
+/// was read. A scene loaded again (a level retried) is built from it without reading and parsing
+/// the file again, unless the file changed; reading another scene replaces it, so at most one
+/// document is kept.
+struct LastSceneDocument {
+    std::string file;
+    struct stat written {};
+    Json document;
+
+    bool Holds(const std::string& path, const struct stat& now) const {
+        return path == file && now.st_size == written.st_size && now.st_mtim.tv_sec == written.st_mtim.tv_sec &&
+               now.st_mtim.tv_nsec == written.st_mtim.tv_nsec;
+    }
+};
+
+LastSceneDocument& LastScene() {
+    static LastSceneDocument last;
+    return last;
+}
+
+/// The scene file's document, read and parsed unless it is the one read last; null on failure
+/// (logged).
+const Json* SceneDocument(const std::string& file, const std::string& contentPath) {
+    LastSceneDocument& last = LastScene();
+    struct stat now {};
+    if (::stat(file.c_str(), &now) == 0 && last.Holds(file, now)) return &last.document;
+    const auto text = Assets::ReadText(file);
+    if (!text) return nullptr;
+    Json document = SceneLoader::Parse(*text, contentPath);
+    if (document.is_discarded()) return nullptr;
+    last = {file, now, std::move(document)};
+    return &last.document;
+}
+
 [[maybe_unused]] const bool g_prefabLoader = [] {
     Assets::RegisterLoader<Prefab>({".json"}, LoadPrefab);
     return true;
@@ -369,11 +405,8 @@ bool SceneLoader::LoadScene(World& world, const std::string& sceneName) {
         Log::Error("Scene '" + sceneName + "' not found (looked for " + path + ".json in the content folders)");
         return false;
     }
-    const auto text = Assets::ReadText(*file);
-    if (!text) return false;
-    Json scene = Parse(*text, path + ".json");
-    if (scene.is_discarded()) return false;
-    return BuildScene(world, scene, path + ".json");
+    const Json* scene = SceneDocument(*file, path + ".json");
+    return scene && BuildScene(world, *scene, path + ".json");
 }
 
 Json SceneLoader::Parse(const std::string& text, const std::string& file) {

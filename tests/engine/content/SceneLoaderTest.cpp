@@ -198,6 +198,31 @@ TEST_F(SceneLoaderTest, MalformedJsonAndMissingSceneFailCleanly) {
     EXPECT_EQ(Assets::Resolve("../etc/passwd", {""}), std::nullopt);
 }
 
+TEST_F(SceneLoaderTest, ASceneLoadedAgainIsBuiltAfreshAndAnEditedFileIsReadAgain) {
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Lamp", "components": [{"type": "Probe", "m_count": 4}]}]})J");
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        World fresh;
+        ASSERT_TRUE(SceneLoader::LoadScene(fresh, "Room"));
+        ASSERT_NE(fresh.Find("Lamp"), nullptr);
+        EXPECT_EQ(fresh.Find("Lamp")->GetComponent<Probe>()->m_count, 4);
+    }
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Chair"}]})J");
+    World edited;
+    ASSERT_TRUE(SceneLoader::LoadScene(edited, "Room"));
+    EXPECT_NE(edited.Find("Chair"), nullptr);
+    EXPECT_EQ(edited.Find("Lamp"), nullptr);
+    // A broken edit fails the load; mending it loads the mended file.
+    ScopedLogCapture log;
+    Write("scenes/Room.json", R"J({"objects": [)J");
+    World broken;
+    EXPECT_FALSE(SceneLoader::LoadScene(broken, "Room"));
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Long table"}]})J");
+    World mended;
+    ASSERT_TRUE(SceneLoader::LoadScene(mended, "Room"));
+    EXPECT_NE(mended.Find("Long table"), nullptr);
+}
+
 TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     Write(
         "templates/Can.json",
