@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
@@ -72,7 +73,16 @@ public:
     Component* FindComponent(const GameObject& object, std::string_view typeName) const;
 
 private:
+    /// Hashes names given as any string type, so a lookup by string_view makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<std::unique_ptr<TypeInfo>> m_types;
+    // Every scene object's components are looked up by name and by class while loading.
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> m_byName;
+    std::unordered_map<std::type_index, TypeInfo*> m_byType;
 };
 
 namespace detail {
