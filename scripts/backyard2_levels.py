@@ -58,7 +58,8 @@ def tennis_machine_template():
         "name": "TennisMachine", "id": "machine",
         "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1.4, 1.0, 1.4]},
                        {"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/TennisBall",
-                        "m_projectileSpawnNode": "@muzzle", "m_shootInterval": 2.0},
+                        "m_projectileSpawnNode": "@muzzle", "m_shootInterval": 2.0,
+                        "m_shootAudio": {"Clip": "sounds/TennisBallShoot", "Volume": 1}},
                        {"type": "ReportMission", "m_missionType": "Defeat", "m_missionSubType": "Defeat_TennisMachine",
                         "m_count": 1}],
         "children": legs + hopper_balls + [

@@ -323,26 +323,38 @@ def seesaw_template():
     write_template("props", "GymSeeSaw", {"name": "GymSeeSaw", "children": stand + [board, ball, hoop, pad]})
 
 
+# Units per second of the big treadmill's belt, towards its near end: a figure walking on it
+# makes headway, slower than on the floor, and one that stands is carried back off it.
+TREADMILL_SPEED = 0.6
+
+
 def treadmill_clip():
-    """The belt's stripes run towards the back of the deck, over and over."""
+    """The belt's stripes (one unit apart) run towards the back of the deck at the belt's speed,
+    over and over."""
+    period = round(1.0 / TREADMILL_SPEED, 4)
     write_json("clips/level/TreadmillBeltRun", {
-        "name": "TreadmillBeltRun", "length": 0.5, "wrapMode": "Loop",
-        "curves": [{"property": "localPosition.x", "keys": [[0, 0.5], [0.5, -0.5]], "tangents": "linear"}]})
+        "name": "TreadmillBeltRun", "length": period, "wrapMode": "Loop",
+        "curves": [{"property": "localPosition.x", "keys": [[0, 0.5], [period, -0.5]], "tangents": "linear"}]})
 
 
 def treadmill_template(length=6.0):
     """A big treadmill whose belt is a walkway: the origin is the middle of the belt's near end
     at walking height, the belt runs along +x for `length` on a housing down to the floor, the
-    console at its far end. Walking onto the belt starts it (stripes run, the console lights,
-    the motor hums) and reports the walk on the treadmill."""
+    console at its far end. Walking onto the belt starts it (the belt carries what stands on it
+    back towards the near end, its stripes run, the console lights, the motor hums) and reports
+    the walk on the treadmill."""
     treadmill_clip()
     half = length / 2
     stripes = [box(f"Stripe{i}", (i - half + 0.5, 0.002, 0), (0.12, 0.01, 1.9), "#3A4048")
                for i in range(int(length))]
-    belt = [{"name": "Belt", "tag": "Ground", "layer": "Ground", "position": [half, -0.15, 0],
-             "scale": [length, 0.3, 2.2],
-             "components": [{"type": "BoxCollider"},
-                            {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": "#1B1F24"}}]},
+    # The belt is moving ground with no scale of its own: the figure riding it is parented to it.
+    belt = [{"name": "Belt", "id": "treadmillbelt", "tag": "MovingGround", "layer": "Ground",
+             "position": [half, -0.15, 0],
+             "components": [{"type": "BoxCollider", "size": [length, 0.3, 2.2]},
+                            {"type": "ConveyorBelt", "m_direction": [-1, 0, 0], "m_speed": TREADMILL_SPEED}],
+             "children": [{"name": "BeltMesh", "scale": [length, 0.3, 2.2],
+                           "components": [{"type": "MeshRenderer", "mesh": "Cube",
+                                           "material": {"color": "#1B1F24"}}]}]},
             {"name": "Stripes", "id": "treadmillstripes", "position": [half, 0, 0],
              "components": [{"type": "Animation", "clip": "clips/level/TreadmillBeltRun", "playAutomatically": False}],
              "children": stripes}]
@@ -373,7 +385,8 @@ def treadmill_template(length=6.0):
                   "m_showObjects": ["@treadmillscreen", "@treadmillmotor"],
                   "m_eventAudio": {"Clip": "sounds/TriggerButtonBeep", "Volume": 1},
                   "m_customEvents": [[{"target": "@treadmillstart", "component": "ReportMission",
-                                       "op": "ReportProgress"}]]}]}
+                                       "op": "ReportProgress"},
+                                      {"target": "@treadmillbelt", "component": "ConveyorBelt", "op": "Run"}]]}]}
     write_template("props", "GymTreadmill", {"name": "GymTreadmill", "children": belt + housing + console + [start]})
 
 
@@ -438,7 +451,8 @@ def ball_launcher_template():
     write_template("hazards", "BallLauncher", {
         "name": "BallLauncher", "id": "balllauncher",
         "components": [{"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/LauncherBall",
-                        "m_projectileSpawnNode": "@launchermuzzle", "m_shootInterval": 3.0}],
+                        "m_projectileSpawnNode": "@launchermuzzle", "m_shootInterval": 3.0,
+                        "m_shootAudio": {"Clip": "sounds/TennisBallShoot", "Volume": 1}}],
         "children": stack + machine + [muzzle]})
 
 

@@ -18,9 +18,14 @@ public:
     static bool QuitRequested();
     static void ClearQuitRequest();
 
-    /// Folder for saved files (the store, screenshots).
+    /// Folder for saved files (the store, screenshots, the analytics log). The game sets its
+    /// data folder; a program that sets none gets DefaultPersistentDataPath().
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    /// A per-user scratch folder, made if missing: `$XDG_CACHE_HOME/tromble`, else
+    /// `~/.cache/tromble`, else `tromble-<uid>` in the system's temporary folder. Never the
+    /// working directory, so tests, benchmarks and tools leave nothing in the source tree.
+    static std::string DefaultPersistentDataPath();
 
     static RuntimePlatform Platform() { return RuntimePlatform::LinuxDesktop; }
     /// True only when the player started the game with the development switch (debug aids).

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelData.h"
 #include "game/player/PlayerCharacter.h"
 
 namespace tromble {
@@ -33,11 +34,21 @@ void FollowTarget::Reflect(engine::TypeBuilder<FollowTarget>& type) {
 TROMBLE_COMPONENT(FollowTarget);
 
 void FollowTarget::Awake() {
-    if (m_forceSetPlayerAsTarget) {
-        if (PlayerCharacter* player = FindPlayer()) m_target = engine::Ref<engine::Transform>(&player->transform());
-        else engine::Log::Warning("FollowTarget on '" + name() + "' found no player to follow");
-    }
+    if (m_forceSetPlayerAsTarget) TargetThePlayer();
     if (m_unparentOnStart) transform().SetParent(nullptr, true);
+}
+
+// By the start every object of the scene exists, so a player created after this follower is
+// found now. Only a level is expected to hold a player: a figure shown in a menu has none.
+void FollowTarget::Start() {
+    if (!m_forceSetPlayerAsTarget || m_target.Raw() || TargetThePlayer()) return;
+    if (LevelData::Instance()) engine::Log::Warning("FollowTarget on '" + name() + "' found no player to follow");
+}
+
+bool FollowTarget::TargetThePlayer() {
+    PlayerCharacter* player = FindPlayer();
+    if (player) m_target = engine::Ref<engine::Transform>(&player->transform());
+    return player != nullptr;
 }
 
 void FollowTarget::Initialize(float speed, engine::Transform* target, bool followAfterDeath, bool followOnYAxis) {

@@ -7,6 +7,8 @@
 ///   `m_followAfterDeath` is set (a scene without a game manager always follows).
 /// - `m_userForcedY` pins the height at `m_forceYTo` after the follow step.
 /// - Once a target it had is destroyed, the follower destroys its own object.
+/// - `m_forceSetPlayerAsTarget` looks for the player when created and again at the start; a
+///   level (a scene with `LevelData`) without one logs a warning, a menu does not.
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
@@ -31,6 +33,7 @@ public:
     bool m_enabled = true;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     /// Sets the follow speed, the target and the two follow options in one call.
@@ -42,6 +45,8 @@ public:
 
 private:
     bool MayFollow() const;
+    /// Makes the player the target; false when there is no player.
+    bool TargetThePlayer();
 };
 
 }  // namespace tromble

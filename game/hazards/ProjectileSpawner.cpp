@@ -2,8 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/MyAudioManager.h"
-#include "game/level/LevelSounds.h"
+#include "game/player/SharedSound.h"
 
 namespace tromble {
 
@@ -11,7 +12,8 @@ void ProjectileSpawner::Reflect(engine::TypeBuilder<ProjectileSpawner>& type) {
     type.Field("m_initializeOnStart", &ProjectileSpawner::m_initializeOnStart)
         .Field("m_projectilePrefab", &ProjectileSpawner::m_projectilePrefab)
         .Field("m_projectileSpawnNode", &ProjectileSpawner::m_projectileSpawnNode)
-        .Field("m_shootInterval", &ProjectileSpawner::m_shootInterval);
+        .Field("m_shootInterval", &ProjectileSpawner::m_shootInterval)
+        .Field("m_shootAudio", &ProjectileSpawner::m_shootAudio);
     type.Operation("Initialize", &ProjectileSpawner::Initialize)
         .Operation("Stop", &ProjectileSpawner::Stop)
         .Operation("Shoot", &ProjectileSpawner::ShootFromContent)
@@ -46,10 +48,16 @@ Projectile* ProjectileSpawner::Shoot() {
         return nullptr;
     }
     Projectile* projectile = engine::Instantiate(m_projectilePrefab, node->position(), node->rotation());
-    const AudioClipData* sound = SharedSound::Get(&MyAudioManager::Audio_ConcreteMixerShooting01);
-    if (sound && sound->IsValid())
-        LevelSounds::PlayAt(&MyAudioManager::Audio_ConcreteMixerShooting01, node->position());
+    PlayShootAudio(node->position());
     return projectile;
+}
+
+void ProjectileSpawner::PlayShootAudio(const engine::Vec3& position) const {
+    if (!m_shootAudio.IsValid()) {
+        SharedSound::PlayAt(&MyAudioManager::Audio_ConcreteMixerShooting01, position);
+        return;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(&m_shootAudio, position, false);
 }
 
 Projectile* ProjectileSpawner::ShootDefault() {

@@ -6,12 +6,14 @@
 ///   routine (content calls it once). With `m_initializeOnStart` it is called at start.
 /// - A routine that runs while `m_initialized` is false skips the shot and keeps its rhythm.
 /// - `Stop` ends the running routine, if any.
-/// - Every spawn copies `m_projectilePrefab` at the node's position and rotation and plays the
-///   catalogue's `Audio_ConcreteMixerShooting01` there when it has a clip. `Shoot` leaves the
+/// - Every spawn copies `m_projectilePrefab` at the node's position and rotation and plays
+///   `m_shootAudio` there, or the catalogue's `Audio_ConcreteMixerShooting01` when the spawner
+///   has no clip of its own (a ball machine sounds unlike the mixer). `Shoot` leaves the
 ///   launch to the projectile (its `m_shootOnStart`); `ShootDefault` and `ShootWithForce` launch
 ///   it at once. Without a template or a node nothing is made and a warning names the spawner.
 #include "engine/content/Prefab.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/audio/AudioClipData.h"
 #include "game/hazards/Projectile.h"
 
 namespace tromble {
@@ -24,6 +26,8 @@ public:
     engine::Ref<engine::Transform> m_projectileSpawnNode;
     /// Seconds (scaled) between two shots of the routine.
     float m_shootInterval = 1.0f;
+    /// The shot's sound; without a clip the catalogue's mixer shot plays.
+    AudioClipData m_shootAudio;
 
     /// Run time.
     engine::RoutineHandle m_shootSequence;
@@ -45,6 +49,7 @@ public:
 
 private:
     engine::Routine ShootSequence();
+    void PlayShootAudio(const engine::Vec3& position) const;
     void ShootFromContent() { Shoot(); }
     void ShootDefaultFromContent() { ShootDefault(); }
 };

@@ -1,5 +1,6 @@
 #include "game/progress/LevelDefinitions.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -232,14 +233,18 @@ const LevelDefinition* LevelDefinitions::GetNextLevel(const LevelDefinition* cur
     if (current == nullptr) {
         return nullptr;
     }
-    const int nextIndex = current->Index + 1;
-    for (const LevelDefinition* level : LevelDefinitionsDict()) {
-        if (level->Index == nextIndex) {
-            return level;
-        }
+    const std::span<const LevelDefinition> story = StoryLevelDefinitions();
+    const auto inStory = std::find_if(story.begin(), story.end(), [current](const LevelDefinition& level) {
+        return level.Scene == current->Scene;
+    });
+    // Racing and walk-challenge levels are no step of the story: they lead back to the menu.
+    if (inStory == story.end()) {
+        return nullptr;
     }
-    engine::Log::Warning("Couldn't find next level with index " + std::to_string(nextIndex));
-    return nullptr;
+    const int nextIndex = inStory->Index + 1;
+    const auto next = std::find_if(story.begin(), story.end(),
+                                   [nextIndex](const LevelDefinition& level) { return level.Index == nextIndex; });
+    return next == story.end() ? nullptr : &*next;
 }
 
 std::vector<const LevelDefinition*> LevelDefinitions::GetAllLevelsAsList() {

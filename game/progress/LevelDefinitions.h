@@ -31,9 +31,9 @@ public:
     static std::vector<const LevelDefinition*> GetLevelDefinitionsFromEpisode(const EpisodeDefinition& episode);
     /// The level held by scene `scene`; none, with an error logged, for an unknown scene.
     static const LevelDefinition* GetLevelDefinitionByLevelName(std::string_view scene);
-    /// The first level in map order whose `Index` is one more than `current`'s; with story levels
-    /// first, that is the next story level during a story level. None when `current` is none; none
-    /// with a warning when no level has that index (after the last story level).
+    /// The story level whose `Index` is one more than that of `current` (a story level, known by
+    /// its scene). None when `current` is none, after the last story level, and for racing and
+    /// walk-challenge levels, which belong to no step of the story.
     static const LevelDefinition* GetNextLevel(const LevelDefinition* current);
 
     /// Every level in map order (50).

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/progress/LevelDefinitions.h"
 #include "game/ui/GameOverRacingPage.h"
 #include "game/ui/IngameCurrencyHUD.h"
 #include "game/ui/IngameMissionsPage.h"
@@ -93,8 +94,12 @@ void GameOverPage::OnLevelCompleted() {
     Open();
     SetTopic(CompletedTopic, m_completedTextColor);
     if (GameManager::GameMode == GameMode::Racing) return;  // the score panel's button sets the buttons
-    SetShown(m_nextLevelButton, true);
-    SetShown(m_restartButtonSmall, true);
+    // After the last story level, and after levels outside the story, there is no next level:
+    // the buttons are those of a race's end, a big restart beside the menu button.
+    const bool hasNext = LevelDefinitions::GetNextLevel(GameManager::CurrentLevel) != nullptr;
+    SetShown(m_nextLevelButton, hasNext);
+    SetShown(m_restartButtonSmall, hasNext);
+    SetShown(m_restartButtonBig, !hasNext);
     SetShown(m_buttonMenu, true);  // a way back that does not depend on there being a next level
 }
 

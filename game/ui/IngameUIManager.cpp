@@ -129,6 +129,7 @@ void IngameUIManager::SetFinalRacingStats(float time, int rank, int pScore) {
 }
 
 void IngameUIManager::OnLevelCompleted() {
+    m_completed = true;
     RequestNativeAd();
     HideDashMeter();
     if (!Walking()) {
@@ -208,8 +209,10 @@ engine::Routine IngameUIManager::EnableInputAfter(float seconds) {
 
 void IngameUIManager::Restart() { SceneController::RestartWithLoadingScreen(); }
 
+// The completed page's menu button (also its back key) leads on like its next-level button. A
+// race sets no next level, so the menu has nothing to lead on to after one.
 void IngameUIManager::ReturnToMenus() {
-    LevelSelection::ReturningWithoutCompletion = true;
+    LevelSelection::ReturningWithoutCompletion = !(m_completed && Walking());
     SceneController::LoadMainMenu();
 }
 

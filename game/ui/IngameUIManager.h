@@ -86,7 +86,8 @@ public:
     void ClosePause();
     /// Restarts the level behind the loading screen.
     void Restart();
-    /// Back to the menu without completing the level.
+    /// Back to the menu; unless the level was completed, as a return without completion (the
+    /// menu then neither scrolls on nor plays an unlock).
     void ReturnToMenus();
     /// To the menu, which opens on the next level's episode page.
     void LoadNextLevel();
@@ -102,6 +103,8 @@ private:
     engine::Routine EnableInputAfter(float seconds);
     void HideDashMeter();
     std::vector<engine::Subscription> m_subscriptions;
+    /// The level was completed in this scene.
+    bool m_completed = false;
 };
 
 }  // namespace tromble

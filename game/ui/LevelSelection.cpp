@@ -54,7 +54,8 @@ engine::Routine LevelSelection::StartupSequence() {
     co_await engine::NextFrame();
     if (m_pager) m_pager->SnapTo(SaveData::GetLastSelectedEpisode(), false);
     UpdateArrows();
-    if (!GameManager::CurrentLevel || ReturningWithoutCompletion) co_return;
+    // After the last story level there is no next level to show: the pager stays where it was.
+    if (!GameManager::CurrentLevel || ReturningWithoutCompletion || !MainMenu::NextLevel) co_return;
     co_await engine::WaitForSeconds(0.01f);
     LevelButton* next = FindNextLevelButton();
     if (!next || !IsLevelInSameEpisodeAsCurrentLevel(next)) StartCoroutine(ScrollOnSequence());

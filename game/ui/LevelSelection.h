@@ -2,7 +2,8 @@
 /// The menu's pager of screens (0: the main page, i + 1: episode page i) with its arrows. When the
 /// menu opens after a completed level it snaps to the last saved screen, scrolls one screen on
 /// when the next level lies in the next episode, and plays the next level's unlock sequence when
-/// this completion unlocked it.
+/// this completion unlocked it. After the last story level (no next level) it stays on the
+/// saved screen.
 /// Content: beside a ScrollRect and a HorizontalPager:
 ///   {"type": "LevelSelection", "m_arrowLeft": "@left", "m_arrowRight": "@right"}.
 #include <vector>

@@ -1,7 +1,11 @@
 // Links open only as http or https through the installed opener; files the game writes stay
-// inside the data folder.
+// inside the data folder, which is a per-user folder when a program sets none.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,51 @@ TEST(DataFolder, NamesStayInsideTheDataFolder) {
         EXPECT_FALSE(engine::DataFolder::FilePath(name).has_value()) << name;
     engine::Application::SetPersistentDataPath("");
     EXPECT_FALSE(engine::DataFolder::FilePath("Screenshot.png").has_value());
+}
+
+/// Sets (or with none, clears) an environment variable for the life of the guard.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
+        else ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(DataFolder, WithoutASetFolderFilesGoToAPerUserFolderNeverTheWorkingDirectory) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("tromble-default-data-" + std::to_string(::getpid()));
+    const std::string uid = std::to_string(::getuid());
+    struct Case {
+        const char* name;
+        std::optional<std::string> cache;
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"cache folder", (base / "xdg").string(), (base / "home").string(), base / "xdg" / "tromble"},
+        {"relative cache folder is ignored", "cache", (base / "home").string(), base / "home" / ".cache" / "tromble"},
+        {"home only", std::nullopt, (base / "home").string(), base / "home" / ".cache" / "tromble"},
+        {"neither", std::nullopt, std::nullopt, fs::temp_directory_path() / ("tromble-" + uid)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment cache("XDG_CACHE_HOME", c.cache);
+        const ScopedEnvironment home("HOME", c.home);
+        const std::string folder = engine::Application::DefaultPersistentDataPath();
+        EXPECT_EQ(fs::path(folder), c.expected);
+        EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
+    }
+    fs::remove_all(base);
 }
 
 }  // namespace

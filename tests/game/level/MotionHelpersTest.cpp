@@ -2,6 +2,9 @@
 // updates, the camera follower's target rotator, axis locks, rotation keeping.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -9,6 +12,7 @@
 #include "game/camera/LookAtPlayer.h"
 #include "game/camera/TargetRotator.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelData.h"
 #include "game/level/KeepRotation.h"
 #include "game/level/LookAt.h"
 #include "game/level/RotateTowardsTarget.h"
@@ -90,6 +94,39 @@ TEST_F(MotionHelpersTest, FollowTargetCoversItsFractionOfTheWayOnTheChosenAxes) 
         EXPECT_NEAR(position.x, 12.0f * 0.05f, 1e-4f);
         EXPECT_NEAR(position.z, -6.0f * 0.05f, 1e-4f);
         EXPECT_NEAR(position.y, c.expectedY, 1e-4f);
+    }
+}
+
+TEST_F(MotionHelpersTest, FollowTargetFindsAPlayerMadeAfterItAndMissesOneOnlyInALevel) {
+    struct Case {
+        const char* name;
+        bool level;
+        bool player;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"level with a player", true, true, false},
+        {"level without a player", true, false, true},
+        {"menu figure", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<engine::GameObject*> made;
+        if (c.level) {
+            made.push_back(Make("LevelData"));
+            made.back()->AddComponent<LevelData>();
+        }
+        made.push_back(Make("Shadow"));
+        auto* follow = made.back()->AddComponent<FollowTarget>();
+        follow->m_forceSetPlayerAsTarget = true;
+        engine::Transform* player = c.player ? &MakePlayer(Vec3(3.0f, 0.0f, 0.0f)) : nullptr;
+        if (player) made.push_back(&player->gameObject());
+        engine::ScopedLogCapture log(engine::LogLevel::Warning);
+        Frames(1);
+        EXPECT_EQ(follow->m_target.Get(), player);
+        EXPECT_EQ(log.Contains("FollowTarget on 'Shadow' found no player to follow"), c.warns);
+        for (engine::GameObject* object : made) engine::Destroy(object);
+        Frames(1);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/IngameMissionsPage.h"
 #include "game/ui/IngameUIManager.h"
 #include "game/ui/LevelSelection.h"
+#include "game/ui/MainMenu.h"
 #include "game/ui/MissionUIItem.h"
 #include "game/ui/PausePage.h"
 #include "game/ui/RevivePage.h"
@@ -240,6 +241,36 @@ TEST_F(LevelEndPages, CompletionShowsEveryMissionAndTheCompletedPage) {
     EXPECT_FALSE(ButtonShown("PauseButton"));
     missions.Close();  // the panel stays open at the level's end
     EXPECT_TRUE(missions.m_isOpen);
+}
+
+TEST_F(LevelEndPages, OnlyAStoryLevelWithALevelAfterItOffersTheNextLevel) {
+    struct Case {
+        const char* scene;
+        bool nextOffered;
+    };
+    const Case cases[] = {{"Ep001Level001", true},
+                          {"Ep008Level005", true},
+                          {"Boss004", false},
+                          {"ChallengeEp001Level003", false}};
+    StartRun();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        GameManager::CurrentLevel = LevelDefinitions::LevelDefinitionsDict().Find(c.scene);
+        engine::ScopedLogCapture log;
+        Manager().OnLevelCompleted();
+        Frames(3);
+        EXPECT_EQ(ButtonShown("NextLevelButton"), c.nextOffered);
+        EXPECT_TRUE(ButtonShown("MenuButton"));
+        // Without a next level the big restart fills the row, as at a race's end.
+        EXPECT_EQ(ButtonShown("RestartSmallButton"), c.nextOffered);
+        EXPECT_EQ(ButtonShown("RestartBigButton"), !c.nextOffered);
+        EXPECT_EQ(MainMenu::NextLevel != nullptr, c.nextOffered);
+        EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
+    }
+    // The menu button of a completed level counts as a completion: the menu opens on the next level.
+    LevelSelection::ReturningWithoutCompletion = true;
+    Click("MenuButton");
+    EXPECT_FALSE(LevelSelection::ReturningWithoutCompletion);
 }
 
 TEST_F(LevelEndPages, PauseStopsTimeAndResumeGivesInputBackATenthLater) {

@@ -14,6 +14,7 @@
 #include "game/ui/GameOverPage.h"
 #include "game/ui/GameOverRacingPage.h"
 #include "game/ui/IngameUIManager.h"
+#include "game/ui/LevelSelection.h"
 #include "game/ui/RacingHUD.h"
 #include "game/ui/RacingPrewarm.h"
 
@@ -86,6 +87,9 @@ TEST_F(RaceLevelRunTest, PopupCountdownHudAndScorePage) {
     Seconds(0.5f);
     EXPECT_FALSE(page.m_racingContent->activeInHierarchy());
     EXPECT_TRUE(page.m_buttonMenu->activeSelf());
+    LevelSelection::ReturningWithoutCompletion = false;
+    UI().ReturnToMenus();  // a race sets no next level, so the menu has none to lead on to
+    EXPECT_TRUE(LevelSelection::ReturningWithoutCompletion);
 }
 
 TEST_F(RaceLevelRunTest, TheScreenHalvesSteerAndAFingerSlidingAcrossSwitchesTheSteering) {

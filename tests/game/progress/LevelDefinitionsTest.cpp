@@ -228,8 +228,9 @@ TEST(LevelDefinitionsTest, EpisodesAreMatchedByIdentityNotByName) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't find any levels in Episode 厨房冒险"));
 }
 
-TEST(LevelDefinitionsTest, NextLevelIsTheFirstInMapOrderWithTheFollowingIndex) {
+TEST(LevelDefinitionsTest, NextLevelIsTheStoryLevelWithTheFollowingIndex) {
     const LevelDefinition& racing1 = LevelDefinitions::RacingLevelDefinitions()[0];
+    const LevelDefinition& challenge1 = LevelDefinitions::WalkChallengeLevelDefinitions()[0];
     const LevelDefinition& challenge3 = LevelDefinitions::WalkChallengeLevelDefinitions()[2];
     const LevelDefinition byScene("Ep003Level002");
     struct Case {
@@ -243,24 +244,20 @@ TEST(LevelDefinitionsTest, NextLevelIsTheFirstInMapOrderWithTheFollowingIndex) {
         {"into a boss episode", &Story(10), &Story(11)},
         {"out of a boss episode", &Story(11), &Story(12)},
         {"before the last", &Story(43), &Story(44)},
-        // Story levels come first in the map, so other lists continue into the story.
-        {"racing level", &racing1, &Story(2)},
-        {"walk-challenge level", &challenge3, &Story(4)},
-        {"level known by scene only", &byScene, &Story(1)},
+        {"level known by scene only", &byScene, &Story(14)},
+        // Nothing follows the story, and the other lists are no step of it: their indices
+        // must not lead into the story (challenge 1 would unlock story level 2).
+        {"last story level", &Story(44), nullptr},
+        {"racing level", &racing1, nullptr},
+        {"first walk-challenge level", &challenge1, nullptr},
+        {"last walk-challenge level", &challenge3, nullptr},
+        {"no current level", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ScopedLogCapture log;
         EXPECT_EQ(LevelDefinitions::GetNextLevel(c.current), c.next) << c.name;
         EXPECT_TRUE(log.Lines().empty()) << c.name;
     }
-}
-
-TEST(LevelDefinitionsTest, NoNextLevelAfterTheLastOrWithoutACurrentLevel) {
-    ScopedLogCapture log;
-    EXPECT_EQ(LevelDefinitions::GetNextLevel(nullptr), nullptr);
-    EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(LevelDefinitions::GetNextLevel(&Story(44)), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Couldn't find next level with index 45"));
 }
 
 TEST(LevelDefinitionsTest, DuplicateIndicesAreReportedOncePerRepeat) {

@@ -192,13 +192,26 @@ INSTANTIATE_TEST_SUITE_P(Returns, ReturnTest,
 
 TEST_F(MenuSceneTest, NoButtonForTheNextLevelWarnsAndScrollsOn) {
     GameManager::CurrentLevel = &Level("Ep001Level001");
-    MainMenu::NextLevel = nullptr;  // after the last story level
+    MainMenu::NextLevel = &LevelDefinitions::RacingLevelDefinitions()[0];  // no episode page lists it
     SaveData::SaveLastSelectedEpisode(1);
     engine::ScopedLogCapture log;
     OpenMenu();
     Seconds(1.5f);
     EXPECT_TRUE(log.Contains("Didn't find NextLevelButton!"));
     EXPECT_EQ(Pager().CurrentScreen(), 2);
+}
+
+TEST_F(MenuSceneTest, AfterTheLastLevelTheMenuStaysOnItsEpisodeAndLogsNothingMissing) {
+    GameManager::CurrentLevel = &Level("Boss004");
+    MainMenu::NextLevel = LevelDefinitions::GetNextLevel(GameManager::CurrentLevel);
+    ASSERT_EQ(MainMenu::NextLevel, nullptr);
+    const int lastScreen = static_cast<int>(EpisodeDefinitions::StoryEpisodeID::DrivewayBoss) + 1;
+    SaveData::SaveLastSelectedEpisode(lastScreen);
+    engine::ScopedLogCapture log;
+    OpenMenu();
+    Seconds(1.5f);
+    EXPECT_FALSE(log.Contains("NextLevel"));
+    EXPECT_EQ(Pager().CurrentScreen(), lastScreen);
 }
 
 TEST_F(MenuSceneTest, RateRequestOpensOnceAtTheFirstMenuAfterTheFortiethLevelStart) {
