@@ -123,6 +123,11 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     return asset;
 }
 
+bool Assets::IsCachedErased(std::type_index type, const std::string& assetPath) {
+    const auto it = Registry().find(type);
+    return it != Registry().end() && it->second.cache.contains(assetPath);
+}
+
 void Assets::ClearCache() {
     for (auto& [type, entry] : Registry()) entry.cache.clear();
     Listings().Clear();

@@ -52,6 +52,11 @@ public:
     static std::shared_ptr<T> TryLoad(const std::string& assetPath) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), assetPath, false));
     }
+    /// True when the asset of that path is in the cache (a load would not read anything).
+    template <class T>
+    static bool IsCached(const std::string& assetPath) {
+        return IsCachedErased(typeid(T), assetPath);
+    }
     static void ClearCache();
 
 private:
@@ -62,6 +67,7 @@ private:
     };
     static std::unordered_map<std::type_index, Entry>& Registry();
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& assetPath, bool reportMissing);
+    static bool IsCachedErased(std::type_index type, const std::string& assetPath);
 };
 
 template <class T>

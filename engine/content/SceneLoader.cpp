@@ -8,6 +8,7 @@
 
 #include "engine/content/JsonFastReader.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/TemplatePrefetch.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -339,10 +340,14 @@ private:
     int m_depth = 0;
 };
 
-std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& assetPath) {
+Json ReadTemplateDocument(const std::string& file, const std::string& assetPath) {
+    if (auto prefetched = TemplatePrefetch::Shared().Take(file)) return std::move(*prefetched);
     const auto text = Assets::ReadText(file);
-    if (!text) return nullptr;
-    Json document = SceneLoader::Parse(*text, assetPath);
+    return text ? SceneLoader::Parse(*text, assetPath) : Json(Json::value_t::discarded);
+}
+
+std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& assetPath) {
+    Json document = ReadTemplateDocument(file, assetPath);
     if (document.is_discarded()) return nullptr;
     const auto root = document.find("object");  // end() when the document is no object
     if (root == document.end() || !root->is_object()) {
@@ -383,6 +388,7 @@ const Json* SceneDocument(const std::string& file, const std::string& contentPat
     if (::stat(file.c_str(), &now) == 0 && last.Holds(file, now)) return &last.document;
     const auto text = Assets::ReadText(file);
     if (!text) return nullptr;
+    TemplatePrefetch::Shared().Start(*text);  // its templates are parsed while the scene is
     Json document = SceneLoader::Parse(*text, contentPath);
     if (document.is_discarded()) return nullptr;
     last = {file, now, std::move(document)};
@@ -406,7 +412,9 @@ bool SceneLoader::LoadScene(World& world, const std::string& sceneName) {
         return false;
     }
     const Json* scene = SceneDocument(*file, path + ".json");
-    return scene && BuildScene(world, *scene, path + ".json");
+    const bool built = scene && BuildScene(world, *scene, path + ".json");
+    TemplatePrefetch::Shared().Finish();
+    return built;
 }
 
 Json SceneLoader::Parse(const std::string& text, const std::string& file) {

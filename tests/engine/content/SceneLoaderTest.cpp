@@ -7,6 +7,7 @@
 #include "engine/content/EventList.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/TemplatePrefetch.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -221,6 +222,49 @@ TEST_F(SceneLoaderTest, ASceneLoadedAgainIsBuiltAfreshAndAnEditedFileIsReadAgain
     World mended;
     ASSERT_TRUE(SceneLoader::LoadScene(mended, "Room"));
     EXPECT_NE(mended.Find("Long table"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, TemplatesReadAheadOfTheirSceneBuildAsTemplatesReadWhenReached) {
+    Write("templates/Can.json", R"J({"object": {"name": "Can", "components": [{"type": "Probe", "m_count": 1}],
+        "children": [{"template": "templates/Tab"}]}})J");
+    Write("templates/Tab.json",
+          R"J({"object": {"name": "Tab", "components": [{"type": "Probe", "m_text": "ring"}]}})J");
+    Write("templates/Bent.json", R"J({"object": {"name": "Bent", )J");
+    Write("templates/Box.json", R"J({"object": {"name": "Box"}})J");
+    ASSERT_TRUE(Assets::Load<Prefab>("templates/Box"));  // loaded before: not read again
+    Write("scenes/Shelf.json", R"J({"objects": [
+      {"name": "Can (1)", "template": "templates/Can", "components": [{"type": "Probe", "m_count": 2}]},
+      {"name": "Can (2)", "template" : "templates/Can"},
+      {"name": "Broken", "template": "templates/Bent"},
+      {"name": "Lost", "template": "templates/Gone"},
+      {"name": "Crate", "template": "templates/Box"}]})J");
+    ScopedLogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene(world, "Shelf"));
+    for (const auto& [name, count] : {std::pair{"Can (1)", 2}, {"Can (2)", 1}}) {
+        SCOPED_TRACE(name);
+        Probe* can = ProbeOn(name);
+        ASSERT_NE(can, nullptr);
+        EXPECT_EQ(can->m_count, count);
+        Transform* tab = can->transform().Find("Tab");
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->gameObject().GetComponent<Probe>()->m_text, "ring");
+    }
+    EXPECT_NE(world.Find("Crate"), nullptr);
+    EXPECT_EQ(world.Find("Broken"), nullptr);
+    EXPECT_EQ(world.Find("Lost"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "templates/Bent: malformed JSON at byte"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'templates/Gone' could not be loaded"));
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 3);  // the broken file once, both failed instances
+}
+
+TEST_F(SceneLoaderTest, TheTemplatesASceneNamesAreFoundInItsText) {
+    const auto paths = TemplatePrefetch::TemplatePaths(R"J({"objects": [
+      {"template": "templates/A", "name": "template"},
+      {"template"  :  "templates/B", "children": [{"template": "templates/A"}]},
+      {"name": "x", "components": [{"type": "Probe", "m_text": "template"}]},
+      {"template": "/etc/passwd"}, {"template": "../up"}, {"template": "templates/\u0041"},
+      {"template": 3}, {"template": "templates/C"}]})J");
+    EXPECT_EQ(paths, (std::vector<std::string>{"templates/A", "templates/B", "templates/C"}));
 }
 
 TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
