@@ -1,6 +1,7 @@
 #include "engine/content/TemplatePrefetch.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/content/Assets.h"
 #include "engine/content/JsonFastReader.h"
@@ -58,7 +59,15 @@ void TemplatePrefetch::Start(std::string_view sceneText) {
         m_queue.push_back(*file);
     }
     const std::size_t workers = std::min(kWorkers, m_queue.size());
-    for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
+    try {
+        for (std::size_t i = 0; i < workers; ++i) m_workers.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the templates are read when they are reached, as without prefetching.
+        if (m_workers.empty()) {
+            m_queue.clear();
+            m_jobs.clear();
+        }
+    }
 }
 
 void TemplatePrefetch::Work() {
