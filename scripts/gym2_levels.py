@@ -12,7 +12,7 @@ from backyard_levels import animation_pedal, box, camera_turn, goal, group, leve
 from driveway_levels import lollipop, sleeping_chaser, write_chaser, write_json
 from gym_levels import (FLOOR_Y, balance_beam, ball_cart, big_hall_walkways, dumbbell, dumbbell_drone, dumbbell_rack,
                         floor_mat, gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley,
-                        plate_stack, vault_box)
+                        plate_stack, vault_box, wake_launcher)
 
 BAR_HEIGHT = 3.6
 BAR_END = 1.4
@@ -102,17 +102,6 @@ def mirror_wall(name, x0, x1, z):
         box("Frame", (0, 0, 0), (x1 - x0, 3.4, 0.05), "#8D96A0"),
         box("Glass", (0, 0, -0.03), (x1 - x0 - 0.2, 3.2, 0.03), "#C9DCE6"),
         box("Glare", (-(x1 - x0) / 4, 0.2, -0.05), (0.2, 2.4, 0.01), "#EEF6FA", rot=(0, 0, 25))])
-
-
-def wake_launcher(name, lid, pos, yaw, wake_pos, wake_size, interval=3.0):
-    """A ball machine on the floor at `pos`, woken by a trigger on the walkway at `wake_pos`."""
-    x, z = pos
-    return [{"template": "templates/hazards/BallLauncher", "name": name, "id": lid, "position": [x, FLOOR_Y, z],
-             "rotation": [0, yaw, 0], "components": [{"type": "ProjectileSpawner", "m_shootInterval": interval}]},
-            {"name": name + "WakeTrigger", "position": [wake_pos[0], 0.5, wake_pos[1]], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": list(wake_size)},
-                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                 "m_customEvents": [[{"target": "@" + lid, "component": "ProjectileSpawner", "op": "Initialize"}]]}]}]
 
 
 # ---------------------------------------------------------------- the levels

@@ -18,8 +18,8 @@
 //   over the pairs in ascending (a, b) id order. Ids follow creation order, so two worlds built
 //   the same way report the same events in the same order.
 // - Both lists are sorted vectors swapped each step (a double buffer): no per-step allocation
-//   once they have grown. The sorts are in place (a stable sort would take a buffer each step);
-//   a pair listed twice keeps its first entry by the place it was seen.
+//   once they have grown. The step's entries are ordered through small keys (pair, place seen),
+//   not by moving whole contacts: a pair listed twice keeps its first entry.
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
@@ -30,10 +30,8 @@ namespace {
 
 bool PairLess(const ObservedContact& x, const ObservedContact& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
 
-bool SamePair(const ObservedContact& x, const ObservedContact& y) { return x.a == y.a && x.b == y.b; }
-
-bool SeenFirst(const ObservedContact& x, const ObservedContact& y) {
-    return SamePair(x, y) ? x.seen < y.seen : PairLess(x, y);
+std::uint64_t PairKey(const ObservedContact& contact) {
+    return (std::uint64_t{contact.a.value} << 32) | contact.b.value;
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -83,14 +81,22 @@ void ContactTracker::Update(std::vector<ObservedContact>& observed, std::vector<
     }
     m_pendingExits.clear();
 
-    for (std::size_t i = 0; i < observed.size(); ++i) observed[i].seen = static_cast<std::uint32_t>(i);
-    std::sort(observed.begin(), observed.end(), SeenFirst);
-    observed.erase(std::unique(observed.begin(), observed.end(), SamePair), observed.end());
+    m_order.clear();
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        m_order.push_back(Order{PairKey(observed[i]), static_cast<std::uint32_t>(i)});
+    }
+    std::sort(m_order.begin(), m_order.end(),
+              [](const Order& x, const Order& y) { return x.pair != y.pair ? x.pair < y.pair : x.seen < y.seen; });
+    m_current.clear();
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        if (i == 0 || m_order[i].pair != m_order[i - 1].pair) m_current.push_back(observed[m_order[i].seen]);
+    }
+    observed.clear();
 
     auto previous = m_pairs.begin();
-    auto current = observed.begin();
-    while (previous != m_pairs.end() || current != observed.end()) {
-        if (current == observed.end() || (previous != m_pairs.end() && PairLess(*previous, *current))) {
+    auto current = m_current.begin();
+    while (previous != m_pairs.end() || current != m_current.end()) {
+        if (current == m_current.end() || (previous != m_pairs.end() && PairLess(*previous, *current))) {
             events.push_back(MakeEvent(*previous++, Phase::Exit));
         } else if (previous == m_pairs.end() || PairLess(*current, *previous)) {
             events.push_back(MakeEvent(*current++, Phase::Enter));
@@ -105,8 +111,7 @@ void ContactTracker::Update(std::vector<ObservedContact>& observed, std::vector<
             ++current;
         }
     }
-    m_pairs.swap(observed);
-    observed.clear();
+    m_pairs.swap(m_current);
 }
 
 void ContactTracker::EndPairsOf(ColliderId collider) {

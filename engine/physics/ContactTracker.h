@@ -3,6 +3,7 @@
 /// Internal to the physics module; it knows nothing of Bullet, so its rules are tested directly.
 #include "engine/physics/ContactEvent.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -18,15 +19,14 @@ struct ObservedContact {
     Vec3 point{0.0f};
     Vec3 normalOnA{0.0f};
     Vec3 relativeVelocity{0.0f};  ///< Velocity of A's material relative to B's at the point.
-    std::uint32_t seen = 0;       ///< Set by Update: the entry's place in the step's list.
 };
 
 class ContactTracker {
 public:
     /// Compares this step's contacts with the pairs touching after the previous step and appends
     /// the events to `events` (see the rules in ContactTracker.cpp). `observed` may be in any
-    /// order and may list a pair more than once (the first entry of a pair wins). It is swapped
-    /// with the tracker's previous pairs and comes back cleared, ready for the next step.
+    /// order and may list a pair more than once (the first entry of a pair wins). It comes back
+    /// cleared, ready for the next step.
     void Update(std::vector<ObservedContact>& observed, std::vector<ContactEvent>& events);
     /// Ends every pair of `collider` now: their exits are reported by the next Update, before
     /// its other events, and a pair seen again later starts with a new enter.
@@ -37,7 +37,15 @@ public:
     std::size_t PairCount() const { return m_pairs.size(); }
 
 private:
+    /// A step's entry by its pair (a in the high half) and its place in the step's list.
+    struct Order {
+        std::uint64_t pair;
+        std::uint32_t seen;
+    };
+
     std::vector<ObservedContact> m_pairs;         // sorted by (a, b)
+    std::vector<ObservedContact> m_current;       // this step's pairs, sorted, each once
+    std::vector<Order> m_order;                   // this step's entries, sorted by pair, then place
     std::vector<ObservedContact> m_pendingExits;  // ended between steps, in the order ended
 };
 

@@ -16,14 +16,20 @@ Vec3 AbsoluteScale(const Transform& transform) { return glm::abs(transform.lossy
 
 bool SamePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
-// The collider's centre relative to its body (its world pose when static).
+// The collider's centre relative to its body (its world pose when static). Under a body it is
+// composed from the local poses between the two, not taken back out of world poses: that would
+// round differently at every pose of the body, and each new centre rebuilds the body's shape.
 Pose CenterPose(const Collider& collider, const Vec3& localCenter, const Rigidbody* body) {
     const Transform& own = collider.transform();
-    if (body && &body->transform() == &own) return Pose{localCenter * own.lossyScale(), IdentityQuat()};
-    const Pose world{own.TransformPoint(localCenter), own.rotation()};
-    if (!body) return world;
-    const Quat inverse = glm::conjugate(body->transform().rotation());
-    return Pose{inverse * (world.position - body->transform().position()), inverse * world.rotation};
+    if (!body) return Pose{own.TransformPoint(localCenter), own.rotation()};
+    const Transform& root = body->transform();
+    Vec3 position = localCenter;
+    Quat rotation = IdentityQuat();
+    for (const Transform* at = &own; at && at != &root; at = at->parent()) {
+        position = at->localPosition() + at->localRotation() * (at->localScale() * position);
+        rotation = at->localRotation() * rotation;
+    }
+    return Pose{position * root.lossyScale(), rotation};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,14 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& initial) : settings(initial) {
     InstallMaterialCallback();
     configuration = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     dispatcher = std::make_unique<Dispatcher>(configuration.get());
+    // Bullet meets spheres and boxes with GJK unless told otherwise. Its direct closest-point test
+    // finds the same single contact for far less work; balls, wheels and round pick-ups meet box
+    // floors and walls in every level.
+    sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere->m_swapped = true;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -218,6 +227,13 @@ void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyRecord& body) {
     }
 }
 
+// A kinematic body whose only solid is its shape as it is (no compound) sits at that solid's
+// centre and has no mass: a new place of the solid is a new offset of the body, in place.
+bool PhysicsWorld::Impl::MovesAsItsOnlySolid(const BodyRecord& body, const ColliderRecord& collider) const {
+    return body.desc.motion == BodyMotion::Kinematic && !body.compound && body.solids.size() == 1 &&
+           body.solids[0] == &collider && IsIdentity(collider.desc.center.rotation);
+}
+
 bool PhysicsWorld::Impl::IsRigidSolid(const ColliderRecord& collider) const {
     return collider.body && collider.body->IsMoving() && collider.desc.enabled && !collider.desc.isTrigger;
 }
@@ -248,11 +264,12 @@ void PhysicsWorld::Impl::WriteBodyPose(BodyRecord& body, const Pose& pose) {
     SyncStandalones(body);
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
+void PhysicsWorld::Impl::RebuildBody(BodyRecord& body, bool centreMoved) {
     if (!body.rigid) {
         return;
     }
     const Pose pose = BodyPose(body);
+    const Vec3 oldCenterOfMass = body.centerOfMass;
     RemoveBodyFromWorld(body);
     body.solids.clear();
     body.solidLayers = 0;
@@ -291,8 +308,24 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& body) {
 
     ApplyMotion(body);
     WriteBodyPose(body, pose);
+    if (!centreMoved) {
+        KeepKinematicStart(body, oldCenterOfMass);
+    }
     ApplyContinuousCollision(body);
     AddBodyToWorld(body);
+}
+
+// Bullet moves a kinematic body from where its centre of mass was at the last step to where it
+// is now, and gives it the velocity for that. A centre of mass that changed because colliders
+// were added, removed, switched or reshaped is no such move: the start point shifts with it.
+// (A collider placed elsewhere on the body is a move of that collider, and pushes.)
+void PhysicsWorld::Impl::KeepKinematicStart(BodyRecord& body, const Vec3& oldCenterOfMass) {
+    if (body.desc.motion != BodyMotion::Kinematic || body.centerOfMass == oldCenterOfMass) {
+        return;
+    }
+    const Pose start = FromBt(body.rigid->getInterpolationWorldTransform());
+    const Pose bodyStart{start.position - start.rotation * oldCenterOfMass, start.rotation};
+    body.rigid->setInterpolationWorldTransform(ToBt(Compose(bodyStart, Pose{body.centerOfMass, IdentityQuat()})));
 }
 
 void PhysicsWorld::Impl::ApplyMotion(BodyRecord& body) {
@@ -943,9 +976,21 @@ void PhysicsWorld::SetCenter(ColliderId id, const Pose& center) {
     if (!collider) {
         return;
     }
+    const bool moved = center.position != collider->desc.center.position;
     collider->desc.center = Pose{center.position, glm::normalize(center.rotation)};
     if (m_impl->IsRigidSolid(*collider)) {
-        m_impl->RebuildBody(*collider->body);
+        BodyRecord& body = *collider->body;
+        // A sphere turned about its centre changes neither the body's shape nor its mass.
+        if (!moved && std::holds_alternative<SphereShape>(collider->desc.shape)) {
+            return;
+        }
+        if (m_impl->MovesAsItsOnlySolid(body, *collider)) {
+            const Pose pose = m_impl->BodyPose(body);
+            body.centerOfMass = collider->desc.center.position;
+            m_impl->WriteBodyPose(body, pose);
+        } else {
+            m_impl->RebuildBody(body, true);
+        }
     } else {
         m_impl->SyncStandalone(*collider);
     }

@@ -166,7 +166,9 @@ public:
     /// Layer 0-31; other values are logged and ignored.
     void SetLayer(ColliderId collider, int layer);
     int GetLayer(ColliderId collider) const;
-    /// Pose relative to the body (world pose for a collider without a body).
+    /// Pose relative to the body (world pose for a collider without a body). On a kinematic body
+    /// a new centre is a move of that collider: it pushes what it moves into, as SetPose does.
+    /// Adding, removing or switching a kinematic body's colliders moves nothing.
     void SetCenter(ColliderId collider, const Pose& center);
     Pose GetCenter(ColliderId collider) const;
     /// Gives the collider its own material, or with none the world's default material. Values

@@ -110,6 +110,9 @@ struct PhysicsWorld::Impl {
 
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    // Sphere against box (and box against sphere): the closest-point test, not GJK (see the constructor).
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
@@ -137,8 +140,11 @@ struct PhysicsWorld::Impl {
     // Bodies
     void AddBodyToWorld(BodyRecord& body);
     void RemoveBodyFromWorld(BodyRecord& body);
-    void RebuildBody(BodyRecord& body);  // rigid shape, mass properties, filters; re-adds it
+    // Rigid shape, mass properties, filters; re-adds it. `centreMoved`: a collider of it was
+    // placed elsewhere, which a kinematic body's next step counts as a move.
+    void RebuildBody(BodyRecord& body, bool centreMoved = false);
     void ApplyMotion(BodyRecord& body);  // flags and mass properties for the current motion
+    void KeepKinematicStart(BodyRecord& body, const Vec3& oldCenterOfMass);
     void ApplyConstraints(BodyRecord& body);
     void ApplyGravity(BodyRecord& body);
     void ApplyContinuousCollision(BodyRecord& body);
@@ -147,6 +153,7 @@ struct PhysicsWorld::Impl {
 
     // Colliders
     bool IsRigidSolid(const ColliderRecord& collider) const;
+    bool MovesAsItsOnlySolid(const BodyRecord& body, const ColliderRecord& collider) const;
     Pose ColliderWorldPose(const ColliderRecord& collider) const;
     void SyncStandalone(ColliderRecord& collider);
     void SyncStandalones(BodyRecord& body);

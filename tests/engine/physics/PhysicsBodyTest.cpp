@@ -195,6 +195,40 @@ TEST_F(FloatingTest, AngularSpeedIsClampedToTheBodyMaximum) {
     EXPECT_NEAR(world.GetAngularVelocity(body).z, 100.0f, 1e-2f);
 }
 
+// A ball overlapping a static box leaves it through the nearest part of the box: straight off a
+// face, diagonally off an edge or a corner, and, with its centre inside the box, through the
+// nearest face, never across the box.
+TEST_F(FloatingTest, BallsLeaveBoxesThroughTheNearestSide) {
+    struct Case {
+        const char* name;
+        Vec3 start;
+        Vec3 away;  // direction the ball must move in
+    };
+    const float r = 1.0f / std::sqrt(2.0f);
+    const float s = 1.0f / std::sqrt(3.0f);
+    // The box is 4 x 1 x 4 about the origin: its top face is at y = 0.5, its sides at x, z = +-2.
+    const Case cases[] = {
+        {"face", Vec3(0.3f, 0.9f, -0.4f), Vec3(0, 1, 0)},
+        {"edge", Vec3(2.3f, 0.8f, 0.0f), Vec3(r, r, 0)},
+        {"corner", Vec3(2.25f, 0.75f, -2.25f), Vec3(s, s, -s)},
+        {"centre inside, near the top", Vec3(0.3f, 0.3f, 0.2f), Vec3(0, 1, 0)},
+        {"centre inside, near a side", Vec3(-1.85f, 0.0f, 0.5f), Vec3(-1, 0, 0)},
+    };
+    StaticBox(Vec3(0.0f), Vec3(4, 1, 4));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BodyId ball = FreeBall(1.0f);
+        world.SetPose(ball, Pose{c.start, IdentityQuat()});
+        Steps(40);
+        const Vec3 moved = world.GetPose(ball).position - c.start;
+        ASSERT_GT(glm::length(moved), 0.05f);
+        EXPECT_GT(glm::dot(glm::normalize(moved), c.away), 0.95f);
+        const Vec3 nearest = glm::clamp(world.GetPose(ball).position, Vec3(-2, -0.5f, -2), Vec3(2, 0.5f, 2));
+        EXPECT_GT(glm::length(world.GetPose(ball).position - nearest), 0.45f) << "still inside the box";
+        world.DestroyBody(ball);
+    }
+}
+
 TEST_F(PhysicsTest, ConstraintsFreezeTheirAxes) {
     world.SetGravity(Vec3(0, -10, 0));
     const BodyId body = Ball(Vec3(0, 5, 0));
@@ -252,6 +286,32 @@ TEST_F(PhysicsTest, KinematicBodiesFollowPoseWritesAndPushDynamicOnes) {
     world.SetPose(pusher, Pose{Vec3(0, 3, 0), IdentityQuat()});
     Steps(10);
     EXPECT_FLOAT_EQ(world.GetPose(pusher).position.y, 3.0f);
+}
+
+// A kinematic body's collider raised step by step relative to the body lifts what rests on it,
+// while the body itself stays put: with the collider as the body's only solid (moved in place)
+// and with a second solid beside it (the shape rebuilt). Building the body off its centre of
+// mass is no move, and launches nothing resting on it at its first step.
+TEST_F(PhysicsTest, AKinematicBodysRaisedColliderLiftsWhatRestsOnIt) {
+    for (const bool secondSolid : {false, true}) {
+        SCOPED_TRACE(secondSolid ? "two solids" : "one solid");
+        const BodyId lift = Body(BodyMotion::Kinematic, Vec3(0));
+        const ColliderId deck = Add(lift, BoxShape{Vec3(4, 1, 4)}, false, Vec3(0, 0.5f, 0));  // top at y = 1
+        if (secondSolid) Add(lift, BoxShape{Vec3(1)}, false, Vec3(6, 0.5f, 0));
+        const BodyId ball = Ball(Vec3(0, 1.5f, 0));
+        Steps(20);
+        EXPECT_NEAR(world.GetPose(ball).position.y, 1.5f, 0.01f) << "building the body moved nothing";
+        for (int i = 1; i <= 25; ++i) {
+            world.SetCenter(deck, Pose{Vec3(0, 0.5f + 0.02f * float(i), 0), IdentityQuat()});
+            world.Step(kStep);
+        }
+        Steps(20);
+        ExpectNear(world.GetPose(lift).position, Vec3(0), 1e-6f);
+        EXPECT_NEAR(world.GetBounds(deck).max.y, 1.5f, 1e-4f);
+        EXPECT_NEAR(world.GetPose(ball).position.y, 2.0f, 0.03f) << "carried up on the deck";
+        world.DestroyBody(ball);
+        world.DestroyBody(lift);
+    }
 }
 
 TEST_F(PhysicsTest, InterpolatedPoseRunsFromThePreviousStepToTheLast) {

@@ -211,6 +211,72 @@ TEST_F(SceneTest, ChildCollidersMakeOneCompoundBody) {
     ExpectNear(left->transform().position(), Vec3(-1, 0.5f, 0), 0.05f);
 }
 
+// The body's shape is built from its colliders' places relative to it: while the body flies and
+// spins those places stay exactly the same, so the shape is not rebuilt at every step.
+TEST_F(SceneTest, ChildCollidersKeepTheirPlaceOnAMovingBody) {
+    GameObject* cart = Object("Cart", Vec3(0, 10, 0));
+    cart->transform().SetLocalEulerAngles(Vec3(10, 37, 5));
+    cart->transform().SetLocalScale(Vec3(1.5f));
+    GameObject* axle = Object("Axle", Vec3(0, 10, 0), cart);
+    axle->transform().SetLocalPosition(Vec3(0.3f, -0.2f, 1.1f));
+    axle->transform().SetLocalEulerAngles(Vec3(0, 90, 0));
+    GameObject* wheel = Object("Wheel", Vec3(0), axle);
+    wheel->transform().SetLocalPosition(Vec3(0.9f, 0, 0));
+    SphereCollider* sphere = wheel->AddComponent<SphereCollider>();
+    BoxCollider* box = axle->AddComponent<BoxCollider>();
+    Rigidbody* body = cart->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    Frames(1);
+    body->SetVelocity(Vec3(3, 1, -2));
+    body->SetAngularVelocity(Vec3(0.7f, 2.3f, -1.1f));
+
+    // The wheel sits 0.9 along the axle's x, which the axle's turn makes -z; the cart scales both.
+    const Pose expected{(Vec3(0.3f, -0.2f, 1.1f) + Vec3(0, 0, -0.9f)) * 1.5f, Euler(0, 90, 0)};
+    for (Collider* collider : std::initializer_list<Collider*>{sphere, box}) {
+        const Pose first = Backend().GetCenter(collider->colliderId());
+        Frames(40);
+        const Pose later = Backend().GetCenter(collider->colliderId());
+        EXPECT_EQ(later.position, first.position) << collider->name();
+        EXPECT_EQ(later.rotation, first.rotation) << collider->name();
+        EXPECT_NEAR(std::abs(glm::dot(first.rotation, expected.rotation)), 1.0f, 1e-5f) << collider->name();
+    }
+    ExpectNear(Backend().GetCenter(sphere->colliderId()).position, expected.position, 1e-5f);
+    ExpectNear(Backend().GetCenter(box->colliderId()).position, Vec3(0.3f, -0.2f, 1.1f) * 1.5f, 1e-5f);
+}
+
+// A change of a collider's place wakes a sleeping body, since its shape changed; a sphere turned
+// about its own centre changes nothing, and the body sleeps on.
+TEST_F(SceneTest, OnlyColliderChangesThatChangeTheShapeWakeASleepingBody) {
+    struct Case {
+        const char* name;
+        bool sphere;
+        Vec3 move;
+        Vec3 turn;
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"sphere turned", true, Vec3(0), Vec3(0, 25, 0), false},
+        {"sphere moved", true, Vec3(0.05f, 0, 0), Vec3(0), true},
+        {"box turned", false, Vec3(0), Vec3(0, 25, 0), true},
+    };
+    Ground();
+    float x = -15.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* cart = Object(c.name, Vec3(x += 6.0f, 0.5f, 0));
+        GameObject* part = Object("Part", Vec3(x, 0.5f, 0), cart);
+        if (c.sphere) part->AddComponent<SphereCollider>();
+        else part->AddComponent<BoxCollider>();
+        Rigidbody* body = cart->AddComponent<Rigidbody>();
+        Frames(200);
+        ASSERT_TRUE(body->IsSleeping());
+        part->transform().SetLocalPosition(part->transform().localPosition() + c.move);
+        part->transform().SetLocalEulerAngles(c.turn);
+        Frames(1);
+        EXPECT_EQ(!body->IsSleeping(), c.wakes);
+    }
+}
+
 TEST_F(SceneTest, ReparentingAColliderMovesItToTheNewBody) {
     GameObject* cart = Ball("Cart", Vec3(0, 10, 0));
     Rigidbody* body = cart->GetComponent<Rigidbody>();
