@@ -19,7 +19,7 @@ seed_folder() {
   rm -rf "$seeds" && mkdir -p "$seeds"
   case $name in
     script_parser) cp "$root"/content/demos/*.txt "$seeds"/ ;;
-    scene_loader) find "$root/content/scenes" "$root/content/templates" -name '*.json' -exec cp --backup=numbered {} "$seeds"/ \; ;;
+    scene_loader | json_fast_reader) find "$root/content/scenes" "$root/content/templates" -name '*.json' -exec cp --backup=numbered {} "$seeds"/ \; ;;
     animation_clip) find "$root/content/clips" -name '*.json' -exec cp --backup=numbered {} "$seeds"/ \; ;;
     sprite_sheet) grep -rl '"sprites"' "$root/content" --include='*.json' | xargs -r cp --backup=numbered -t "$seeds" ;;
     *) ;;

@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # importing the backyard script leaves no cache 
 from backyard_levels import (LAWN_Y, ROOT, SKY, animation_pedal, bench, bottle, box, brick_wall, camera_turn, garden, garden_table, goal,
                              group, level_head, mesh, path, plant_pot, sleeping_chaser, sugar, toy_drone, view, write,
                              write_template)
+from ball_machine import ball_spawner, ball_template, machine_face, wake_trigger
 
 BALL_YELLOW = "#D9EC3C"
 COURT_GREEN = "#4E9A58"
@@ -30,19 +31,9 @@ COURT_LINE = "#F4F4EE"
 def tennis_ball_template():
     """A tennis ball shot flat from the machine: it flies straight until it first hits something
     and is deadly only until then; afterwards it drops and rolls like any ball."""
-    write_template("hazards", "TennisBall", {
-        "name": "TennisBall", "layer": "Props",
-        "components": [{"type": "Rigidbody", "mass": 0.06, "useGravity": False, "collisionDetectionMode": "Continuous"},
-                       {"type": "SphereCollider", "radius": 0.2},
-                       {"type": "Projectile", "m_shootOnStart": True, "m_shootingForce": 0.66,
-                        "m_angularVelocity": 6, "m_destroyAfter": True, "m_destroyAfterSeconds": 4,
-                        "m_multiplyVelocityOnCollision": 0.45, "m_disableDeathObjectOnCollision": "@deadly"}],
-        "children": [mesh("Ball", "Sphere", (0, 0, 0), (0.4, 0.4, 0.4), BALL_YELLOW),
-                     mesh("Seam", "Sphere", (0, 0, 0), (0.41, 0.04, 0.41), "#F4F4EE"),
-                     {"name": "Deadly", "id": "deadly",
-                      "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.26},
-                                     {"type": "DeathObject", "m_causeOfDeath": "Hit",
-                                      "m_cameraShakeValues": {"Power": 0.25, "Time": 0.3}}]}]})
+    ball_template("TennisBall", None, "deadly", (0.06, 0.2, 0.26), (0.66, 6, 0.45), (0.25, 0.3),
+                  [mesh("Ball", "Sphere", (0, 0, 0), (0.4, 0.4, 0.4), BALL_YELLOW),
+                   mesh("Seam", "Sphere", (0, 0, 0), (0.41, 0.04, 0.41), "#F4F4EE")])
 
 
 def tennis_machine_template():
@@ -57,9 +48,7 @@ def tennis_machine_template():
     write_template("enemies", "TennisMachine", {
         "name": "TennisMachine", "id": "machine",
         "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1.4, 1.0, 1.4]},
-                       {"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/TennisBall",
-                        "m_projectileSpawnNode": "@muzzle", "m_shootInterval": 2.0,
-                        "m_shootAudio": {"Clip": "sounds/TennisBallShoot", "Volume": 1}},
+                       ball_spawner("templates/hazards/TennisBall", "muzzle", 2.0),
                        {"type": "ReportMission", "m_missionType": "Defeat", "m_missionSubType": "Defeat_TennisMachine",
                         "m_count": 1}],
         "children": legs + hopper_balls + [
@@ -70,12 +59,8 @@ def tennis_machine_template():
             mesh("Barrel", "Cylinder", (0, 0.7, 0.85), (0.42, 0.25, 0.42), "#222222", rot=(90, 0, 0)),
             mesh("BarrelRim", "Cylinder", (0, 0.7, 1.08), (0.48, 0.03, 0.48), "#C9CED6", rot=(90, 0, 0)),
             {"name": "Muzzle", "id": "muzzle", "position": [0, 0.72, 1.3]},
-            mesh("EyeL", "Sphere", (-0.38, 0.95, 0.66), (0.26, 0.26, 0.08), "#FFFFFF"),
-            mesh("EyeR", "Sphere", (0.38, 0.95, 0.66), (0.26, 0.26, 0.08), "#FFFFFF"),
-            mesh("PupilL", "Sphere", (-0.36, 0.93, 0.7), (0.12, 0.12, 0.04), "#111111"),
-            mesh("PupilR", "Sphere", (0.36, 0.93, 0.7), (0.12, 0.12, 0.04), "#111111"),
-            box("BrowL", (-0.38, 1.13, 0.68), (0.3, 0.05, 0.02), "#111111", rot=(0, 0, -15)),
-            box("BrowR", (0.38, 1.13, 0.68), (0.3, 0.05, 0.02), "#111111", rot=(0, 0, 15)),
+            *machine_face(((0.38, 0.95, 0.66), (0.26, 0.26, 0.08)), ((0.36, 0.93, 0.7), (0.12, 0.12, 0.04)),
+                          ((0.38, 1.13, 0.68), (0.3, 0.05, 0.02))),
             {"name": "LampOn", "id": "lampOn", "position": [0.5, 1.12, 0.45], "scale": [0.18, 0.18, 0.18],
              "components": [{"type": "MeshRenderer", "mesh": "Sphere", "material": {"color": "#FF3B2E"}}]},
             {"name": "LampOff", "id": "lampOff", "active": False, "position": [0.5, 1.12, 0.45],
@@ -100,14 +85,6 @@ def switch_off_machines(machine_ids):
                    {"target": f"@{mid}/lampOn", "component": "GameObject", "op": "SetActive", "arg": False},
                    {"target": f"@{mid}/lampOff", "component": "GameObject", "op": "SetActive", "arg": True}]
     return events + [{"target": "@" + machine_ids[0], "component": "ReportMission", "op": "ReportProgress"}]
-
-
-def wake_machines(name, pos, size, machine_ids):
-    return {"name": name, "position": list(pos), "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": list(size)},
-        {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-         "m_customEvents": [[{"target": "@" + mid, "component": "ProjectileSpawner", "op": "Initialize"}
-                             for mid in machine_ids]]}]}
 
 
 def cable_reel(pos, machine_ids, cable_to):
@@ -199,8 +176,8 @@ def level1():
     objects += loose_balls([(6.0, 2.0), (9.5, 14.0), (12.0, 6.5), (20.0, 20.0), (17.5, 3.0), (2.8, 20.5)])
     objects += [machine("TennisMachine (1)", "machineA", (3.3, 0, 8.0), -90),
                 machine("TennisMachine (2)", "machineB", (14.0, 0, 26.6), 0)]
-    objects.append(wake_machines("MachineWakeTrigger", (0, 0.5, 0), (3.0, 1.5, 2.0), ["machineA"]))
-    objects.append(wake_machines("CornerWakeTrigger", (0, 0.5, 26.0), (3.2, 1.5, 1.0), ["machineB"]))
+    objects.append(wake_trigger("MachineWakeTrigger", (0, 0.5, 0), (3.0, 1.5, 2.0), ["machineA"]))
+    objects.append(wake_trigger("CornerWakeTrigger", (0, 0.5, 26.0), (3.2, 1.5, 1.0), ["machineB"]))
     objects += cable_reel((23.0, 29.5), ["machineA", "machineB"], (23.0, 26.6))
     objects += [box("MachineCable", (13.15, LAWN_Y + 0.03, 26.6), (19.7, 0.04, 0.06), "#F07F1E"),
                 box("MachineCableA", (3.3, LAWN_Y + 0.03, 17.3), (0.06, 0.04, 18.6), "#F07F1E")]

@@ -604,20 +604,41 @@ def plant_pot(name, pos, size=1.0, bloom="#F5D33B"):
         mesh("Bloom", "Sphere", (0.2 * size, 1.3 * size, -0.2 * size), (0.3 * size, 0.3 * size, 0.3 * size), bloom)])
 
 
+DRONE_Y = 4.0  # the toy drone's hover height over the walk, where its drops start
+
+
+def toy_drone_fly_off_clip():
+    """The toy drone rising out of the way: at its hover height it hangs where the camera
+    following the figure passes once the figure has left the drone's stretch."""
+    with open(os.path.join(ROOT, "content", "clips", "hazards", "ToyDroneFlyOff.json"), "w", encoding="utf-8") as f:
+        json.dump({"name": "ToyDroneFlyOff", "length": 1.2, "wrapMode": "Once", "curves": [
+            {"property": "localPosition.y", "keys": [[0, DRONE_Y], [0.3, DRONE_Y + 0.4], [1.2, DRONE_Y + 7.0]],
+             "tangents": "smooth"}]}, f, indent=1)
+        f.write("\n")
+
+
 def toy_drone(z0, z1):
     """The toy drone: woken at the start, it hovers over the figure on the first wall between
-    z0 and z1 and lets a flower pot fall every 4 s (a figure that stands still is squished)."""
+    z0 and z1 and lets a flower pot fall every 4 s (a figure that stands still is squished).
+    Once the figure is past z1 the drone flies up out of the camera's way (its drops then fall
+    from high behind the figure); a revive brings it back down."""
     return [{"name": "DroneArea", "id": "droneArea", "position": [0, 0.5, (z0 + z1) / 2],
              "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.0, z1 - z0]}]},
             {"template": "templates/hazards/Dropper", "name": "ToyDrone", "id": "toyDrone",
-             "position": [0, 4.0, 1.0],
+             "position": [0, DRONE_Y, 1.0],
              "components": [{"type": "DeadlyObjectDrop", "m_droppableObject": "templates/hazards/DroppedFlowerPot",
-                             "m_collider": "@droneArea"}]},
+                             "m_collider": "@droneArea"},
+                            {"type": "Animation", "clip": "clips/hazards/ToyDroneFlyOff",
+                             "playAutomatically": False}]},
             {"name": "DroneWakeTrigger", "position": [0, 0.5, 0], "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 1.5, 2.0]},
                 {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
                  "m_customEvents": [[{"target": "@toyDrone", "component": "DeadlyObjectDrop",
-                                      "op": "Activate"}]]}]}]
+                                      "op": "Activate"}]]}]},
+            {"name": "DroneFlyOffTrigger", "position": [0, 1.0, z1 + 2.0], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.0, 3.0, 2.0]},
+                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_allowMultipleRuns": True,
+                 "m_playAnimations": ["@toyDrone"]}]}]
 
 
 def level4():
@@ -687,6 +708,7 @@ def main():
     level2()
     level3()
     dropped_flower_pot_template()
+    toy_drone_fly_off_clip()
     gas_grill_template()
     level4()
     garden_catapult_template()

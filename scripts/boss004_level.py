@@ -31,6 +31,7 @@ BUCKETS_Z = (7.0, 19.0, 31.0)
 DRIVE_END_Z = 42.0
 GOAL_Z = 50.0
 NAV_END_Z = 54.0
+PLAY_CAMERA = ((0, 4.5, -6.5), (28, 0, 0))  # behind and above the figure at the start
 DRIVE_HALF_WIDTH = 2.4
 
 # Objects of the concreted driveway kept as they are: the level head and the street, lawns,
@@ -270,10 +271,12 @@ def beer_bottle(i, z):
 
 def cutscenes():
     objs = []
-    objs += sequence("IntroSequence", "intro", ["introGarage", "introBuckets", "introCar"])
+    # The introduction ends behind the figure, where play begins; the car shows itself in its
+    # wake cutscene at the first steps rather than turning the camera round twice.
+    objs += sequence("IntroSequence", "intro", ["introGarage", "introBuckets", "introStart"])
     objs += [camera_view("introGarage", (6.0, 4.5, GOAL_Z - 7.0), (-4, -42, 0), 1.5),
              camera_view("introBuckets", (9.0, 9.0, BUCKETS_Z[0] + 5.0), (38, -52, 0), 1.8),
-             camera_view("introCar", (1.2, 1.8, CAR_HOME_Z + 6.0), (10, 191, 0), 1.6)]
+             camera_view("introStart", PLAY_CAMERA[0], PLAY_CAMERA[1], 1.6)]
     objs += sequence("CarWakeSequence", "wake", ["wakeCar"])
     objs.append(camera_view("wakeCar", (1.2, 1.7, CAR_HOME_Z + 6.0), (8, 191, 0), 1.8, 40))
     objs += sequence("WreckSequence", "wreck", ["wreckView"], skippable=False)
@@ -294,7 +297,7 @@ def level():
         if obj.get("name") == "Player":
             obj["id"] = "player"
         if obj.get("name") == "Main Camera":  # high enough to see the car close behind the figure
-            obj["position"], obj["rotation"] = [0, 4.5, -6.5], [28, 0, 0]
+            obj["position"], obj["rotation"] = list(PLAY_CAMERA[0]), list(PLAY_CAMERA[1])
     objects = head + cutscenes() + scenery + drive()
     objects.append(boss_car())
     objects += [bucket(i, z) for i, z in enumerate(BUCKETS_Z, 1)]

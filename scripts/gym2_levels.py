@@ -12,7 +12,7 @@ from backyard_levels import animation_pedal, box, camera_turn, goal, group, leve
 from driveway_levels import lollipop, sleeping_chaser, write_chaser, write_json
 from gym_levels import (FLOOR_Y, balance_beam, ball_cart, big_hall_walkways, dumbbell, dumbbell_drone, dumbbell_rack,
                         floor_mat, gym_ambience, gym_bench, gym_bottle, hall, launcher, look, mat_stack, mat_trolley,
-                        plate_stack, vault_box)
+                        plate_stack, vault_box, wake_launcher)
 
 BAR_HEIGHT = 3.6
 BAR_END = 1.4
@@ -102,17 +102,6 @@ def mirror_wall(name, x0, x1, z):
         box("Frame", (0, 0, 0), (x1 - x0, 3.4, 0.05), "#8D96A0"),
         box("Glass", (0, 0, -0.03), (x1 - x0 - 0.2, 3.2, 0.03), "#C9DCE6"),
         box("Glare", (-(x1 - x0) / 4, 0.2, -0.05), (0.2, 2.4, 0.01), "#EEF6FA", rot=(0, 0, 25))])
-
-
-def wake_launcher(name, lid, pos, yaw, wake_pos, wake_size, interval=3.0):
-    """A ball machine on the floor at `pos`, woken by a trigger on the walkway at `wake_pos`."""
-    x, z = pos
-    return [{"template": "templates/hazards/BallLauncher", "name": name, "id": lid, "position": [x, FLOOR_Y, z],
-             "rotation": [0, yaw, 0], "components": [{"type": "ProjectileSpawner", "m_shootInterval": interval}]},
-            {"name": name + "WakeTrigger", "position": [wake_pos[0], 0.5, wake_pos[1]], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": list(wake_size)},
-                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                 "m_customEvents": [[{"target": "@" + lid, "component": "ProjectileSpawner", "op": "Initialize"}]]}]}]
 
 
 # ---------------------------------------------------------------- the levels
@@ -285,7 +274,16 @@ def level3():
 def gym_gate_template(width=3.2, height=2.8):
     """A steel gate across a walkway (the origin is its foot in the middle) with a roll-up
     grille. A level's key trigger hides `blocker`, plays the gate (the grille rolls up), rings
-    it and reports the opened gate through the gate's own `ReportMission`."""
+    it and reports the opened gate through the gate's own `ReportMission`. The grille coils up
+    under its housing rather than rising above it, where the camera following the figure
+    through the gate would look through its slats."""
+    coiled = 0.08
+    write_json("clips/level/GymGateOpen", {
+        "name": "GymGateOpen", "length": 1.5, "wrapMode": "Once", "curves": [
+            {"path": "Bars", "property": "localPosition.y",
+             "keys": [[0, 0], [1.2, round(height - 0.05, 2)], [1.35, round(height - 0.15, 2)], [1.5, round(height - 0.1, 2)]], "tangents": "smooth"},
+            {"path": "Bars", "property": "localScale.y", "keys": [[0, 1], [1.2, coiled], [1.5, coiled]],
+             "tangents": "smooth"}]})
     slats = [box(f"Slat{i}", (0, 0.2 + i * 0.3, 0), (width, 0.24, 0.06), "#B8BCC2" if i % 2 else "#9BA2AA")
              for i in range(int(height / 0.3))]
     frame = [box("PostL", (-width / 2 - 0.1, height / 2 + 0.1, 0), (0.2, height + 0.2, 0.3), "#2C3E50"),
@@ -299,7 +297,7 @@ def gym_gate_template(width=3.2, height=2.8):
                               {"type": "BoxCollider", "size": [width, 2.6, 0.3]}, {"type": "StaticObject"}]}
     write_template("props", "GymGate", {
         "id": "gymgate", "name": "GymGate",
-        "components": [{"type": "Animation", "clip": "clips/level/GateOpen", "playAutomatically": False},
+        "components": [{"type": "Animation", "clip": "clips/level/GymGateOpen", "playAutomatically": False},
                        {"type": "AudioSource", "clip": "sounds/KeyOpenDoor", "playOnAwake": False, "spatialBlend": 1,
                         "maxDistance": 30},
                        {"type": "ReportMission", "m_missionType": "Custom", "m_missionSubType": "Custom_OpenGate",
@@ -343,15 +341,16 @@ def level5():
     balance beam, the turn right, the mat trolley over the wide gap, the key on the last mats
     that opens the gym gate before the cage; gym bottles to kick."""
     fog = "#DCD6E2"
+    gate_x = 22.8  # far enough before the cage that its housing does not hide the figure in it
     objects = level_head(fog, "#FFF0F4", [look("introGoal", (22.0, 5.0, 28.0), (29.0, 0.5, 35.5), 1.0),
-                                          look("introGate", (18.0, 3.0, 31.0), (25.0, 1.0, 35.5), 1.2),
+                                          look("introGate", (gate_x - 7.0, 3.0, 31.0), (gate_x, 1.0, 35.5), 1.2),
                                           look("introDrone", (-4.0, 2.5, -3.5), (0.0, 3.0, 2.0), 1.0)])
     gym_ambience(objects)
     objects += big_hall_walkways(LAST_TROLLEY_PHASE)
     objects += mat_stack("MatsEnd", 16.5, 34.0, 33.5, 37.5)
     objects += dumbbell_drone(-2.0, 11.0)
     objects += launcher("BallLauncher", "launcher", (-4.2, 27.0), 90, 24.0)
-    objects += key_and_gate((20.0, 35.5), (25.0, 35.5), 90)
+    objects += key_and_gate((20.0, 35.5), (gate_x, 35.5), 90)
     objects += hall(-14.0, 46.0, -14.0, 50.0)
     objects += stage("Stage", 38.0, 45.8, 22.0, 48.0)
     objects += [changing_bench(f"HallBench{i}", (8.0 + 6.0 * i, 46.0)) for i in range(4)]

@@ -14,6 +14,7 @@ import math
 
 from backyard_levels import (box, camera_turn, goal, group, level_head, mesh, path, sugar, toy_drone, view, write,
                              write_template)
+from ball_machine import ball_spawner, ball_template, machine_face, wake_trigger
 from driveway_levels import lollipop, with_ambience, write_json
 
 FLOOR_Y = -3.0
@@ -410,22 +411,12 @@ def dropped_dumbbell_template():
 def launcher_ball_template():
     """A volleyball shot by the ball machine: it flies straight (no gravity) until it first hits
     something, deadly until then, then falls and bounces as a harmless ball."""
-    write_template("hazards", "LauncherBall", {
-        "id": "launcherball", "name": "LauncherBall", "layer": "Props",
-        "components": [{"type": "Rigidbody", "mass": 0.4, "useGravity": False, "collisionDetectionMode": "Continuous"},
-                       {"type": "SphereCollider", "radius": 0.3},
-                       {"type": "AudioSource", "clip": "sounds/TennisBallShoot", "playOnAwake": True,
-                        "spatialBlend": 1, "maxDistance": 30},
-                       {"type": "Projectile", "m_shootOnStart": True, "m_shootingForce": 3.2, "m_angularVelocity": 3,
-                        "m_destroyAfterSeconds": 4, "m_multiplyVelocityOnCollision": 0.4,
-                        "m_disableDeathObjectOnCollision": "@launcherballdeadly"}],
-        "children": [mesh("Ball", "Sphere", (0, 0, 0), (0.6, 0.6, 0.6), "#F4F4F0"),
-                     mesh("StripeA", "Sphere", (0, 0, 0), (0.62, 0.12, 0.62), "#2E86C1"),
-                     mesh("StripeB", "Sphere", (0, 0, 0), (0.12, 0.62, 0.62), "#F5D020"),
-                     {"name": "Deadly", "id": "launcherballdeadly",
-                      "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.42},
-                                     {"type": "DeathObject", "m_causeOfDeath": "Hit",
-                                      "m_cameraShakeValues": {"Power": 0.3, "Time": 0.4}}]}]})
+    shot_sound = {"type": "AudioSource", "clip": "sounds/TennisBallShoot", "playOnAwake": True, "spatialBlend": 1,
+                  "maxDistance": 30}
+    ball_template("LauncherBall", "launcherball", "launcherballdeadly", (0.4, 0.3, 0.42), (3.2, 3, 0.4), (0.3, 0.4),
+                  [mesh("Ball", "Sphere", (0, 0, 0), (0.6, 0.6, 0.6), "#F4F4F0"),
+                   mesh("StripeA", "Sphere", (0, 0, 0), (0.62, 0.12, 0.62), "#2E86C1"),
+                   mesh("StripeB", "Sphere", (0, 0, 0), (0.12, 0.62, 0.62), "#F5D020")], [shot_sound])
 
 
 def ball_launcher_template():
@@ -441,18 +432,12 @@ def ball_launcher_template():
                mesh("Hopper", "Cylinder", (0, 4.15, -0.2), (0.9, 0.3, 0.9), "#D6EAF8"),
                mesh("HopperBallA", "Sphere", (-0.2, 4.45, -0.25), (0.4, 0.4, 0.4), "#F4F4F0"),
                mesh("HopperBallB", "Sphere", (0.2, 4.45, -0.1), (0.4, 0.4, 0.4), "#F5D020"),
-               mesh("EyeL", "Sphere", (-0.25, 3.75, 0.46), (0.26, 0.3, 0.1), "#FFFFFF"),
-               mesh("EyeR", "Sphere", (0.25, 3.75, 0.46), (0.26, 0.3, 0.1), "#FFFFFF"),
-               mesh("PupilL", "Sphere", (-0.25, 3.72, 0.51), (0.11, 0.14, 0.05), "#111111"),
-               mesh("PupilR", "Sphere", (0.25, 3.72, 0.51), (0.11, 0.14, 0.05), "#111111"),
-               box("BrowL", (-0.25, 3.97, 0.5), (0.3, 0.05, 0.04), "#111111", rot=(0, 0, -15)),
-               box("BrowR", (0.25, 3.97, 0.5), (0.3, 0.05, 0.04), "#111111", rot=(0, 0, 15))]
+               *machine_face(((0.25, 3.75, 0.46), (0.26, 0.3, 0.1)), ((0.25, 3.72, 0.51), (0.11, 0.14, 0.05)),
+                             ((0.25, 3.97, 0.5), (0.3, 0.05, 0.04)))]
     muzzle = {"name": "Muzzle", "id": "launchermuzzle", "position": [0, 3.6, 1.0]}
     write_template("hazards", "BallLauncher", {
         "name": "BallLauncher", "id": "balllauncher",
-        "components": [{"type": "ProjectileSpawner", "m_projectilePrefab": "templates/hazards/LauncherBall",
-                        "m_projectileSpawnNode": "@launchermuzzle", "m_shootInterval": 3.0,
-                        "m_shootAudio": {"Clip": "sounds/TennisBallShoot", "Volume": 1}}],
+        "components": [ball_spawner("templates/hazards/LauncherBall", "launchermuzzle", 3.0)],
         "children": stack + machine + [muzzle]})
 
 
@@ -584,13 +569,15 @@ def soda(i, x, z):
 def launcher(name, lid, pos, yaw, wake_z, interval=3.0):
     """A ball machine on the floor at `pos` shooting along its yaw, woken by a trigger across the
     walkway at `wake_z` (x = 0)."""
+    return wake_launcher(name, lid, pos, yaw, (0, wake_z), (3.2, 1.5, 1.0), interval)
+
+
+def wake_launcher(name, lid, pos, yaw, wake_pos, wake_size, interval=3.0):
+    """A ball machine on the floor at `pos`, woken by a trigger on the walkway at `wake_pos`."""
     x, z = pos
     return [{"template": "templates/hazards/BallLauncher", "name": name, "id": lid, "position": [x, FLOOR_Y, z],
              "rotation": [0, yaw, 0], "components": [{"type": "ProjectileSpawner", "m_shootInterval": interval}]},
-            {"name": name + "WakeTrigger", "position": [0, 0.5, wake_z], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [3.2, 1.5, 1.0]},
-                {"type": "TriggerEvent", "m_stopPlayerOnTrigger": False, "m_rewindOnRevive": False,
-                 "m_customEvents": [[{"target": "@" + lid, "component": "ProjectileSpawner", "op": "Initialize"}]]}]}]
+            wake_trigger(name + "WakeTrigger", (wake_pos[0], 0.5, wake_pos[1]), wake_size, [lid])]
 
 
 def level3():

@@ -15,9 +15,19 @@ BARRIER_THICKNESS = 1.0
 WAYPOINT_SPACING = 9.0
 
 
-def mesh(name, pos, scale, color, shape="Cube", rot=None, **extra):
+def material(color, texture=None, shine=None):
+    """A colour, tinting a painted texture laid in world space when `texture` is (name, tiles per
+    unit); `shine` holds the highlight's "specular" and "shininess" of a polished surface."""
+    if texture is None:
+        return {"color": color}
+    name, tiling = texture
+    return {"texture": f"textures/{name}", "textureScale": [tiling, tiling], **(shine or {}), "worldTexture": True,
+            "color": color}
+
+
+def mesh(name, pos, scale, color, shape="Cube", rot=None, texture=None, shine=None, **extra):
     obj = {"name": name, "position": list(pos), "scale": list(scale),
-           "components": [{"type": "MeshRenderer", "mesh": shape, "material": {"color": color}}]}
+           "components": [{"type": "MeshRenderer", "mesh": shape, "material": material(color, texture, shine)}]}
     if rot:
         obj["rotation"] = list(rot)
     obj.update(extra)
@@ -168,7 +178,7 @@ def barrier_segments(track, offset, color, name):
     return objects
 
 
-def road_strips(track, color):
+def road_strips(track, color, texture):
     objects = []
     points = track.centre_line(step=3.0)
     for i, (x, z, _) in enumerate(points):
@@ -181,7 +191,8 @@ def road_strips(track, color):
         common = {"position": [round((x + nx) / 2, 3), height, round((z + nz) / 2, 3)],
                   "rotation": [0, round(yaw, 3), 0]}
         # A plane (10 x 10 units, facing up) has no sides to show as seams.
-        road = mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH / 10, 1, round(length / 10, 4)), color, "Plane")
+        road = mesh(f"Road{i}", (0, 0, 0), (ROAD_WIDTH / 10, 1, round(length / 10, 4)), color, "Plane",
+                    texture=texture)
         objects.append(dict(road, **common))
     return objects
 
@@ -272,12 +283,13 @@ def scene(level):
     objects.append({"name": "Floor", "tag": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
                     "scale": [span_x, 1, span_z],
                     "components": [{"type": "BoxCollider"},
-                                   {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": level["floor"]}},
+                                   {"type": "MeshRenderer", "mesh": "Cube",
+                                    "material": material(level["floor"], *level["floor_look"])},
                                    {"type": "NavWalkable", "size": [1, 1, 1]}]})
     objects.append({"name": "FellOffTheWorld", "position": [0, -8, 0],
                     "components": [{"type": "BoxCollider", "isTrigger": True, "size": [span_x + 80, 4, span_z + 80]},
                                    {"type": "RacingDeathTrigger"}]})
-    objects += road_strips(track, level["road"])
+    objects += road_strips(track, level["road"], level.get("road_texture"))
     objects += barrier_segments(track, ROAD_WIDTH / 2 + BARRIER_THICKNESS / 2, level["barrier"], "BarrierOuter")
     objects += barrier_segments(track, -(ROAD_WIDTH / 2 + BARRIER_THICKNESS / 2), level["barrier"], "BarrierInner")
     # The track's spline starts at the goal line, so lap progress wraps where laps are counted.
@@ -354,8 +366,11 @@ def kitchen_decor(track):
     hx, hz, r = track.half_x, track.half_z, track.radius
     def cabinet(i, x, z, yaw):
         return {"name": f"Cabinet{i}", "position": [x, 0, z], "rotation": [0, yaw, 0], "children": [
-            mesh("Body", (0, 2.5, 0), (1.5, 5, 7.5), "#6C8EA4"), mesh("Top", (0, 5.1, 0), (1.9, 0.2, 7.8), "#F2F4F5"),
-            mesh("Knob", (-0.8, 3.5, 2.4), (0.2, 0.2, 0.2), "#C9C9C9", "Sphere")]}
+            mesh("Body", (0, 2.5, 0), (1.5, 5, 7.5), "#6C8EA4", texture=("WoodGrain", 0.5)),
+            mesh("Top", (0, 5.1, 0), (1.9, 0.2, 7.8), "#F2F4F5", texture=("Stone", 0.5),
+                 shine={"specular": 0.2, "shininess": 32}),
+            mesh("Knob", (-0.8, 3.5, 2.4), (0.2, 0.2, 0.2), "#C9C9C9", "Sphere", texture=("Metal", 1),
+                 shine={"specular": 0.6, "shininess": 40})]}
     decor = ring(track, 8, 8.0, cabinet)
     decor += [mesh("TableTop", (0, 7, 0), (2 * hx + 8, 0.6, 2 * hz + 6), "#C58B52"),
               mesh("TableLeg1", (hx, 3.5, hz), (0.8, 7, 0.8), "#8E5B2E"),
@@ -374,7 +389,7 @@ def backyard_decor(track):
         return mesh(f"FencePost{i}", (x, 1.6, z), (0.5, 3.2, 0.5), "#F4EFE6", rot=(0, yaw, 0))
     def tree(i, x, z, yaw):
         return {"name": f"Tree{i}", "position": [x, 0, z], "children": [
-            mesh("Trunk", (0, 3, 0), (1.2, 3, 1.2), "#7A5230", "Cylinder"),
+            mesh("Trunk", (0, 3, 0), (1.2, 3, 1.2), "#7A5230", "Cylinder", texture=("WoodGrain", 1)),
             mesh("Crown", (0, 8, 0), (7, 6, 7), "#3E8E3A" if i % 2 else "#58A84A", "Sphere")]}
     decor = ring(track, 5, 5.0, fence) + ring(track, 14, 26.0, tree)
     decor += [mesh("Pond", (0, 0.03, 0), (2 * hx, 0.04, 2 * hz - 2), "#4FA3D9", "Cylinder"),
@@ -388,8 +403,9 @@ def gym_decor(track):
     hx, hz, r = track.half_x, track.half_z, track.radius
     def bars(i, x, z, yaw):
         return {"name": f"WallBars{i}", "position": [x, 0, z], "rotation": [0, yaw, 0], "children": [
-            mesh("Frame", (0, 4, 0), (0.4, 8, 6), "#B5835A")] + [
-            mesh(f"Rung{k}", (0, 0.8 + k * 1.2, 0), (0.5, 0.2, 6), "#D9A877") for k in range(6)]}
+            mesh("Frame", (0, 4, 0), (0.4, 8, 6), "#B5835A", texture=("WoodGrain", 0.5))] + [
+            mesh(f"Rung{k}", (0, 0.8 + k * 1.2, 0), (0.5, 0.2, 6), "#D9A877", texture=("WoodGrain", 0.5))
+            for k in range(6)]}
     decor = ring(track, 10, 14.0, bars)
     decor += [mesh("CourtLine", (0, 0.02, 0), (2 * hx - 4, 0.02, 0.4), "#FFFFFF"),
               mesh("CentreCircle", (0, 0.015, 0), (10, 0.02, 10), "#E85D4A", "Cylinder"),
@@ -402,7 +418,8 @@ def gym_decor(track):
 
 
 def crate(color, band):
-    return [mesh("Box", (0, 0.5, 0), (1, 1, 1), color), mesh("Band", (0, 0.5, 0), (1.02, 0.25, 1.02), band)]
+    return [mesh("Box", (0, 0.5, 0), (1, 1, 1), color, texture=("WoodGrain", 0.5)),
+            mesh("Band", (0, 0.5, 0), (1.02, 0.25, 1.02), band)]
 
 
 def can(color):
@@ -425,6 +442,8 @@ SCORE_SPOTS = [(0.08, 3.0, "Physics", 250), (0.16, -3.0, "Destroy", 500), (0.27,
 
 LEVELS = {
     "Racing001": {"track": Track(34, 14, 18), "sky": "#DCE8EE", "floor": "#EFE6D2", "road": "#5B5F66",
+                  "floor_look": (("Tiles", 0.25), {"specular": 0.15, "shininess": 24}),
+                  "road_texture": ("Asphalt", 0.25),
                   "barrier": ["#E8412C", "#FFFFFF"], "arch": "#E8412C", "player": "#E8412C",
                   "opponents": [(24, 0.0, "#3A7BD5"), (25, 0.3, "#2DBE6C"), (26, 0.6, "#F2B51B")],
                   "score_spots": SCORE_SPOTS,
@@ -432,6 +451,7 @@ LEVELS = {
                                  (can("#2B7BD2"), (1.3, 1.6, 1.3))],
                   "decor": kitchen_decor},
     "Racing002": {"track": Track(40, 12, 20), "sky": "#BFE3F5", "floor": "#7FBF5A", "road": "#A67C52",
+                  "floor_look": (("Grass", 0.25),), "road_texture": ("Asphalt", 0.5),
                   "barrier": ["#F4EFE6", "#C9B79C"], "arch": "#3E8E3A", "player": "#E8412C",
                   "opponents": [(24, 0.0, "#7D4CC2"), (25, 0.3, "#3A7BD5"), (26, 0.6, "#F2B51B")],
                   "score_spots": SCORE_SPOTS,
@@ -439,6 +459,7 @@ LEVELS = {
                                  (ball("#F2B51B"), (1.6, 1.6, 1.6))],
                   "decor": backyard_decor},
     "Racing003": {"track": Track(30, 16, 18), "sky": "#E4E0D8", "floor": "#D9A877", "road": "#2F5FA8",
+                  "floor_look": (("WoodGrain", 0.25), {"specular": 0.15}),
                   "barrier": ["#FFFFFF", "#E85D4A"], "arch": "#2F5FA8", "player": "#E8412C",
                   "opponents": [(24, 0.0, "#2DBE6C"), (25, 0.3, "#7D4CC2"), (26, 0.6, "#3A7BD5")],
                   "score_spots": SCORE_SPOTS,

@@ -72,6 +72,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             out = name;
             return true;
         };
+        // The option's value as a number that `fits`; `wanted` says what it must be.
+        const auto number = [&](auto& out, const auto& fits, const char* wanted) {
+            std::string_view text;
+            if (!value(text)) return false;
+            if (!ParseNumber(text, out) || !fits(out)) {
+                error = std::string(arg) + " needs " + wanted + ", got '" + Printable(text) + "'";
+                return false;
+            }
+            return true;
+        };
         std::string_view text;
         if (arg == "--headless") {
             options.headless = true;
@@ -90,28 +100,19 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.scene = text;
         } else if (arg == "--frames") {
             long long frames = 0;
-            if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, frames) || frames <= 0) {
-                error = "--frames needs a positive whole number of frames, got '" + Printable(text) + "'";
-                return std::nullopt;
-            }
+            const auto fits = [](long long n) { return n > 0; };
+            if (!number(frames, fits, "a positive whole number of frames")) return std::nullopt;
             options.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
-            if (!value(text)) return std::nullopt;
             // The limit is counted in frames, so it must also fit their count.
-            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaximumSeconds) {
-                error = "--seconds needs a positive number of seconds, got '" + Printable(text) + "'";
-                return std::nullopt;
-            }
+            const auto fits = [](double s) { return std::isfinite(s) && s > 0 && s <= kMaximumSeconds; };
+            if (!number(seconds, fits, "a positive number of seconds")) return std::nullopt;
             options.seconds = seconds;
         } else if (arg == "--seed") {
             unsigned long long seed = 0;
-            if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, seed)) {
-                error = "--seed needs a whole number, got '" + Printable(text) + "'";
-                return std::nullopt;
-            }
+            const auto fits = [](unsigned long long) { return true; };
+            if (!number(seed, fits, "a whole number")) return std::nullopt;
             options.seed = seed;
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;

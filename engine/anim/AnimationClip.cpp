@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/anim/AnimJson.h"
+#include "engine/anim/NameTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -11,21 +12,13 @@ namespace engine {
 
 namespace {
 
-struct WrapModeEntry {
-    WrapMode mode;
-    const char* name;
-};
-constexpr WrapModeEntry kWrapModes[] = {
+constexpr animnames::Named<WrapMode> kWrapModes[] = {
     {WrapMode::Once, "Once"},         {WrapMode::Loop, "Loop"},
     {WrapMode::PingPong, "PingPong"}, {WrapMode::ClampForever, "ClampForever"},
     {WrapMode::Once, "Clamp"},        {WrapMode::Once, "Default"},
 };
 
-struct PropertyEntry {
-    ClipProperty property;
-    const char* name;
-};
-constexpr PropertyEntry kProperties[] = {
+constexpr animnames::Named<ClipProperty> kProperties[] = {
     {ClipProperty::LocalPositionX, "localPosition.x"},
     {ClipProperty::LocalPositionY, "localPosition.y"},
     {ClipProperty::LocalPositionZ, "localPosition.z"},
@@ -121,21 +114,10 @@ void ReadHeader(const nlohmann::json& json, const std::string& context, Animatio
 
 }  // namespace
 
-const char* WrapModeName(WrapMode mode) {
-    for (const WrapModeEntry& entry : kWrapModes) {
-        if (entry.mode == mode) return entry.name;
-    }
-    return "Once";
-}
+const char* WrapModeName(WrapMode mode) { return animnames::NameOf<WrapMode>(kWrapModes, mode, "Once"); }
 
 bool ParseWrapMode(const std::string& text, WrapMode& mode) {
-    for (const WrapModeEntry& entry : kWrapModes) {
-        if (text == entry.name) {
-            mode = entry.mode;
-            return true;
-        }
-    }
-    return false;
+    return animnames::Parse<WrapMode>(kWrapModes, text, mode);
 }
 
 float WrapClipTime(float time, float length, WrapMode mode) {
@@ -153,20 +135,11 @@ float WrapClipTime(float time, float length, WrapMode mode) {
 }
 
 const char* ClipPropertyName(ClipProperty property) {
-    for (const PropertyEntry& entry : kProperties) {
-        if (entry.property == property) return entry.name;
-    }
-    return "";
+    return animnames::NameOf<ClipProperty>(kProperties, property, "");
 }
 
 bool ParseClipProperty(const std::string& text, ClipProperty& property) {
-    for (const PropertyEntry& entry : kProperties) {
-        if (text == entry.name) {
-            property = entry.property;
-            return true;
-        }
-    }
-    return false;
+    return animnames::Parse<ClipProperty>(kProperties, text, property);
 }
 
 void AnimationClip::SetLength(float seconds) { m_length = std::max(0.0f, seconds); }

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationCurve.h"
 
 #include "engine/anim/AnimJson.h"
+#include "engine/anim/NameTable.h"
 #include "engine/core/Math.h"
 
 #include <algorithm>
@@ -13,11 +14,7 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-struct WrapName {
-    CurveWrapMode mode;
-    const char* name;
-};
-constexpr WrapName kWrapNames[] = {
+constexpr animnames::Named<CurveWrapMode> kWrapNames[] = {
     {CurveWrapMode::Clamp, "Clamp"}, {CurveWrapMode::Loop, "Loop"},          {CurveWrapMode::PingPong, "PingPong"},
     {CurveWrapMode::Clamp, "Once"},  {CurveWrapMode::Clamp, "ClampForever"},
 };
@@ -105,20 +102,11 @@ bool ReadKey(const nlohmann::json& json, const std::string& context, Keyframe& k
 }  // namespace
 
 const char* CurveWrapModeName(CurveWrapMode mode) {
-    for (const WrapName& entry : kWrapNames) {
-        if (entry.mode == mode) return entry.name;
-    }
-    return "Clamp";
+    return animnames::NameOf<CurveWrapMode>(kWrapNames, mode, "Clamp");
 }
 
 bool ParseCurveWrapMode(const std::string& text, CurveWrapMode& mode) {
-    for (const WrapName& entry : kWrapNames) {
-        if (text == entry.name) {
-            mode = entry.mode;
-            return true;
-        }
-    }
-    return false;
+    return animnames::Parse<CurveWrapMode>(kWrapNames, text, mode);
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/content/FolderListing.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
@@ -44,6 +45,22 @@ std::vector<std::string>& RootList() {
     return roots;
 }
 
+FolderListing& Listings() {
+    static FolderListing listings;
+    return listings;
+}
+
+std::optional<std::string> FindOnDisk(const std::string& assetPath, const std::vector<std::string>& extensions) {
+    for (const std::string& root : RootList()) {
+        for (const std::string& extension : extensions) {
+            std::filesystem::path file = std::filesystem::path(root) / (assetPath + extension);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(file, error)) return file.string();
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsSafeAssetPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
     for (const auto& part : std::filesystem::path(path))
@@ -53,7 +70,10 @@ bool IsSafeAssetPath(const std::string& path) {
 
 }  // namespace
 
-void Assets::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+void Assets::SetRoots(std::vector<std::string> roots) {
+    RootList() = std::move(roots);
+    Listings().Clear();
+}
 const std::vector<std::string>& Assets::Roots() { return RootList(); }
 
 std::optional<std::string> Assets::Resolve(const std::string& assetPath, const std::vector<std::string>& extensions) {
@@ -61,14 +81,17 @@ std::optional<std::string> Assets::Resolve(const std::string& assetPath, const s
         Log::Error("Asset path '" + assetPath + "' is not a relative content path");
         return std::nullopt;
     }
+    const std::size_t slash = assetPath.find_last_of('/');
+    const std::string subfolder = slash == std::string::npos ? std::string() : "/" + assetPath.substr(0, slash);
+    const std::string fileName = assetPath.substr(slash == std::string::npos ? 0 : slash + 1);
     for (const std::string& root : RootList()) {
         for (const std::string& extension : extensions) {
-            std::filesystem::path file = std::filesystem::path(root) / (assetPath + extension);
-            std::error_code error;
-            if (std::filesystem::is_regular_file(file, error)) return file.string();
+            if (Listings().Holds(root + subfolder, fileName + extension))
+                return (std::filesystem::path(root) / (assetPath + extension)).string();
         }
     }
-    return std::nullopt;
+    // The file may have been written after its folder was listed.
+    return FindOnDisk(assetPath, extensions);
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& filePath) {
@@ -100,8 +123,14 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, const std::string
     return asset;
 }
 
+bool Assets::IsCachedErased(std::type_index type, const std::string& assetPath) {
+    const auto it = Registry().find(type);
+    return it != Registry().end() && it->second.cache.contains(assetPath);
+}
+
 void Assets::ClearCache() {
     for (auto& [type, entry] : Registry()) entry.cache.clear();
+    Listings().Clear();
 }
 
 }  // namespace engine

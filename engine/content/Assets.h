@@ -27,7 +27,8 @@ public:
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
     /// File of an asset path with one of `extensions` (".json"), or nothing. Paths that are
-    /// absolute or climb with ".." are refused.
+    /// absolute or climb with ".." are refused. Each content folder is listed once (see
+    /// FolderListing); SetRoots and ClearCache drop the listings.
     static std::optional<std::string> Resolve(const std::string& assetPath, const std::vector<std::string>& extensions);
     /// Whole file as text, or nothing (with an error line) when it cannot be read.
     static std::optional<std::string> ReadText(const std::string& filePath);
@@ -51,6 +52,11 @@ public:
     static std::shared_ptr<T> TryLoad(const std::string& assetPath) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), assetPath, false));
     }
+    /// True when the asset of that path is in the cache (a load would not read anything).
+    template <class T>
+    static bool IsCached(const std::string& assetPath) {
+        return IsCachedErased(typeid(T), assetPath);
+    }
     static void ClearCache();
 
 private:
@@ -61,6 +67,7 @@ private:
     };
     static std::unordered_map<std::type_index, Entry>& Registry();
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& assetPath, bool reportMissing);
+    static bool IsCachedErased(std::type_index type, const std::string& assetPath);
 };
 
 template <class T>

@@ -8,13 +8,16 @@
 /// [r, g, b(, a)] or "#RRGGBB(AA)"; arrays; references "@id" or {"ref": "id"} (null clears);
 /// assets by content path; layer masks as a list of layer names or a number; records as objects
 /// of their fields.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <concepts>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -272,14 +275,17 @@ public:
     }
     const std::vector<Entry>& Entries() const { return m_fields; }
 
-    /// Reads every member of a JSON object into `object`; unknown names are reported.
-    void ReadObject(T& object, const Json& value, ReadContext& context) const {
+    /// Reads every member of a JSON object into `object`; unknown names are reported. Members
+    /// named in `ownKeys` belong to the caller (a component entry's "type") and are passed over.
+    void ReadObject(T& object, const Json& value, ReadContext& context,
+                    std::span<const std::string_view> ownKeys = {}) const {
         if (!value.is_object()) {
             context.Error("expected an object of fields, got " + codec::Describe(value));
             return;
         }
         const std::string outerField = context.fieldName;
         for (auto it = value.begin(); it != value.end(); ++it) {
+            if (std::find(ownKeys.begin(), ownKeys.end(), it.key()) != ownKeys.end()) continue;
             context.fieldName = outerField.empty() ? it.key() : outerField + "." + it.key();
             if (const Entry* entry = Find(it.key())) {
                 entry->read(object, it.value(), context);

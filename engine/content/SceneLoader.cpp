@@ -1,10 +1,14 @@
 #include "engine/content/SceneLoader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
 
+#include "engine/content/JsonFastReader.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/TemplatePrefetch.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -81,7 +85,8 @@ public:
         if (parent) object->SetActive(true);
         if (!parent && !IsRoot(object)) m_roots.emplace_back(object, true);
         if (const Json* id = Member(desc, "id")) Register(*id, object, scope, context);
-        ApplyDescription(*object, desc, scope, context, templatePath != nullptr);
+        ApplyDescription(*object, desc, scope, context,
+                         templatePath ? Described::TemplateInstance : Described::PlainObject);
         return object;
     }
 
@@ -93,7 +98,7 @@ public:
             ReadContext context = MakeContext(pending.file, pending.scope, component->name());
             if (const TypeInfo* type = TypeRegistry::Instance().TypeOf(*component); type && type->readFields) {
                 context.componentType = type->name;
-                type->readFields(*component, *pending.fields, context);
+                type->readFields(*component, *pending.entry, context);
             }
         }
         m_pending.clear();
@@ -108,7 +113,7 @@ public:
 private:
     struct PendingRead {
         Ref<Component> component;
-        const Json* fields;  // points into the scene document or a cached template
+        const Json* entry;  // the component's entry in the scene document or a cached template
         std::shared_ptr<IdMap> scope;
         std::string file;
     };
@@ -174,15 +179,21 @@ private:
         return object;
     }
 
-    /// `partOfTemplate`: the object was built by a template (an instance root or a child reached
-    /// by an override), so its description's components override those of the same type.
+    /// What a description is applied to: a plain object, a template instance's root, or a child
+    /// of an instance reached by an override entry (whose "path" names the child).
+    enum class Described { PlainObject, TemplateInstance, OverriddenChild };
+
+    /// The components of a template instance or of an overridden child override those of the
+    /// same type that the template gave it.
     void ApplyDescription(GameObject& object, const Json& desc, const std::shared_ptr<IdMap>& scope,
-                          ReadContext& context, bool partOfTemplate) {
+                          ReadContext& context, Described described) {
+        const bool partOfTemplate = described != Described::PlainObject;
         for (auto it = desc.begin(); it != desc.end(); ++it) {
             const std::string& key = it.key();
             const Json& value = it.value();
             context.fieldName = key;
             if (key == "id" || key == "template") continue;
+            if (key == "path" && described == Described::OverriddenChild) continue;
             if (key == "name") {
                 std::string name;
                 if (FieldCodec<std::string>::Read(value, name, context)) object.SetName(name);
@@ -289,18 +300,11 @@ private:
                 }
                 component = object.AddComponentInstance(type->factory());
             }
-            Json fields = Json::object();
-            for (auto it = desc.begin(); it != desc.end(); ++it) {
-                if (it.key() == "type") continue;
-                if (it.key() == "enabled") {
-                    bool enabled = true;
-                    if (FieldCodec<bool>::Read(it.value(), enabled, context)) component->SetEnabled(enabled);
-                    continue;
-                }
-                fields[it.key()] = it.value();
+            if (const Json* enabledValue = Member(desc, "enabled")) {
+                bool enabled = true;
+                if (FieldCodec<bool>::Read(*enabledValue, enabled, context)) component->SetEnabled(enabled);
             }
-            m_fieldStore.push_back(std::make_unique<Json>(std::move(fields)));
-            m_pending.push_back({Ref<Component>(component), m_fieldStore.back().get(), scope, context.file});
+            m_pending.push_back({Ref<Component>(component), &desc, scope, context.file});
         }
     }
 
@@ -321,11 +325,8 @@ private:
                 context.Error("override path '" + path->get<std::string>() + "' names no child");
                 continue;
             }
-            Json rest = entry;
-            rest.erase("path");
-            m_fieldStore.push_back(std::make_unique<Json>(std::move(rest)));
             ReadContext inner = MakeContext(context.file, scope, target->name());
-            ApplyDescription(target->gameObject(), *m_fieldStore.back(), scope, inner, true);
+            ApplyDescription(target->gameObject(), entry, scope, inner, Described::OverriddenChild);
         }
     }
 
@@ -333,27 +334,65 @@ private:
     std::string m_file;
     std::vector<std::pair<GameObject*, bool>> m_roots;
     std::vector<PendingRead> m_pending;
-    std::vector<std::unique_ptr<Json>> m_fieldStore;
     std::vector<std::shared_ptr<Prefab>> m_keepAlive;
     std::unordered_map<GameObject*, std::shared_ptr<IdMap>> m_templateScopes;
     std::vector<std::string> m_templateChain;  // the templates being built, outermost first
     int m_depth = 0;
 };
 
-std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& assetPath) {
+Json ReadTemplateDocument(const std::string& file, const std::string& assetPath) {
+    if (auto prefetched = TemplatePrefetch::Shared().Take(file)) return std::move(*prefetched);
     const auto text = Assets::ReadText(file);
-    if (!text) return nullptr;
-    Json document = SceneLoader::Parse(*text, assetPath);
+    return text ? SceneLoader::Parse(*text, assetPath) : Json(Json::value_t::discarded);
+}
+
+std::shared_ptr<Prefab> LoadPrefab(const std::string& file, const std::string& assetPath) {
+    Json document = ReadTemplateDocument(file, assetPath);
     if (document.is_discarded()) return nullptr;
-    const Json* root = document.is_object() ? Member(document, "object") : nullptr;
-    if (!root || !root->is_object()) {
+    const auto root = document.find("object");  // end() when the document is no object
+    if (root == document.end() || !root->is_object()) {
         Log::Error(assetPath + ": a template file needs an \"object\" description");
         return nullptr;
     }
     auto prefab = std::make_shared<Prefab>();
     prefab->path = assetPath;
-    prefab->root = *root;
+    prefab->root = std::move(*root);
     return prefab;
+}
+
+/// The document of the scene file read last, with the file's size and modification time when it
+/// was read. A scene loaded again (a level retried) is built from it without reading and parsing
+/// the file again, unless the file changed; reading another scene replaces it, so at most one
+/// document is kept.
+struct LastSceneDocument {
+    std::string file;
+    struct stat written {};
+    Json document;
+
+    bool Holds(const std::string& path, const struct stat& now) const {
+        return path == file && now.st_size == written.st_size && now.st_mtim.tv_sec == written.st_mtim.tv_sec &&
+               now.st_mtim.tv_nsec == written.st_mtim.tv_nsec;
+    }
+};
+
+LastSceneDocument& LastScene() {
+    static LastSceneDocument last;
+    return last;
+}
+
+/// The scene file's document, read and parsed unless it is the one read last; null on failure
+/// (logged).
+const Json* SceneDocument(const std::string& file, const std::string& contentPath) {
+    LastSceneDocument& last = LastScene();
+    struct stat now {};
+    if (::stat(file.c_str(), &now) == 0 && last.Holds(file, now)) return &last.document;
+    const auto text = Assets::ReadText(file);
+    if (!text) return nullptr;
+    TemplatePrefetch::Shared().Start(*text);  // its templates are parsed while the scene is
+    Json document = SceneLoader::Parse(*text, contentPath);
+    if (document.is_discarded()) return nullptr;
+    last = {file, now, std::move(document)};
+    return &last.document;
 }
 
 [[maybe_unused]] const bool g_prefabLoader = [] {
@@ -372,14 +411,14 @@ bool SceneLoader::LoadScene(World& world, const std::string& sceneName) {
         Log::Error("Scene '" + sceneName + "' not found (looked for " + path + ".json in the content folders)");
         return false;
     }
-    const auto text = Assets::ReadText(*file);
-    if (!text) return false;
-    Json scene = Parse(*text, path + ".json");
-    if (scene.is_discarded()) return false;
-    return BuildScene(world, scene, path + ".json");
+    const Json* scene = SceneDocument(*file, path + ".json");
+    const bool built = scene && BuildScene(world, *scene, path + ".json");
+    TemplatePrefetch::Shared().Finish();
+    return built;
 }
 
 Json SceneLoader::Parse(const std::string& text, const std::string& file) {
+    if (auto document = JsonFastReader::Read(text)) return std::move(*document);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {

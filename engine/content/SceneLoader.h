@@ -28,7 +28,8 @@ public:
     /// nothing plays): the content checker's pass, which reports every fault of the file.
     static bool CheckScene(World& world, const Json& scene, const std::string& file);
     static void CheckTemplate(World& world, const Json& root, const std::string& file);
-    /// Parses text; logs the parse error with its byte offset and returns null JSON on failure.
+    /// Parses text (well-formed text through JsonFastReader); logs the parse error with its byte
+    /// offset and returns discarded JSON on failure.
     static Json Parse(const std::string& text, const std::string& file);
 
     /// Scene-level settings ("settings": {"fog": {...}}) are handed to the handler of their key

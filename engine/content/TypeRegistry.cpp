@@ -24,32 +24,34 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
-    for (auto& existing : m_types) {
-        if (existing->name == name) {
-            Log::Error("Component type '" + name + "' is registered twice; the later registration wins");
-            *existing = TypeInfo{};
-            existing->name = name;
-            existing->type = type;
-            return *existing;
-        }
+    if (auto found = m_byName.find(name); found != m_byName.end()) {
+        Log::Error("Component type '" + name + "' is registered twice; the later registration wins");
+        TypeInfo& existing = *found->second;
+        if (auto byType = m_byType.find(existing.type); byType != m_byType.end() && byType->second == &existing)
+            m_byType.erase(byType);
+        existing = TypeInfo{};
+        existing.name = name;
+        existing.type = type;
+        m_byType.try_emplace(type, &existing);
+        return existing;
     }
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
+    m_byName.emplace(name, info.get());
+    m_byType.try_emplace(type, info.get());  // a class registered under two names is found by its first
     m_types.push_back(std::move(info));
     return *m_types.back();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    for (const auto& info : m_types)
-        if (info->name == name) return info.get();
-    return nullptr;
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (const auto& info : m_types)
-        if (info->type == type) return info.get();
-    return nullptr;
+    const auto found = m_byType.find(type);
+    return found == m_byType.end() ? nullptr : found->second;
 }
 
 Component* TypeRegistry::FindComponent(const GameObject& object, std::string_view typeName) const {

@@ -14,11 +14,13 @@
 ///
 /// Executables that load content link every library whole (see CMakeLists.txt), so the
 /// registrations of types that no code names still run.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
@@ -43,10 +45,15 @@ struct OperationInfo {
     std::function<void(Component&, const EventArgument&)> invoke;
 };
 
+/// The keys of a component entry in content that belong to the component itself, not to a field.
+inline constexpr std::array<std::string_view, 2> kComponentEntryKeys = {"type", "enabled"};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
+    /// Reads a component entry of content ({"type": ..., "enabled": ..., FIELD: VALUE}) into
+    /// the component; the entry's own keys are passed over.
     std::function<void(Component&, const Json&, ReadContext&)> readFields;
     std::vector<OperationInfo> operations;
     std::vector<std::string> aliases;  // base type names a lookup by name also accepts
@@ -66,7 +73,16 @@ public:
     Component* FindComponent(const GameObject& object, std::string_view typeName) const;
 
 private:
+    /// Hashes names given as any string type, so a lookup by string_view makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<std::unique_ptr<TypeInfo>> m_types;
+    // Every scene object's components are looked up by name and by class while loading.
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> m_byName;
+    std::unordered_map<std::type_index, TypeInfo*> m_byType;
 };
 
 namespace detail {
@@ -133,12 +149,12 @@ bool RegisterComponentType(const char* name) {
     if constexpr (!std::is_abstract_v<T>) info.factory = [] { return MakeComponent<T>(); };
     auto builder = std::make_shared<TypeBuilder<T>>(info);
     if constexpr (HasReflect<T>) T::Reflect(*builder);
-    for (const char* key : {"type", "enabled"})
+    for (std::string_view key : kComponentEntryKeys)
         if (builder->Find(key))
-            Log::Error(std::string("Component type '") + name + "' declares a field '" + key +
+            Log::Error(std::string("Component type '") + name + "' declares a field '" + std::string(key) +
                        "' that content cannot set: the key belongs to the component itself");
-    info.readFields = [builder](Component& component, const Json& fields, ReadContext& context) {
-        builder->ReadObject(static_cast<T&>(component), fields, context);
+    info.readFields = [builder](Component& component, const Json& entry, ReadContext& context) {
+        builder->ReadObject(static_cast<T&>(component), entry, context, kComponentEntryKeys);
     };
     return true;
 }

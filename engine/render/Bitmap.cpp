@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/render/StoredPng.h"
 
 namespace engine {
 namespace {
@@ -64,8 +66,21 @@ Bitmap Bitmap::FromStb(unsigned char* data, int width, int height, const std::st
 }
 
 Bitmap Bitmap::Load(const std::string& path) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes || bytes->size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Could not read image '" + path + "'");
+        return {};
+    }
+    if (auto stored = ReadStoredPng(bytes->Span())) {
+        Bitmap image;
+        image.m_width = stored->width;
+        image.m_height = stored->height;
+        image.m_pixels = std::move(stored->rgba);
+        return image;
+    }
     int width = 0, height = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    unsigned char* data = stbi_load_from_memory(bytes->data.get(), static_cast<int>(bytes->size), &width, &height,
+                                                &channels, 4);
     return FromStb(data, width, height, "'" + path + "'");
 }
 

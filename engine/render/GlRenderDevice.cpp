@@ -23,6 +23,17 @@ namespace {
 #define TROMBLE_SRGB_FUNCTIONS                                                                                  \
     "vec3 ToLinear(vec3 c) { return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c)); }\n" \
     "vec3 ToSrgb(vec3 c) { return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c)); }\n"
+// The world's distance fog, the same for meshes and world quads: with uFog on, a colour fades
+// into uFogColor from uFogRange.x to uFogRange.y of view depth.
+#define TROMBLE_FOG_FUNCTION                                                                   \
+    "uniform int uFog;\n"                                                                      \
+    "uniform vec3 uFogColor;\n"                                                                \
+    "uniform vec2 uFogRange;\n"                                                                \
+    "vec3 Fogged(vec3 rgb, float depth) {\n"                                                   \
+    "    if (uFog == 0) return rgb;\n"                                                         \
+    "    float keep = clamp((uFogRange.y - depth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n" \
+    "    return mix(uFogColor, rgb, keep);\n"                                                  \
+    "}\n"
 
 const char* kMeshVertex = "#version 330 core\n" TROMBLE_SRGB_FUNCTIONS R"(
 layout(location = 0) in vec3 aPosition;
@@ -63,7 +74,7 @@ void main() {
 )";
 
 // uShadowSamples: 0 no shadow, 1 one filtered lookup, 4 four (a softer edge).
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = "#version 330 core\n" TROMBLE_FOG_FUNCTION R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
@@ -78,9 +89,6 @@ uniform vec3 uLightDirection, uLightColor, uSkyAmbient, uGroundAmbient, uCameraP
 uniform float uSpecular, uShininess;
 uniform int uShadowSamples;
 uniform float uShadowTexel;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 float Unshadowed() {
     if (uShadowSamples == 0 || vShadow.z >= 1.0) return 1.0;
@@ -104,10 +112,7 @@ void main() {
             c.rgb += uLightColor * (uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * unshadowed);
         }
     }
-    if (uFog != 0) {
-        float keep = clamp((uFogRange.y - vDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        c.rgb = mix(uFogColor, c.rgb, keep);
-    }
+    c.rgb = Fogged(c.rgb, vDepth);
     fragColor = c;
 }
 )";
@@ -133,16 +138,13 @@ void main() {
 // Texture modes: 0 plain colour, 1 colour texture, 2 coverage (glyph atlas, red channel).
 // In the world (uLinearOutput 1) quads are blended in linear light like meshes; the overlay is
 // written to the target as sRGB values, blended as the UI was authored.
-const char* kQuadFragment = "#version 330 core\n" TROMBLE_SRGB_FUNCTIONS R"(
+const char* kQuadFragment = "#version 330 core\n" TROMBLE_SRGB_FUNCTIONS TROMBLE_FOG_FUNCTION R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
 uniform sampler2D uTexture;
 uniform int uTextureMode;
 uniform int uLinearOutput;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
@@ -154,10 +156,7 @@ void main() {
     } else if (uTextureMode == 2) {
         c.a *= texture(uTexture, vUv).r;
     }
-    if (uFog != 0) {
-        float keep = clamp((uFogRange.y - vDepth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        c.rgb = mix(uFogColor, c.rgb, keep);
-    }
+    c.rgb = Fogged(c.rgb, vDepth);
     fragColor = c;
 }
 )";

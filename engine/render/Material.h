@@ -4,10 +4,10 @@
 
 namespace engine {
 
-struct Material {
+/// Everything about a surface but its texture: the device's Material (texture uploaded) and the
+/// renderers' RenderMaterial (texture as an image asset) are both this plus their texture.
+struct Surface {
     Color color = Colors::White;
-    /// Multiplies `color`; None draws the plain colour.
-    TextureId texture = TextureId::None;
     /// Texture coordinates are `uv * textureScale + textureOffset` (V up, repeating when the
     /// texture was created with `repeat`).
     Vec2 textureOffset{0.0f};
@@ -25,13 +25,19 @@ struct Material {
     /// Strength of the light's highlight (0: none) and how tight it is (Blinn-Phong exponent).
     float specular = 0.0f;
     float shininess = 32.0f;
-    /// Takes part in the directional light's shadow map: casts (opaque items only) and is
-    /// darkened where something stands between it and the light (lit items only).
+    /// Takes part in the directional light's shadow map, when the quality setting draws it:
+    /// casts (opaque items only) and is darkened where something stands between it and the
+    /// light (lit items only).
     bool castShadows = true;
     bool receiveShadows = true;
 
     /// Drawn after the opaque items, back to front, without writing depth.
     bool Blended() const { return transparent || color.a < 1.0f; }
+};
+
+struct Material : Surface {
+    /// Multiplies `color`; None draws the plain colour.
+    TextureId texture = TextureId::None;
 };
 
 }  // namespace engine

@@ -6,18 +6,8 @@ namespace engine {
 
 Material RenderMaterial::ToDevice(TextureId textureId) const {
     Material material;
-    material.color = color;
+    static_cast<Surface&>(material) = *this;
     material.texture = textureId;
-    material.textureOffset = textureOffset;
-    material.textureScale = textureScale;
-    material.worldTexture = worldTexture;
-    material.lit = lit;
-    material.transparent = transparent;
-    material.doubleSided = doubleSided;
-    material.specular = specular;
-    material.shininess = shininess;
-    material.castShadows = castShadows;
-    material.receiveShadows = receiveShadows;
     return material;
 }
 

@@ -3,6 +3,7 @@
 #include "fuzz/FuzzSupport.cpp"
 #include "fuzz/targets/animation_clip.cpp"
 #include "fuzz/targets/gltf_loader.cpp"
+#include "fuzz/targets/json_fast_reader.cpp"
 #include "fuzz/targets/ogg_reader.cpp"
 #include "fuzz/targets/promo_feed.cpp"
 #include "fuzz/targets/scene_loader.cpp"

@@ -7,6 +7,7 @@
 #include "engine/content/EventList.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/TemplatePrefetch.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -162,6 +163,9 @@ TEST_F(SceneLoaderTest, BadContentIsReportedAndLoadingGoesOn) {
         {"vector", R"J({"name": "X", "components": [{"type": "Probe", "m_offset": [1, 2]}]})J", "vector of 3 numbers"},
         {"layer", R"J({"name": "X", "layer": "Lava"})J", "unknown layer"},
         {"object key", R"J({"name": "X", "colour": 1})J", "unknown object key"},
+        {"path outside an override", R"J({"name": "X", "path": "Label"})J", "unknown object key"},
+        {"enabled", R"J({"name": "X", "components": [{"type": "Probe", "enabled": "yes"}]})J",
+         "expected true or false"},
         {"missing template", R"J({"name": "X", "template": "templates/Missing"})J", "could not be loaded"},
         {"event op",
          R"J({"id": "x", "name": "X", "components": [{"type": "Probe", "m_onFire": [{"target": "@x", "component": "Probe", "op": "Fly"}]}]})J",
@@ -195,6 +199,74 @@ TEST_F(SceneLoaderTest, MalformedJsonAndMissingSceneFailCleanly) {
     EXPECT_EQ(Assets::Resolve("../etc/passwd", {""}), std::nullopt);
 }
 
+TEST_F(SceneLoaderTest, ASceneLoadedAgainIsBuiltAfreshAndAnEditedFileIsReadAgain) {
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Lamp", "components": [{"type": "Probe", "m_count": 4}]}]})J");
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        World fresh;
+        ASSERT_TRUE(SceneLoader::LoadScene(fresh, "Room"));
+        ASSERT_NE(fresh.Find("Lamp"), nullptr);
+        EXPECT_EQ(fresh.Find("Lamp")->GetComponent<Probe>()->m_count, 4);
+    }
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Chair"}]})J");
+    World edited;
+    ASSERT_TRUE(SceneLoader::LoadScene(edited, "Room"));
+    EXPECT_NE(edited.Find("Chair"), nullptr);
+    EXPECT_EQ(edited.Find("Lamp"), nullptr);
+    // A broken edit fails the load; mending it loads the mended file.
+    ScopedLogCapture log;
+    Write("scenes/Room.json", R"J({"objects": [)J");
+    World broken;
+    EXPECT_FALSE(SceneLoader::LoadScene(broken, "Room"));
+    Write("scenes/Room.json", R"J({"objects": [{"name": "Long table"}]})J");
+    World mended;
+    ASSERT_TRUE(SceneLoader::LoadScene(mended, "Room"));
+    EXPECT_NE(mended.Find("Long table"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, TemplatesReadAheadOfTheirSceneBuildAsTemplatesReadWhenReached) {
+    Write("templates/Can.json", R"J({"object": {"name": "Can", "components": [{"type": "Probe", "m_count": 1}],
+        "children": [{"template": "templates/Tab"}]}})J");
+    Write("templates/Tab.json",
+          R"J({"object": {"name": "Tab", "components": [{"type": "Probe", "m_text": "ring"}]}})J");
+    Write("templates/Bent.json", R"J({"object": {"name": "Bent", )J");
+    Write("templates/Box.json", R"J({"object": {"name": "Box"}})J");
+    ASSERT_TRUE(Assets::Load<Prefab>("templates/Box"));  // loaded before: not read again
+    Write("scenes/Shelf.json", R"J({"objects": [
+      {"name": "Can (1)", "template": "templates/Can", "components": [{"type": "Probe", "m_count": 2}]},
+      {"name": "Can (2)", "template" : "templates/Can"},
+      {"name": "Broken", "template": "templates/Bent"},
+      {"name": "Lost", "template": "templates/Gone"},
+      {"name": "Crate", "template": "templates/Box"}]})J");
+    ScopedLogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene(world, "Shelf"));
+    for (const auto& [name, count] : {std::pair{"Can (1)", 2}, {"Can (2)", 1}}) {
+        SCOPED_TRACE(name);
+        Probe* can = ProbeOn(name);
+        ASSERT_NE(can, nullptr);
+        EXPECT_EQ(can->m_count, count);
+        Transform* tab = can->transform().Find("Tab");
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->gameObject().GetComponent<Probe>()->m_text, "ring");
+    }
+    EXPECT_NE(world.Find("Crate"), nullptr);
+    EXPECT_EQ(world.Find("Broken"), nullptr);
+    EXPECT_EQ(world.Find("Lost"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "templates/Bent: malformed JSON at byte"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'templates/Gone' could not be loaded"));
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 3);  // the broken file once, both failed instances
+}
+
+TEST_F(SceneLoaderTest, TheTemplatesASceneNamesAreFoundInItsText) {
+    const auto paths = TemplatePrefetch::TemplatePaths(R"J({"objects": [
+      {"template": "templates/A", "name": "template"},
+      {"template"  :  "templates/B", "children": [{"template": "templates/A"}]},
+      {"name": "x", "components": [{"type": "Probe", "m_text": "template"}]},
+      {"template": "/etc/passwd"}, {"template": "../up"}, {"template": "templates/\u0041"},
+      {"template": 3}, {"template": "templates/C"}]})J");
+    EXPECT_EQ(paths, (std::vector<std::string>{"templates/A", "templates/B", "templates/C"}));
+}
+
 TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     Write(
         "templates/Can.json",
@@ -203,7 +275,7 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     ASSERT_TRUE(Build(R"J({"objects": [
       {"id": "can1", "template": "templates/Can", "name": "Can (1)", "position": [5, 0, 0],
        "components": [{"type": "Probe", "m_count": 10}],
-       "overrides": [{"path": "Label", "components": [{"type": "Probe", "m_text": "cola"}]}]},
+       "overrides": [{"path": "Label", "components": [{"type": "Probe", "enabled": false, "m_text": "cola"}]}]},
       {"name": "Watcher", "components": [{"type": "Probe", "m_target": "@can1/label"}]}
     ]})J"));
     Probe* can = ProbeOn("Can (1)");
@@ -212,6 +284,8 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     EXPECT_EQ(can->transform().position(), Vec3(5, 0, 0));
     ASSERT_TRUE(can->m_target);
     EXPECT_EQ(can->m_target->GetComponent<Probe>()->m_text, "cola");
+    EXPECT_FALSE(can->m_target->GetComponent<Probe>()->enabled());
+    EXPECT_TRUE(can->enabled());
     EXPECT_EQ(ProbeOn("Watcher")->m_target.Get(), can->m_target.Get());
 
     auto prefab = Assets::Load<Prefab>("templates/Can");
@@ -222,6 +296,7 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateWithOverridesAndInnerIds) {
     EXPECT_TRUE(copyProbe->awakened());  // synchronous
     EXPECT_EQ(copyProbe->m_count, 1);
     EXPECT_EQ(copyProbe->m_target->GetComponent<Probe>()->m_text, "soda");
+    EXPECT_TRUE(copyProbe->m_target->GetComponent<Probe>()->enabled());  // the override stayed in the scene
 }
 
 TEST_F(SceneLoaderTest, EventListsCallOperationsInOrder) {

@@ -17,15 +17,12 @@ protected:
     AudioSource& Secondary() { return *manager->m_musicSourceSecondary; }
 
     /// A catalogue with the three level sounds the manager plays.
-    MyAudioManager& MakeCatalogue() {
-        engine::GameObject* object = world.CreateGameObject("MyAudioManager", false);
-        auto* catalogue = object->AddComponent<MyAudioManager>();
-        catalogue->m_dontDestroyOnLoad = false;
-        catalogue->Audio_LevelStart01 = Record(0.5f, 1.0f, 45.0f, "start");
-        catalogue->Audio_BackyardAmbient01 = Record(2.0f, 0.3f, 45.0f, "ambience");
-        catalogue->Audio_TriggerButtonBeep = Record(4.0f, 0.8f, 45.0f, "music");
-        object->SetActive(true);
-        return *catalogue;
+    MyAudioManager& MakeLevelCatalogue() {
+        return MakeCatalogue([](MyAudioManager& sounds) {
+            sounds.Audio_LevelStart01 = Record(0.5f, 1.0f, 45.0f, "start");
+            sounds.Audio_BackyardAmbient01 = Record(2.0f, 0.3f, 45.0f, "ambience");
+            sounds.Audio_TriggerButtonBeep = Record(4.0f, 0.8f, 45.0f, "music");
+        });
     }
 
     AudioManager* manager = nullptr;
@@ -130,7 +127,7 @@ TEST_F(AudioManagerMusicTest, AFadeOfASourceThatIsDestroyedEndsQuietly) {
 
 TEST_F(AudioManagerMusicTest, ALevelPlaysItsStartSoundAndAmbienceThenTheMusic) {
     world.CreateGameObject("LevelData")->AddComponent<LevelData>();
-    const MyAudioManager& catalogue = MakeCatalogue();
+    const MyAudioManager& catalogue = MakeLevelCatalogue();
     manager = &MakeManager();
     EXPECT_FLOAT_EQ(manager->m_initialMusicDelay, 0.5f);
     EXPECT_EQ(Device().PlayingOneShotCount(manager->m_sfxSourceFlat->Voice()), 1) << "the start sound, flat";
@@ -149,7 +146,7 @@ TEST_F(AudioManagerMusicTest, ALevelPlaysItsStartSoundAndAmbienceThenTheMusic) {
 }
 
 TEST_F(AudioManagerMusicTest, OutsideALevelNothingStartsByItself) {
-    MakeCatalogue();
+    MakeLevelCatalogue();
     manager = &MakeManager();
     Run(1.0f);
     EXPECT_FLOAT_EQ(manager->m_initialMusicDelay, 0.0f);

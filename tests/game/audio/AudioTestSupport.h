@@ -1,8 +1,10 @@
 #pragma once
 // A headless world with a fresh in-memory store and an audio manager built in code (its five
-// sources as children), plus silent clips of exact lengths and the null device to listen with.
+// sources as children), the sound catalogue, silent clips of exact lengths and the null device
+// to listen with.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/MyAudioManager.h"
 
 namespace tromble::testing {
 
@@ -52,6 +55,16 @@ protected:
         root->SetActive(true);
         if (started) Frame();
         return *manager;
+    }
+
+    /// The sound catalogue in the current world, its clips set by `fill` before it wakes.
+    MyAudioManager& MakeCatalogue(const std::function<void(MyAudioManager&)>& fill = {}) {
+        engine::GameObject* object = engine::World::Get().CreateGameObject("MyAudioManager", false);
+        auto* catalogue = object->AddComponent<MyAudioManager>();
+        catalogue->m_dontDestroyOnLoad = false;
+        if (fill) fill(*catalogue);
+        object->SetActive(true);
+        return *catalogue;
     }
 
     engine::NullAudioDevice& Device() {

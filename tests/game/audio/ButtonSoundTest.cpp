@@ -20,9 +20,7 @@ class ButtonSoundTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        engine::GameObject* object = world.CreateGameObject("MyAudioManager");
-        catalogue = object->AddComponent<MyAudioManager>();
-        catalogue->m_dontDestroyOnLoad = false;
+        catalogue = &MakeCatalogue();
         manager = &MakeManager();
     }
 

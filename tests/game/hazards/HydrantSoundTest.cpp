@@ -13,11 +13,8 @@ using HydrantSoundTest = AudioTest;
 
 TEST_F(HydrantSoundTest, EverySprayPlaysTheSameLoopedSourceAndEveryPauseStopsIt) {
     AudioManager& manager = MakeManager();
-    engine::GameObject* catalogueObject = world.CreateGameObject("MyAudioManager", false);
-    auto* catalogue = catalogueObject->AddComponent<MyAudioManager>();
-    catalogue->m_dontDestroyOnLoad = false;
-    catalogue->Audio_RollerPreAttack = Record(1.0f, 1.0f, 45.0f, "spray");
-    catalogueObject->SetActive(true);
+    const MyAudioManager& catalogue = MakeCatalogue(
+        [](MyAudioManager& sounds) { sounds.Audio_RollerPreAttack = Record(1.0f, 1.0f, 45.0f, "spray"); });
 
     auto* hydrant = world.CreateGameObject("Hydrant")->AddComponent<FireHydrantHenchman>();
     hydrant->m_delayBeforeFirstAttack = 0.1f;
@@ -28,7 +25,7 @@ TEST_F(HydrantSoundTest, EverySprayPlaysTheSameLoopedSourceAndEveryPauseStopsIt)
     engine::AudioSource* first = hydrant->m_attackAudioSource.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsPlaying());
-    EXPECT_EQ(first->clip, catalogue->Audio_RollerPreAttack.Clip);
+    EXPECT_EQ(first->clip, catalogue.Audio_RollerPreAttack.Clip);
 
     Run(0.5f);  // paused
     ASSERT_FALSE(hydrant->Spraying());

@@ -17,11 +17,8 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         manager = &MakeManager();
-        engine::GameObject* catalogueObject = world.CreateGameObject("MyAudioManager", false);
-        auto* catalogue = catalogueObject->AddComponent<MyAudioManager>();
-        catalogue->m_dontDestroyOnLoad = false;
-        catalogue->Audio_ConcreteMixerShooting01 = Record(1.0f, 1.0f, 45.0f, "mixer");
-        catalogueObject->SetActive(true);
+        MakeCatalogue(
+            [](MyAudioManager& sounds) { sounds.Audio_ConcreteMixerShooting01 = Record(1.0f, 1.0f, 45.0f, "mixer"); });
     }
 
     /// A spawner of empty projectiles at (4, 2, 0).

@@ -12,11 +12,8 @@ using CollisionSoundTest = AudioTest;
 
 TEST_F(CollisionSoundTest, TheFirstContactPlaysTheStarSoundOnceAtTheObject) {
     AudioManager& manager = MakeManager();
-    engine::GameObject* catalogueObject = world.CreateGameObject("MyAudioManager", false);
-    auto* catalogue = catalogueObject->AddComponent<MyAudioManager>();
-    catalogue->m_dontDestroyOnLoad = false;
-    catalogue->Audio_Star_Collected_1 = Record(1.0f, 1.0f, 45.0f, "star");
-    catalogueObject->SetActive(true);
+    const MyAudioManager& catalogue = MakeCatalogue(
+        [](MyAudioManager& sounds) { sounds.Audio_Star_Collected_1 = Record(1.0f, 1.0f, 45.0f, "star"); });
 
     engine::GameObject* star = world.CreateGameObject("Star");
     star->transform().SetPosition(engine::Vec3(3.0f, 1.0f, -2.0f));
@@ -34,7 +31,7 @@ TEST_F(CollisionSoundTest, TheFirstContactPlaysTheStarSoundOnceAtTheObject) {
     sound->OnCollisionEnter(engine::Collision{});
     const auto sources = playing();
     ASSERT_EQ(sources.size(), 1u);
-    EXPECT_EQ(sources[0]->clip, catalogue->Audio_Star_Collected_1.Clip);
+    EXPECT_EQ(sources[0]->clip, catalogue.Audio_Star_Collected_1.Clip);
     EXPECT_EQ(sources[0]->transform().position(), engine::Vec3(3.0f, 1.0f, -2.0f));
 
     Frame();

@@ -3,17 +3,12 @@
 // writes its caption only then.
 #include <gtest/gtest.h>
 
-#include "../player/InputTestSupport.h"
-#include "engine/content/ProjectSettings.h"
-#include "engine/content/SceneLoader.h"
+#include "ShippedSceneTest.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/debug/FPSPrinter.h"
-#include "game/progress/LevelDefinitions.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/SaveData.h"
 
@@ -21,23 +16,17 @@ using namespace tromble;
 
 namespace {
 
-class DebugShortcutKeysTest : public tromble::testing::InputWorldTest, public ::testing::WithParamInterface<bool> {
+class DebugShortcutKeysTest : public tromble::testing::ShippedSceneTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        InputWorldTest::SetUp();
+        ShippedSceneTest::SetUp();
         engine::Application::SetDevelopmentBuild(Development());
-        engine::SetStore(std::make_unique<engine::KeyValueStore>());
-        engine::Input::FeedScreen(720, 1280, 320.0f);
-        engine::ProjectSettings::Load();
-        GameManager::CurrentLevel = LevelDefinitions::LevelDefinitionsDict().Find("Ep001Level001");
-        engine::SceneLoader::Install(world);
-        ASSERT_TRUE(world.LoadSceneNow("Ep001Level001"));
+        LoadLevel("Ep001Level001");
         Frames(2);
     }
     void TearDown() override {
         engine::Application::SetDevelopmentBuild(false);
-        GameManager::CurrentLevel = nullptr;
-        InputWorldTest::TearDown();
+        ShippedSceneTest::TearDown();
     }
     static bool Development() { return GetParam(); }
     void Keys(std::vector<std::string> names) {
@@ -48,7 +37,6 @@ protected:
             for (const std::string& name : names) engine::Input::FeedKeyUp(name);
         });
     }
-    GameManager& Manager() { return *GameManager::Instance(); }
     static bool Level2Locked() {
         return SaveData::GetLevelSaveData(*LevelDefinitions::LevelDefinitionsDict().Find("Ep001Level002")).Locked;
     }

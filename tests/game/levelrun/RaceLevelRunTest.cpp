@@ -3,12 +3,7 @@
 // the score page at the end that keeps the best result.
 #include <gtest/gtest.h>
 
-#include "../player/InputTestSupport.h"
-#include "engine/content/ProjectSettings.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/core/GameManager.h"
-#include "game/progress/LevelDefinitions.h"
+#include "ShippedSceneTest.h"
 #include "game/progress/SaveData.h"
 #include "game/racing/PlayerCar.h"
 #include "game/ui/GameOverPage.h"
@@ -22,29 +17,14 @@ using namespace tromble;
 
 namespace {
 
-class RaceLevelRunTest : public tromble::testing::InputWorldTest {
+class RaceLevelRunTest : public tromble::testing::ShippedSceneTest {
 protected:
     void SetUp() override {
-        InputWorldTest::SetUp();
-        engine::SetStore(std::make_unique<engine::KeyValueStore>());
-        engine::Input::FeedScreen(720, 1280, 320.0f);
-        engine::ProjectSettings::Load();
-        GameManager::CurrentLevel = &Race();
-        engine::SceneLoader::Install(world);
-        ASSERT_TRUE(world.LoadSceneNow("Racing001"));
-    }
-    void TearDown() override {
-        GameManager::CurrentLevel = nullptr;
-        InputWorldTest::TearDown();
+        ShippedSceneTest::SetUp();
+        LoadLevel("Racing001");
     }
     static const LevelDefinition& Race() { return *LevelDefinitions::GetLevelDefinitionByLevelName("Racing001"); }
-    GameManager& Manager() { return *GameManager::Instance(); }
     IngameUIManager& UI() { return *IngameUIManager::Instance(); }
-    void PlayIntroduction() {
-        Frame();
-        for (int i = 0; i < 60 * 15 && Manager().GameState != GameState::WaitingForStart; ++i) Frame();
-        ASSERT_EQ(Manager().GameState, GameState::WaitingForStart);
-    }
 };
 
 TEST_F(RaceLevelRunTest, PopupCountdownHudAndScorePage) {

@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "../player/InputTestSupport.h"
-#include "engine/content/ProjectSettings.h"
-#include "engine/content/SceneLoader.h"
+#include "../levelrun/ShippedSceneTest.h"
 #include "engine/core/SceneManager.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiReport.h"
 #include "game/core/GameManager.h"
 #include "game/progress/CharacterLibrary.h"
@@ -28,14 +25,10 @@ inline void EarnStars(int stars) {
             if (stars-- > 0) SaveData::SaveLevelMissionCompleted(level, mission);
 }
 
-class MenuSceneTest : public InputWorldTest {
+class MenuSceneTest : public ShippedSceneTest {
 protected:
     void SetUp() override {
-        InputWorldTest::SetUp();
-        engine::SetStore(std::make_unique<engine::KeyValueStore>());
-        engine::Input::FeedScreen(720, 1280, 320.0f);
-        engine::ProjectSettings::Load();
-        GameManager::CurrentLevel = nullptr;
+        ShippedSceneTest::SetUp();
         MainMenu::NextLevel = nullptr;
         LevelSelection::ReturningWithoutCompletion = false;
         LevelSelection::NextLevelWasUnlockedAlready = false;
@@ -43,12 +36,10 @@ protected:
         SaveData::SaveEpisodeLocked(*EpisodeDefinitions::GetStoryEpisodeDefinition(
                                         EpisodeDefinitions::StoryEpisodeID::KitchenI),
                                     false);
-        engine::SceneLoader::Install(world);
     }
     void TearDown() override {
-        GameManager::CurrentLevel = nullptr;
         MainMenu::NextLevel = nullptr;
-        InputWorldTest::TearDown();
+        ShippedSceneTest::TearDown();
     }
 
     /// Loads the menu and lets its start-up run (pager snapped, arrows updated).
