@@ -61,14 +61,14 @@ std::optional<std::string> FindOnDisk(const std::string& assetPath, const std::v
     return std::nullopt;
 }
 
-bool IsSafeAssetPath(const std::string& path) {
+}  // namespace
+
+bool Assets::IsContentPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
     for (const auto& part : std::filesystem::path(path))
         if (part == "..") return false;
     return true;
 }
-
-}  // namespace
 
 void Assets::SetRoots(std::vector<std::string> roots) {
     RootList() = std::move(roots);
@@ -77,7 +77,7 @@ void Assets::SetRoots(std::vector<std::string> roots) {
 const std::vector<std::string>& Assets::Roots() { return RootList(); }
 
 std::optional<std::string> Assets::Resolve(const std::string& assetPath, const std::vector<std::string>& extensions) {
-    if (!IsSafeAssetPath(assetPath)) {
+    if (!IsContentPath(assetPath)) {
         Log::Error("Asset path '" + assetPath + "' is not a relative content path");
         return std::nullopt;
     }

@@ -26,6 +26,9 @@ public:
 
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
+    /// True for a relative content path that stays inside the content folders (not absolute, no
+    /// "..", no backslash); Resolve refuses the others with an error line.
+    static bool IsContentPath(const std::string& path);
     /// File of an asset path with one of `extensions` (".json"), or nothing. Paths that are
     /// absolute or climb with ".." are refused. Each content folder is listed once (see
     /// FolderListing); SetRoots and ClearCache drop the listings.

@@ -18,13 +18,6 @@ std::size_t SkipSpace(std::string_view text, std::size_t at) {
     return at;
 }
 
-/// Paths the asset cache would refuse (absolute, climbing, escaped) are left to the loader, which
-/// reports them.
-bool PlainRelativePath(std::string_view path) {
-    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
-           path.find('\\') == std::string_view::npos;
-}
-
 }  // namespace
 
 TemplatePrefetch& TemplatePrefetch::Shared() {
@@ -43,7 +36,8 @@ std::vector<std::string> TemplatePrefetch::TemplatePaths(std::string_view sceneT
         const std::size_t end = sceneText.find('"', at + 1);
         if (end == std::string_view::npos) break;
         const std::string path(sceneText.substr(at + 1, end - at - 1));
-        if (PlainRelativePath(path) && std::find(paths.begin(), paths.end(), path) == paths.end())
+        // Paths the asset cache would refuse are left to the loader, which reports them.
+        if (Assets::IsContentPath(path) && std::find(paths.begin(), paths.end(), path) == paths.end())
             paths.push_back(path);
         at = end + 1;
     }

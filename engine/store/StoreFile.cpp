@@ -19,9 +19,10 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-Statement Prepare(sqlite3* db, const char* sql) {
+/// `flags`: sqlite3_prepare_v3's, e.g. SQLITE_PREPARE_PERSISTENT for a statement kept and reused.
+Statement Prepare(sqlite3* db, const char* sql, unsigned flags = 0) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v3(db, sql, -1, flags, &statement, nullptr);
     return Statement(statement);
 }
 
@@ -347,21 +348,18 @@ bool StoreFile::ReadAll(StoreRows& rows, std::string& error) const {
 struct StoreFile::CommitStatements {
     Statement begin, clear, upsert, remove, commit;
 
+    static Statement Kept(sqlite3* db, const char* sql) { return Prepare(db, sql, SQLITE_PREPARE_PERSISTENT); }
+
     explicit CommitStatements(sqlite3* db)
-        : begin(PreparePersistent(db, "BEGIN IMMEDIATE")),
-          clear(PreparePersistent(db, "DELETE FROM prefs")),
-          upsert(PreparePersistent(db,
-                                   "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")),
-          remove(PreparePersistent(db, "DELETE FROM prefs WHERE key = ?1")),
-          commit(PreparePersistent(db, "COMMIT")) {}
+        : begin(Kept(db, "BEGIN IMMEDIATE")),
+          clear(Kept(db, "DELETE FROM prefs")),
+          upsert(Kept(db,
+                      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")),
+          remove(Kept(db, "DELETE FROM prefs WHERE key = ?1")),
+          commit(Kept(db, "COMMIT")) {}
     bool Ready() const { return begin && clear && upsert && remove && commit; }
 
-    static Statement PreparePersistent(sqlite3* db, const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        return Statement(statement);
-    }
     /// Runs a statement without results to its end and leaves it ready for the next run.
     static bool Run(sqlite3_stmt* statement) {
         const bool done = sqlite3_step(statement) == SQLITE_DONE;

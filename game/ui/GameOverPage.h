@@ -2,10 +2,10 @@
 /// The level-end page: the missions panel under a heading ("关卡完成!" or "关卡失败!"), the
 /// level's screenshot, and the buttons on: next level, a small restart and back to the menu after
 /// a completion (a big restart and the menu when no level follows), back to the menu and a big
-/// restart after a failure. The back key presses the
-/// menu button, else the next-level button, while either is shown. Its buttons are bound in content to the in-game UI
-/// manager's Restart, LoadNextLevel and ReturnToMenus. Content: {"type": "GameOverPage", ...the Popup settings...,
-/// "m_endContent": "@end",
+/// restart after a failure. The back key presses the menu button, else the next-level button,
+/// while either is shown. Its buttons are bound in content to the in-game UI manager's Restart,
+/// LoadNextLevel and ReturnToMenus.
+/// Content: {"type": "GameOverPage", ...the Popup settings..., "m_endContent": "@end",
 ///           "m_nextLevelButton": "@next", "m_restartButtonBig": "@restartBig", ...}
 #include <memory>
 
